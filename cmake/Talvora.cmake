@@ -1,0 +1,81 @@
+# Library targets follow the folders. Every subsystem folder gives a logic
+# library (QtCore and QtGui only) from all its sources outside any "screens"
+# folder, and a screen library (QtWidgets) from the sources inside one.
+# A folder with its own CMakeLists.txt builds itself instead.
+
+set(TALVORA_SUBSYSTEMS world shell match engine competitions squad business season viewer)
+# A folder that builds itself registers its libraries with
+#   set_property(GLOBAL APPEND PROPERTY TALVORA_LOGIC_LIBS <target>)   (or TALVORA_SCREEN_LIBS).
+
+function(talvora_sources out dir want_screens)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(result "")
+  foreach(f ${all})
+    file(RELATIVE_PATH rel ${dir} ${f})
+    if(rel MATCHES "(^|/)screens/")
+      set(is_screen TRUE)
+    else()
+      set(is_screen FALSE)
+    endif()
+    if(is_screen STREQUAL want_screens)
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(talvora_has_cpp out)
+  set(found FALSE)
+  foreach(f ${ARGN})
+    if(f MATCHES "\\.cpp$")
+      set(found TRUE)
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# talvora_subsystem(name): talvora_<name> and talvora_<name>_screens.
+macro(talvora_subsystem name)
+  set(_dir ${CMAKE_SOURCE_DIR}/src/${name})
+  if(EXISTS ${_dir}/CMakeLists.txt)
+    add_subdirectory(${_dir} ${CMAKE_BINARY_DIR}/src/${name})
+  elseif(EXISTS ${_dir})
+    talvora_sources(_logic ${_dir} FALSE)
+    talvora_has_cpp(_has ${_logic})
+    if(_has)
+      add_library(talvora_${name} STATIC ${_logic})
+      target_include_directories(talvora_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+      target_link_libraries(talvora_${name} PUBLIC talvora_platform_core Qt6::Core Qt6::Gui)
+      set_property(GLOBAL APPEND PROPERTY TALVORA_LOGIC_LIBS talvora_${name})
+    endif()
+    talvora_sources(_screens ${_dir} TRUE)
+    talvora_has_cpp(_has ${_screens})
+    if(_has)
+      add_library(talvora_${name}_screens STATIC ${_screens})
+      target_include_directories(talvora_${name}_screens PUBLIC ${CMAKE_SOURCE_DIR}/src)
+      target_link_libraries(talvora_${name}_screens PUBLIC talvora_platform_widgets Qt6::Widgets Qt6::Charts)
+      set_property(GLOBAL APPEND PROPERTY TALVORA_SCREEN_LIBS talvora_${name}_screens)
+    endif()
+  endif()
+endmacro()
+
+# A test executable per folder of tests/: every .cpp in it, run by CTest with
+# screens on Qt's offscreen platform.
+function(talvora_test_folder name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(tests_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
+  target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tests_${name} PRIVATE talvora_all GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_definitions(tests_${name} PRIVATE
+    TALVORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TALVORA_PROGRAM_FOLDER="${TALVORA_PROGRAM_FOLDER}"
+    TALVORA_WORLDGEN="$<TARGET_FILE:worldgen>"
+    TALVORA_DEV="$<TARGET_FILE:talvora-dev>")
+  set_target_properties(tests_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(tests_${name} worldgen talvora-dev generated_world)
+  add_test(NAME ${name} COMMAND tests_${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+// The one random generator of a run. Every draw of the game comes from it, in
+// the order each rule states, so a run from a known seed repeats exactly:
+//   seed := seed * 134775813 + 1 (mod 2^32)
+//   Random(n) = high 32 bits of the 64-bit product of the new seed and n
+//   RandomReal() = the new seed / 2^32
+#include <cstdint>
+
+namespace tlv {
+
+class GameRandom {
+public:
+    static uint32_t seed();
+    static void setSeed(uint32_t s);
+    // Re-seeds from the clock, unless a test or tool has fixed the seed.
+    static void randomize();
+    // Fixes the seed and turns randomize() into a no-op while held.
+    static void fixSeed(uint32_t s);
+    static void releaseSeed();
+    static bool seedFixed();
+};
+
+// Uniform integer 0..n-1; 0 when n <= 0.
+int Random(int n);
+// Uniform real in [0, 1).
+double RandomReal();
+void Randomize();
+
+// Holds the seed fixed for a scope (tests, tools with --seed).
+class FixedSeedScope {
+public:
+    explicit FixedSeedScope(uint32_t s) { GameRandom::fixSeed(s); }
+    ~FixedSeedScope() { GameRandom::releaseSeed(); }
+    FixedSeedScope(const FixedSeedScope&) = delete;
+    FixedSeedScope& operator=(const FixedSeedScope&) = delete;
+};
+
+}  // namespace tlv

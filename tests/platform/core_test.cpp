@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/tempdir.h"
+#include "platform/core/cowarray.h"
+#include "platform/core/fixedtext.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/rarray.h"
+#include "platform/core/sbyte.h"
+#include "platform/core/text.h"
+
+using namespace tlv;
+
+TEST(SByte, StoresAreRangeChecked) {
+    SByte b;
+    b = 127;
+    EXPECT_EQ(b, 127);
+    b = -128;
+    EXPECT_EQ(b, -128);
+    EXPECT_THROW(b = 128, RangeError);
+    EXPECT_THROW(b = -129, RangeError);
+    b = 127;
+    EXPECT_THROW(++b, RangeError);
+    EXPECT_EQ(b, 127);  // a refused store leaves the old value
+    b = -1;
+    EXPECT_EQ(b.unsignedValue(), 255);
+}
+
+TEST(RArray, IndexedAsDeclared) {
+    RArray<int, 1, 3> a;
+    a[1] = 5;
+    a[3] = 7;
+    EXPECT_EQ(a[1], 5);
+    EXPECT_EQ(a[3], 7);
+    EXPECT_THROW(a[0], RangeError);
+    EXPECT_THROW(a[4], RangeError);
+}
+
+TEST(FixedText, CutsByCharacters) {
+    FixedText<25> t = std::string(30, 'x');
+    EXPECT_EQ(t.length(), 25);
+    FixedText<3> c = "ŘŽČŠ";  // two bytes a letter: cut at three letters, not bytes
+    EXPECT_EQ(c.str(), "ŘŽČ");
+    FixedText<4> k = "abc";
+    EXPECT_EQ(k, "abc");
+}
+
+TEST(Text, Cp1250RoundTrip) {
+    const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy „€“";
+    bool lossless = false;
+    std::string bytes = Utf8ToCp1250(czech, &lossless);
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(bytes.size(), std::size_t(Utf8Length(czech)));
+    EXPECT_EQ(Cp1250ToUtf8(bytes), czech);
+    Utf8ToCp1250("日本", &lossless);
+    EXPECT_FALSE(lossless);
+    for (int b = 0; b < 256; ++b) {  // every byte survives the way there and back
+        std::string one(1, char(b));
+        EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(one)), one) << b;
+    }
+}
+
+TEST(Text, CaseOfCzechLetters) {
+    EXPECT_EQ(AnsiLower("ŘEPA Žluť ABC"), "řepa žluť abc");
+    EXPECT_EQ(AnsiUpper("čšž"), "ČŠŽ");
+    EXPECT_TRUE(SameTextIgnoringCase("ROZPIS", "rozpis"));
+}
+
+TEST(Text, DecimalNumbers) {
+    struct Case {
+        const char* text;
+        bool ok;
+        long long value;
+    };
+    const Case cases[] = {{"-1", true, -1}, {"0", true, 0}, {"10000000000", true, 10000000000LL},
+                          {"", false, 0},   {" 1", false, 0}, {"1x", false, 0}, {"-", false, 0}};
+    for (const Case& c : cases) {
+        if (c.ok) EXPECT_EQ(StrToInt64(c.text), c.value) << c.text;
+        else EXPECT_THROW(StrToInt64(c.text), ConvertError) << c.text;
+    }
+    EXPECT_THROW(StrToInt("10000000000"), ConvertError);
+}
+
+TEST(Random, GeneratorFormula) {
+    FixedSeedScope fixed(0);
+    // seed 0 -> 1: Random(n) = (1 * n) >> 32 = 0; real = 1 / 2^32
+    EXPECT_EQ(Random(100), 0);
+    EXPECT_EQ(GameRandom::seed(), 1u);
+    uint32_t next = 1u * 134775813u + 1u;
+    EXPECT_EQ(Random(1000), int((uint64_t(next) * 1000) >> 32));
+    Randomize();  // fixed: no effect
+    EXPECT_EQ(GameRandom::seed(), next);
+    GameRandom::setSeed(42);
+    int a = Random(50);
+    GameRandom::setSeed(42);
+    EXPECT_EQ(Random(50), a);
+}
+
+TEST(CowArray, CopiesAreIndependent) {
+    CowArray<int, 0, 40> a;
+    EXPECT_EQ(a[40], 0);
+    a.at(3) = 9;
+    CowArray<int, 0, 40> b = a;
+    b.at(3) = 1;
+    EXPECT_EQ(a[3], 9);
+    EXPECT_EQ(b[3], 1);
+    EXPECT_THROW(a[41], RangeError);
+}
+
+TEST(Paths, ResolveIgnoresCaseAndSeparators) {
+    tlvtest::TempDir dir;
+    QDir(QString::fromStdString(dir.path())).mkpath("update/data");
+    QFile f(QString::fromStdString(dir.file("update/data/narodni.tlv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ResolvePath("Update\\DATA\\Narodni.TLV", dir.path()), dir.file("update/data/narodni.tlv"));
+    EXPECT_TRUE(GameFileExists("update\\data\\narodni.tlv", dir.path()));
+    EXPECT_EQ(ResolvePath("update\\NEW\\File.tlv", dir.path()), dir.file("update/new/file.tlv"));
+}
