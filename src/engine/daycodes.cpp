@@ -35,7 +35,8 @@ std::string ScanDayCode(const std::vector<std::string>& lines, int day, const Da
 std::string DayCodeAt(int day) {
     auto& g = Game();
     DayScanRules rules{g.CurrentLeague.TeamCount, g.CurrentLeague.Meetings, g.NationalCupTeams[0] > 0};
-    return ScanDayCode(WorkingFile("rozpis"), day, rules);
+    TSoubor template_("rozpis");
+    return ScanDayCode(*template_.Lines, day, rules);
 }
 
 int SeasonLength() {

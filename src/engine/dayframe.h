@@ -63,6 +63,10 @@ void TirednessCheck();
 // moves into s and is cleared.
 void RemoveFromSquad(Ttym& club, int s);
 
+// Before the day writes a cached club: remembers it as it was, so that a
+// failed day can put it back.
+void JournalCachedTeam(const std::string& key);
+
 // Format with %s placeholders filled in order.
 std::string Fmt(const std::string& pattern, std::initializer_list<std::string> args);
 

@@ -1,6 +1,8 @@
 #include "engine/daystep.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/besteleven.h"
 #include "engine/daycodes.h"
@@ -102,7 +104,7 @@ void PlayerUpkeep() {
             if (p.Form == 0) p.Form = RandomStartForm(j, p.Form);
             if (g.DayCode == "l") {
                 int r = Random(3);
-                if (r == 2 && p.Name == club.Captain && Random(2) == 0) r = 0;
+                if (r == 2 && p.Name.str() == club.Captain.str() && Random(2) == 0) r = 0;
                 if (r == 2 && p.Form <= 1 && Random(3) > 0) r = 0;
                 if (r == 1 && p.Form >= 19 && Random(3) > 0) r = 0;
                 int f = p.Form;
@@ -204,20 +206,107 @@ void ReleaseYouthTrials() {
     }
 }
 
+namespace {
+
+// What a day changes, kept to put back when the day fails.
+struct DaySnapshot {
+    RArray<Ttym, 0, 25> LeagueTeams;
+    RArray<TMatchRecord, 0, 24> RoundResults;  // the column of the round to be played
+    int round = 0;
+    RArray<Ttym, 0, 2> MatchBuffer;
+    TMatchRecord CurrentMatch;
+    Ttym WorkTeam;
+    SByte SeasonDay, LeagueRound, FriendlyNumber, NationalCupRound, ChampionsLeagueStage, EuropaLeagueStage,
+        QualifierGroup, TournamentStage, SuperCupStage, OwnCupStage;
+    FixedText<1> DayCode, TomorrowCode;
+    int season = 0;
+    TCareerSeason CareerSeason;
+    RArray<FixedText<255>, 0, kNewsLines> NewsLines;
+    TStadium NationalStadium;
+    RArray<TBestElevenEntry, 0, 16> Best;
+    DayGlobals day;
+    // Cached clubs as they were before the day first wrote them (absent = not cached).
+    std::map<std::string, std::optional<Ttym>> cache;
+
+    void take() {
+        auto& g = Game();
+        LeagueTeams = g.LeagueTeams;
+        round = g.LeagueRound;
+        if (round >= 0 && round <= 46)
+            for (int c = 0; c <= 24; ++c) RoundResults[c] = g.LeagueResults[c][round];
+        MatchBuffer = g.MatchBuffer;
+        CurrentMatch = g.CurrentMatch;
+        WorkTeam = g.WorkTeam;
+        SeasonDay = g.SeasonDay; LeagueRound = g.LeagueRound; FriendlyNumber = g.FriendlyNumber;
+        NationalCupRound = g.NationalCupRound; ChampionsLeagueStage = g.ChampionsLeagueStage;
+        EuropaLeagueStage = g.EuropaLeagueStage; QualifierGroup = g.QualifierGroup;
+        TournamentStage = g.TournamentStage; SuperCupStage = g.SuperCupStage; OwnCupStage = g.OwnCupStage;
+        DayCode = g.DayCode; TomorrowCode = g.TomorrowCode;
+        season = g.Career.Season;
+        CareerSeason = g.Career.Seasons[season];
+        NewsLines = g.NewsLines;
+        NationalStadium = g.NationalStadium;
+        Best = BestEleven();
+        day = Day();
+    }
+    void restore() {
+        auto& g = Game();
+        g.LeagueTeams = LeagueTeams;
+        if (round >= 0 && round <= 46)
+            for (int c = 0; c <= 24; ++c) g.LeagueResults[c][round] = RoundResults[c];
+        g.MatchBuffer = MatchBuffer;
+        g.CurrentMatch = CurrentMatch;
+        g.WorkTeam = WorkTeam;
+        g.SeasonDay = SeasonDay; g.LeagueRound = LeagueRound; g.FriendlyNumber = FriendlyNumber;
+        g.NationalCupRound = NationalCupRound; g.ChampionsLeagueStage = ChampionsLeagueStage;
+        g.EuropaLeagueStage = EuropaLeagueStage; g.QualifierGroup = QualifierGroup;
+        g.TournamentStage = TournamentStage; g.SuperCupStage = SuperCupStage; g.OwnCupStage = OwnCupStage;
+        g.DayCode = DayCode; g.TomorrowCode = TomorrowCode;
+        g.Career.Season = season;
+        g.Career.Seasons[season] = CareerSeason;
+        g.NewsLines = NewsLines;
+        g.NationalStadium = NationalStadium;
+        BestEleven() = Best;
+        Day() = day;
+        for (auto& [key, team] : cache) {
+            if (team) g.TeamCache.put(key, *team);
+            else g.TeamCache.remove(key);
+        }
+    }
+};
+
+DaySnapshot* RunningDay = nullptr;
+
+}  // namespace
+
+void JournalCachedTeam(const std::string& key) {
+    if (!RunningDay || RunningDay->cache.count(key)) return;
+    auto& g = Game();
+    if (g.TeamCache.contains(key)) RunningDay->cache[key] = g.TeamCache.get(key).Team;
+    else RunningDay->cache[key] = std::nullopt;
+}
+
+DayGlobals& Day() {
+    static DayGlobals d;
+    return d;
+}
+
 void AdvanceDay() {
     auto& g = Game();
     auto& sv = Services();
-    // The whole state before the day, to put back when the day fails.
-    const auto before = std::make_unique<GameState>(g);
-    const auto bestBefore = BestEleven();
+    // What the day changes, to put back when it fails.
+    auto before = std::make_unique<DaySnapshot>();
+    before->take();
+    RunningDay = before.get();
     auto cleanUp = [&] {
+        RunningDay = nullptr;
         if (sv.RefreshMenuBackground) sv.RefreshMenuBackground();
         Game().GameReady = true;
         if (sv.CloseBusy) sv.CloseBusy();
     };
     try {
         SetCrashLocation("POKR_DAL");
-        g.CupTieIndex = 0;
+        Day().CupTieIndex = 0;
         const int T = g.CurrentLeague.TeamCount, M = g.CurrentLeague.Meetings;
 
         g.DayCode = DayCodeAt(g.SeasonDay);
@@ -226,7 +315,7 @@ void AdvanceDay() {
 
         if (g.DayCode != "l" && sv.ShowBusy) sv.ShowBusy();
 
-        g.DayIdle = false;
+        Day().DayIdle = false;
         SetCrashLocation("POKR_D1");
         const int dayBefore = g.SeasonDay;
         if (g.DayCode == "p") PlayFriendlyDay();
@@ -241,7 +330,7 @@ void AdvanceDay() {
         if (g.SeasonDay == dayBefore) g.SeasonDay += 1;
 
         SetCrashLocation("POKR_D2");
-        g.DayIdle = true;
+        Day().DayIdle = true;
         if (g.TomorrowCode == "o" && !g.CurrentLeague.UpperLeague.empty()) {
             g.TomorrowCode = "c";
             g.SeasonDay += 1;
@@ -262,10 +351,9 @@ void AdvanceDay() {
         }
         if (sv.RefreshMainMenu) sv.RefreshMainMenu();
     } catch (...) {
-        const std::string stage = g.CrashLocation;
-        g = *before;
-        BestEleven() = bestBefore;
-        g.CrashLocation = stage;
+        const std::string stage = CrashLocation();
+        before->restore();
+        SetCrashLocation(stage);
         cleanUp();
         throw;
     }

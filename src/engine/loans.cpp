@@ -77,6 +77,7 @@ void EndExpiredLoans() {
                     GetTeam(p.LoanFromClub, lender);
                     for (int i = 1; i <= 30; ++i)
                         if (lender.Players[i].Name == p.Name) lender.Players[i] = p;
+                    JournalCachedTeam(lender.Key);
                     UpdateCachedTeam(lender);
                     lender = keep;
                     const std::string pos = p.Position;

@@ -1,35 +1,17 @@
-// STAND-IN (day): see standin_world.h. Simple forms of the world helpers,
-// enough for the day engine's tests; the world store's own replace them.
+// STAND-IN (day): see standin_world.h. Forms of the world helpers good enough
+// for the day engine's tests; the owners' own replace them.
 #include "engine/standin_world.h"
 
 #include <cmath>
 
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 
-namespace tlv {
-
-namespace {
-std::unique_ptr<GameState>& Slot() {
-    static std::unique_ptr<GameState> g = std::make_unique<GameState>();
-    return g;
-}
-}  // namespace
-
-GameState& Game() { return *Slot(); }
-void ResetGame() { Slot() = std::make_unique<GameState>(); }
-
-int FormToTrend(int form) {
-    int f = static_cast<uint8_t>(form);
-    if (f <= 1) return -2;
-    if (f <= 5) return -1;
-    if (f <= 14) return 0;
-    if (f <= 18) return 1;
-    return 2;
-}
+namespace tlv::dayshim {
 
 int PlayerPrice(int fs, int ts, int level, int) {
-    double a = (fs + ts) / 2.0;
-    double base = level == 1 ? 40000.0 : level == 2 ? 8000.0 : 1500.0;
+    const double a = (fs + ts) / 2.0;
+    const double base = level == 1 ? 40000.0 : level == 2 ? 8000.0 : 1500.0;
     return int(base * (1.0 + a * a / 10.0)) + 51;
 }
 
@@ -56,21 +38,30 @@ std::string PlayerInitial(const std::string& s) {
 bool QueueMessage(const std::string& text) {
     auto& g = Game();
     if (g.SimulationMode) return true;
-    if (g.NewsLines.size() >= 11) return false;
-    g.NewsLines.push_back(text);
-    return true;
+    for (int i = 1; i <= kNewsLines; ++i)
+        if (g.NewsLines[i].empty()) {
+            g.NewsLines[i] = text;
+            return true;
+        }
+    return false;
 }
 
-void SetCrashLocation(const std::string& code) { Game().CrashLocation = code.substr(0, 10); }
+namespace {
+std::string& Crash() {
+    static std::string s;
+    return s;
+}
+}  // namespace
+void SetCrashLocation(const std::string& code) { Crash() = code.substr(0, 10); }
+const std::string& CrashLocation() { return Crash(); }
+
 bool IsNationalTeamSelected() { return Game().UserTeamSlot == 25; }
 int RandomStartForm(int slot, int fallback) {
     if (slot >= 1 && slot <= 11) return Random(13) + 4;
     if (slot >= 12 && slot <= 30) return Random(13) + 3;
     return fallback;
 }
-int LeagueMoneyScale(int amount) {
-    return Game().CurrentLeague.EconomyLevel == 1 ? int(amount * 8.3) : amount;
-}
+int LeagueMoneyScale(int amount) { return Game().CurrentLeague.EconomyLevel == 1 ? int(amount * 8.3) : amount; }
 int LevelSkillFloor(int level) { return level == 1 ? 30 : level == 2 ? 25 : level == 3 ? 15 : 10; }
 int FindPlayerSlot(const Ttym& club, const std::string& name) {
     for (int i = 1; i <= 30; ++i)
@@ -79,15 +70,14 @@ int FindPlayerSlot(const Ttym& club, const std::string& name) {
 }
 void GetTeam(const std::string& key, Ttym& out) {
     auto& g = Game();
-    auto it = g.TeamCache.find(key);
-    if (it == g.TeamCache.end()) {
+    if (!g.TeamCache.contains(key))
         for (int i = 1; i <= g.CurrentLeague.TeamCount; ++i)
-            if (g.LeagueTeams[i].Key.str() == key) { out = g.LeagueTeams[i]; return; }
-        throw GameError("Tym neni ulozen: " + key);
-    }
-    out = it->second;
+            if (g.LeagueTeams[i].Key.str() == key) {
+                out = g.LeagueTeams[i];
+                return;
+            }
+    out = g.TeamCache.get(key).Team;
 }
-void UpdateCachedTeam(const Ttym& club) { Game().TeamCache[club.Key.str()] = club; }
-std::vector<std::string>& WorkingFile(const std::string& key) { return Game().FileCache[key]; }
+void UpdateCachedTeam(const Ttym& club) { Game().TeamCache.put(club.Key.str(), club); }
 
-}  // namespace tlv
+}  // namespace tlv::dayshim

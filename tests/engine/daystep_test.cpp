@@ -74,12 +74,12 @@ TEST(DayCodes, GeneratedTemplateGivesTheSeasonsDays) {
 TEST(DayStep, EveryCodePassesItsDay) {
     MakeLeague();
     auto& g = Game();
-    WorkingFile("rozpis") = Lines("xpcunrsol");
+    tlv::testing::SetTemplate(Lines("xpcunrsol"));
     ScriptedAnswerer answers;
     for (int d = 1; d <= 8; ++d) {
         AdvanceDay();
-        EXPECT_EQ(g.SeasonDay, d + 1) << g.DayCode;
-        EXPECT_EQ(g.CrashLocation, "NORM");
+        EXPECT_EQ(g.SeasonDay, d + 1) << g.DayCode.str();
+        EXPECT_EQ(CrashLocation(), "NORM");
     }
     EXPECT_EQ(g.LeagueRound, 1);
 }
@@ -88,9 +88,9 @@ TEST(DayStep, LowerDivisionSkipsTheOwnCupDay) {
     MakeLeague();
     auto& g = Game();
     g.CurrentLeague.UpperLeague = "tst0";
-    WorkingFile("rozpis") = Lines("pocp");
+    tlv::testing::SetTemplate(Lines("pocp"));
     AdvanceDay();
-    EXPECT_EQ(g.TomorrowCode, "c");
+    EXPECT_EQ(g.TomorrowCode.str(), "c");
     EXPECT_EQ(g.SeasonDay, 3);
 }
 
@@ -98,7 +98,7 @@ TEST(DayStep, SimulationHealsAndIgnoresBans) {
     MakeLeague();
     auto& g = Game();
     g.SimulationMode = true;
-    WorkingFile("rozpis") = Lines("pl");
+    tlv::testing::SetTemplate(Lines("pl"));
     Thrac& p = g.LeagueTeams[2].Players[3];
     p.Injury = 3;
     p.LeagueBan = 2;
@@ -155,7 +155,7 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
     MakeLeague();
     auto& g = Game();
     ScriptedAnswerer answers;
-    WorkingFile("rozpis") = Lines("ll");
+    tlv::testing::SetTemplate(Lines("ll"));
     FixedSeedScope seed(11);
     AdvanceDay();
     EXPECT_EQ(g.LeagueRound, 2);
@@ -252,7 +252,7 @@ TEST(LeagueDay, BanOfTwoMissesExactlyOneMatch) {
     MakeLeague();
     auto& g = Game();
     ScriptedAnswerer answers;
-    WorkingFile("rozpis") = Lines("lll");
+    tlv::testing::SetTemplate(Lines("lll"));
     g.SimulationMode = false;
     // A banned starter of a computer club is kept out of the next match only.
     Thrac& p = g.LeagueTeams[5].Players[7];
@@ -275,14 +275,14 @@ TEST(DayStep, FailedDayLeavesTheStateAsBefore) {
     MakeLeague();
     auto& g = Game();
     ScriptedAnswerer answers;
-    WorkingFile("rozpis") = Lines("ll");
+    tlv::testing::SetTemplate(Lines("ll"));
     Services().RunTransferBusiness = [] { throw GameError("broken business"); };
     EXPECT_THROW(AdvanceDay(), GameError);
     Services().RunTransferBusiness = nullptr;
     EXPECT_EQ(g.SeasonDay, 1);
     EXPECT_EQ(g.LeagueRound, 1);
     EXPECT_EQ(g.LeagueTeams[1].Points + g.LeagueTeams[2].Points, 0);
-    EXPECT_EQ(g.CrashLocation, "POKR_L7");
+    EXPECT_EQ(CrashLocation(), "POKR_L7");
     EXPECT_TRUE(g.GameReady);
     AdvanceDay();
     EXPECT_EQ(g.LeagueRound, 2);

@@ -1,6 +1,7 @@
 #pragma once
 // A small synthetic league filled in code: T clubs of 22 players, a round-robin
 // schedule and the generated season template in the file cache.
+#include <algorithm>
 #include <string>
 
 #include "engine/world_access.h"
@@ -47,6 +48,8 @@ inline void MakeSchedule(int T, int meetings) {
     }
 }
 
+inline void SetTemplate(const std::vector<std::string>& lines) { FileCache::Instance().Store("rozpis", lines); }
+
 inline void MakeLeague(int T = 16, int meetings = 2) {
     ResetGame();
     auto& g = Game();
@@ -58,7 +61,7 @@ inline void MakeLeague(int T = 16, int meetings = 2) {
     lg.EconomyLevel = 1;
     lg.Meetings = meetings;
     lg.CupName = "Pohár";
-    lg.Teams.resize(std::size_t(T + 1));
+    lg.Teams.setLength(T + 1);
     for (int c = 1; c <= T; ++c) {
         Ttym& t = g.LeagueTeams[c];
         t.Key = "club" + std::to_string(c);
@@ -75,14 +78,15 @@ inline void MakeLeague(int T = 16, int meetings = 2) {
             t.Players[j] = MakePlayer("Hráč" + std::to_string(j) + " ,Klub" + std::to_string(c), pos[j - 1],
                                       30 + (j * 7 + c * 3) % 15);
         t.Captain = t.Players[5].Name;
-        lg.Teams[std::size_t(c)].Key = t.Key;
-        lg.Teams[std::size_t(c)].Name = t.Name;
+        lg.Teams[c].Key = t.Key;
+        lg.Teams[c].Name = t.Name;
     }
-    g.Leagues.resize(2);
+    g.Leagues.setLength(2);
     g.Leagues[1] = lg;
     g.LeagueCount = 1;
     g.CurrentLeague = lg;
     g.CurrentLeague.Teams.clear();
+    Day() = DayGlobals{};
     g.UserTeamSlot = 1;
     g.Career.Season = 1;
     g.SeasonDay = 1;
@@ -91,7 +95,7 @@ inline void MakeLeague(int T = 16, int meetings = 2) {
     g.NationalCupTeams[0] = 8;
     g.ExtraSeasonDays = 1;
     MakeSchedule(T, meetings);
-    WorkingFile("rozpis") = worldgen::SeasonTemplateLines();
+    SetTemplate(worldgen::SeasonTemplateLines());
 }
 
 }  // namespace tlv::testing

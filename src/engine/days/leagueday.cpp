@@ -28,7 +28,7 @@ int Rounds() {
 
 void ShowFixturesScreen(bool fromDay) {
     auto& g = Game();
-    if (fromDay) g.ShownFromDay = true;
+    if (fromDay) Day().ShownFromDay = true;
     g.TablesMode = "liga";
     OpenScreen("Trozlosf");
     g.TablesMode.clear();
@@ -140,7 +140,7 @@ void LeagueStadiumsAndFriendlies() {
             if (d != c && g.LeagueTeams[d].StadiumName == club.StadiumName && g.LeagueTeams[d].Capacity == before)
                 g.LeagueTeams[d].Capacity += 500;
         club.Capacity += 500;
-        if (club.StadiumName.str() == g.NationalStadiumName) g.NationalStadiumCapacity = club.Capacity;
+        if (club.StadiumName == g.NationalStadium.Name) g.NationalStadium.Capacity = club.Capacity;
     }
 
     if (g.LeagueRound != R / 2 + 1) return;
@@ -153,17 +153,17 @@ void LeagueStadiumsAndFriendlies() {
         if (c == g.UserTeamSlot) continue;
         for (int k = 6; k <= 10; ++k) {
             Ttym& club = g.LeagueTeams[c];
-            club.Friendlies[k].NotPlayed = 1;
+            club.Friendlies[k].NotPlayed = true;
             if (c != favoured && Random(2) == 0) continue;
             if (!club.Friendlies[k].OpponentKey.empty()) continue;
             // The opponent draw: bounded, a club that finds nobody has no
             // friendly that day.
             for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
                 const int L = Random(g.LeagueCount) + 1;
-                const Tliga& lg = g.Leagues[std::size_t(L)];
+                const Tliga& lg = g.Leagues[L];
                 if (lg.TeamCount <= 0) continue;
                 const int t = Random(lg.TeamCount) + 1;
-                const TLeagueTeamEntry& entry = lg.Teams[std::size_t(t)];
+                const TLeagueTeamEntry& entry = lg.Teams[t];
                 const bool current = lg.Key.str() == curKey;
                 int A = 0, B = 0;
                 if (!current && lg.EconomyLevel == 1) {
@@ -217,7 +217,7 @@ void LeagueStadiumsAndFriendlies() {
         }
     }
     if (g.UserTeamSlot >= 1 && g.UserTeamSlot <= T) {
-        for (int k = 6; k <= 10; ++k) g.LeagueTeams[g.UserTeamSlot].Friendlies[k].NotPlayed = 1;
+        for (int k = 6; k <= 10; ++k) g.LeagueTeams[g.UserTeamSlot].Friendlies[k].NotPlayed = true;
         if (!g.SimulationMode && !IsNationalTeamSelected())
             TellUser("Nyní si můžete zvolit soupeře pro dalších pět přátelských zápasů.", "Přátelská utkání");
     }
@@ -362,9 +362,9 @@ void LeagueStatisticsLists() {
     TCareerSeason& cs = Season();
     auto triple = [&](const Thrac& p, const std::string& value, const Ttym& club) {
         TCareerTriple t;
-        t.A = PlayerInitial(p.Name) + PlayerSurname(p.Name);
-        t.B = value;
-        t.C = club.ShortName;
+        t.Text1 = PlayerInitial(p.Name) + PlayerSurname(p.Name);
+        t.Text2 = value;
+        t.Text3 = club.ShortName;
         return t;
     };
 
@@ -440,36 +440,36 @@ void LeagueStatisticsLists() {
             cs.TopGoalkeepers[places[i]] = triple(p, AverageText(players[i].value), g.LeagueTeams[players[i].club]);
     }
 
-    // The user's best-placed players: Records 3 scorer, 4 marks, 5 goalkeeper.
-    TCareerTriple& bestScorer = cs.Records[3];
-    TCareerTriple& bestMark = cs.Records[4];
-    TCareerTriple& bestKeeper = cs.Records[5];
+    // The user's best-placed players.
+    TCareerTriple& bestScorer = cs.Records[kBestScorer];
+    TCareerTriple& bestMark = cs.Records[kBestMarks];
+    TCareerTriple& bestKeeper = cs.Records[kBestGoalkeeper];
     bestScorer = bestMark = bestKeeper = TCareerTriple{};
     if (g.UserTeamSlot >= 1 && g.UserTeamSlot <= T) {
         const Ttym& club = g.LeagueTeams[g.UserTeamSlot];
-        auto better = [](const TCareerTriple& e, int rank) { return e.C.empty() || StrToInt(e.C.str()) > rank; };
+        auto better = [](const TCareerTriple& e, int rank) { return e.Text3.empty() || StrToInt(e.Text3.str()) > rank; };
         for (int j = 1; j <= 30; ++j) {
             const Thrac& p = club.Players[j];
             const std::string name = PlayerInitial(p.Name) + PlayerSurname(p.Name);
             if (p.Position == "B" && p.ScorerRank > 0 && better(bestKeeper, p.ScorerRank)) {
-                bestKeeper.A = name;
-                bestKeeper.B = AverageText(p.SeasonMatches > 0 ? double(p.SeasonGoals) / int(p.SeasonMatches) : 0.0);
-                bestKeeper.C = std::to_string(p.ScorerRank);
+                bestKeeper.Text1 = name;
+                bestKeeper.Text2 = AverageText(p.SeasonMatches > 0 ? double(p.SeasonGoals) / int(p.SeasonMatches) : 0.0);
+                bestKeeper.Text3 = std::to_string(p.ScorerRank);
             }
             if (p.Position != "B" && p.ScorerRank > 0 && better(bestScorer, p.ScorerRank)) {
-                bestScorer.A = name;
-                bestScorer.B = std::to_string(p.SeasonGoals);
-                bestScorer.C = std::to_string(p.ScorerRank);
+                bestScorer.Text1 = name;
+                bestScorer.Text2 = std::to_string(p.SeasonGoals);
+                bestScorer.Text3 = std::to_string(p.ScorerRank);
             }
             if (p.MarkRank > 0 && better(bestMark, p.MarkRank)) {
-                bestMark.A = name;
-                bestMark.B = AverageText(p.SeasonMatches > 0 ? double(int(p.MarkSum)) / int(p.SeasonMatches) : 0.0);
-                bestMark.C = std::to_string(p.MarkRank);
+                bestMark.Text1 = name;
+                bestMark.Text2 = AverageText(p.SeasonMatches > 0 ? double(int(p.MarkSum)) / int(p.SeasonMatches) : 0.0);
+                bestMark.Text3 = std::to_string(p.MarkRank);
             }
         }
     }
     for (TCareerTriple* e : {&bestScorer, &bestMark, &bestKeeper})
-        if (!e->C.empty()) e->C = e->C.str() + ".";
+        if (!e->Text3.empty()) e->Text3 = e->Text3.str() + ".";
 }
 
 void LeagueTrainingInjuries() {
