@@ -1,0 +1,31 @@
+#include "world/pictures_index.h"
+
+#include <QFile>
+
+#include "platform/core/errors.h"
+#include "platform/core/paths.h"
+
+namespace tlv {
+
+// STAND-IN until the scrambled-line reader lands: plain lines.
+struct IndexReader::Impl {
+    QFile file;
+};
+
+IndexReader::IndexReader(const std::string& path) : impl_(new Impl) {
+    impl_->file.setFileName(QString::fromStdString(ResolvePath(path)));
+    if (!impl_->file.open(QIODevice::ReadOnly)) {
+        delete impl_;
+        throw IoError("Cannot open file \"" + path + "\"");
+    }
+}
+
+IndexReader::~IndexReader() { delete impl_; }
+
+std::string IndexReader::line() {
+    QByteArray l = impl_->file.readLine();
+    if (l.endsWith('\n')) l.chop(1);
+    return l.toStdString();
+}
+
+}  // namespace tlv
