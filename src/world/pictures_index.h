@@ -13,6 +13,8 @@ public:
     IndexReader(const IndexReader&) = delete;
     IndexReader& operator=(const IndexReader&) = delete;
     std::string line();
+    // True once a read has run past the end of the file.
+    bool pastEnd() const;
 
 private:
     struct Impl;
