@@ -8,7 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
-#include "world/busy_state.h"
+#include "world/gamestate.h"
 
 namespace tlv {
 
@@ -62,7 +62,7 @@ std::string NextWaitPicture() {
 void SetBusyScreenHooks(BusyScreenHooks hooks) { Hooks() = std::move(hooks); }
 
 void ShowBusyScreen() {
-    GameReadyFlag() = false;
+    Game().GameReady = false;
     g_shown = true;
     if (Hooks().show) Hooks().show();
 }
@@ -72,7 +72,7 @@ void SetBusyProgress(int percent) {
 }
 
 void CloseBusyScreen() {
-    GameReadyFlag() = true;
+    Game().GameReady = true;
     g_shown = false;
     if (Hooks().close) Hooks().close();
 }

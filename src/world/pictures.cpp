@@ -12,6 +12,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "world/gamestate.h"
 #include "world/pictures_index.h"
 
 namespace tlv {
@@ -28,8 +29,6 @@ struct Caches {
     std::unique_ptr<std::map<std::string, QImage>> pictures;
     std::unique_ptr<std::map<std::string, QImage>> crests;
     long long reads = 0;
-    std::string scenarioId;
-    TeamNameLookup teamNames;
 };
 Caches& C() {
     static Caches c;
@@ -208,8 +207,6 @@ bool ScenarioIdUsable(std::string_view id) {
     return true;
 }
 
-void SetPictureScenarioId(const std::string& id) { C().scenarioId = id; }
-
 void LoadPictureFromArchive(QImage& picture, const std::string& archive, const std::string& entry, int size) {
     const std::string key = archive + entry;
     auto* cache = C().pictures.get();
@@ -232,7 +229,8 @@ void LoadPictureFromArchive(QImage& picture, const std::string& archive, const s
         }
         picture = result;
     }
-    const std::string& id = C().scenarioId;
+    const TScenarioState& scenario = Game().ScenarioState;
+    const std::string id = scenario.Active ? scenario.Id.str() : std::string();
     if (!id.empty() && ScenarioIdUsable(id)) {
         const std::string folder = BelowProgramFolder("update\\scenare\\grafika\\");
         if (archive.find("\\dresy") != std::string::npos) {
@@ -329,14 +327,11 @@ void RescalePng(QImage& png, int width, int height) {
     png = alpha ? dst.convertToFormat(QImage::Format_ARGB32) : dst.convertToFormat(QImage::Format_RGB32);
 }
 
-void SetCrestTeamNames(TeamNameLookup lookup) { C().teamNames = std::move(lookup); }
-
 namespace {
 void StoreCrest(const std::string& keyName, int size, const QImage& png) {
-    if (keyName.empty() || !C().teamNames) return;
-    const std::string* full = C().teamNames(keyName);
-    if (!full) return;
-    (*C().crests)[std::to_string(size) + *full] = png;
+    const StringMap& names = Game().TeamNamesByKey;
+    if (keyName.empty() || !names.contains(keyName)) return;
+    (*C().crests)[std::to_string(size) + names.get(keyName)] = png;
 }
 }  // namespace
 

@@ -108,10 +108,9 @@ void FreePictureCaches();
 // Number of entries read from archive data files so far (tests).
 long long ArchiveEntryReads();
 
-// The identifier of the running scenario (empty in a normal game), whose
-// pictures override kits, crests and stadiums. Only identifiers of letters,
-// digits, "_" and "-" select an override folder name; any other gives none.
-void SetPictureScenarioId(const std::string& id);
+// The running scenario (ScenarioState) may override kits, crests and
+// stadiums with its own pictures. Only identifiers of letters, digits, "_"
+// and "-" select an override file name; any other gives none.
 bool ScenarioIdUsable(std::string_view id);
 
 // ---- PNG rescaling and crests ----
@@ -121,10 +120,8 @@ void RescalePng(QImage& png, int width, int height);
 // True for 8-bit RGB or RGBA pictures (the kinds RescalePng accepts).
 bool IsRgbOrRgba(const QImage& image);
 
-// Team keys (lower case) to full team names, through which crest entries are
-// stored under their team's name. The title screen fills the map.
-using TeamNameLookup = std::function<const std::string*(const std::string& key)>;
-void SetCrestTeamNames(TeamNameLookup lookup);
+// Crest entries are stored under their team's full name, found through the
+// game's TeamNamesByKey (lower-case team key to full name).
 void LoadCrestArchive(const std::string& archive, int size);
 void LoadScaledPng(const std::string& file, int height);
 // The crest cached under the decimal size + team name, or nullptr.

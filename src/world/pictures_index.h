@@ -1,11 +1,13 @@
 #pragma once
-// Reading of picture-archive index files, line by line.
+// Reading of picture-archive index files and other data files of lines, one
+// line field at a time: each uncached picture request reads its archive's
+// index from the start until it meets the entry.
 #include <string>
 
 namespace tlv {
 
-// Opens an index file; raises IoError when it cannot be opened. Reading past
-// the end gives empty lines, as the game's data files do.
+// Opens a scrambled file (logical game path or real path); raises IoError
+// when it cannot be opened. Reading past the end gives empty lines.
 class IndexReader {
 public:
     explicit IndexReader(const std::string& path);

@@ -7,6 +7,7 @@
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
+#include "world/gamestate.h"
 #include "world/pictures.h"
 #include "worldgen/lib/picture_archives.h"
 
@@ -36,12 +37,11 @@ struct Fixture {
                                 {"xyz.png", worldgen::EncodePng(Solid(10, 10, Qt::black))}});
         SetArchivePaths(root, root + "/tmp");
         CreatePictureCache();
-        SetPictureScenarioId("");
+        ResetGame();
     }
     ~Fixture() {
         FreePictureCaches();
-        SetPictureScenarioId("");
-        SetCrestTeamNames({});
+        ResetGame();
     }
     std::string a(const std::string& sub) { return BelowProgramFolder(sub); }
 };
@@ -111,7 +111,8 @@ TEST(Pictures, ScenarioOverridesKitsAndCrestsOnlyForSafeIdentifiers) {
     QDir().mkpath(QString::fromStdString(fx.root + "/update/scenare/grafika"));
     Solid(30, 30, Qt::magenta).save(QString::fromStdString(fx.root + "/update/scenare/grafika/sc1_s_cze.png"));
     Solid(7, 5, Qt::cyan).save(QString::fromStdString(fx.root + "/update/scenare/grafika/sc1_spa.png"));
-    SetPictureScenarioId("sc1");
+    Game().ScenarioState.Active = true;
+    Game().ScenarioState.Id = "sc1";
     QImage kit;
     LoadPictureFromArchive(kit, fx.a("update\\dresy\\kits"), "cze.png", 16);
     EXPECT_EQ(kit.size(), QSize(16, 16));
@@ -121,7 +122,7 @@ TEST(Pictures, ScenarioOverridesKitsAndCrestsOnlyForSafeIdentifiers) {
     EXPECT_EQ(crest.size(), QSize(7, 5));
     // An identifier that could leave the folder selects no override.
     for (const char* bad : {"../sc1", "sc1/..", "a b", "x:y"}) {
-        SetPictureScenarioId(bad);
+        Game().ScenarioState.Id = bad;
         QImage plain;
         LoadPicture(plain, fx.a("update\\znaky\\loga"), "spa.png");
         EXPECT_EQ(plain.size(), QSize(40, 20)) << bad;
@@ -172,11 +173,8 @@ TEST(Pictures, RescalePngOfALineCopiesByNearestNeighbour) {
 
 TEST(Pictures, CrestCacheIsKeyedBySizeAndTeamName) {
     Fixture fx;
-    std::map<std::string, std::string> names{{"spa", "Sparta Lovosice"}, {"cze", "Czechia"}};
-    SetCrestTeamNames([&](const std::string& key) -> const std::string* {
-        auto it = names.find(key);
-        return it == names.end() ? nullptr : &it->second;
-    });
+    Game().TeamNamesByKey.set("spa", "Sparta Lovosice");
+    Game().TeamNamesByKey.set("cze", "Czechia");
     LoadCrestArchive(fx.a("update\\znaky\\loga"), 16);
     const QImage* c = GetCrest("Sparta Lovosice", 16);
     ASSERT_NE(c, nullptr);

@@ -6,7 +6,7 @@
 
 #include "platform/widgets/screen.h"
 #include "world/busy.h"
-#include "world/busy_state.h"
+#include "world/gamestate.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -60,12 +60,12 @@ void Tioform::showEvent(QShowEvent* event) {
     LoadPicture(img, MainPicsPath, NextWaitPicture());
     if (!img.isNull()) pozadi->setPixmap(QPixmap::fromImage(img));
     pozadi->repaint();
-    GameReadyFlag() = false;
+    Game().GameReady = false;
     Timer1.start();
 }
 
 void Tioform::closeEvent(QCloseEvent* event) {
-    if (!GameReadyFlag()) {
+    if (!Game().GameReady) {
         event->ignore();
         return;
     }
