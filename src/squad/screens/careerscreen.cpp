@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "platform/core/asker.h"
+#include "squad/career_game.h"
 
 namespace tlv {
 namespace {
@@ -333,6 +334,20 @@ void Tkarf::closeEvent(QCloseEvent* e) {
         return;
     }
     QDialog::closeEvent(e);
+}
+
+CareerScreenSource GameCareerSource() {
+    CareerScreenSource src;
+    src.currentSeason = [] { return std::clamp(int(Game().Career.Season), 1, kKarMaxSeasons); };
+    src.season = [](int n) { return GameCareerSeasonFacts(n); };
+    src.openFinal = [](int season, int row) { OpenCareerFinal(season, row); };
+    src.buildFile = [] { return BuildGameCareerFile(); };
+    return src;
+}
+
+void ShowCareerScreen(QWidget* contentPanel) {
+    Tkarf karf(GameCareerSource(), contentPanel);
+    karf.exec();
 }
 
 }  // namespace tlv

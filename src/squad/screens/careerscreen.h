@@ -72,4 +72,11 @@ private:
 // The folder career files go to by default: the user folder's "kariery".
 std::string DefaultCareerFolder();
 
+// The running game's career: the `Career` record, the managed team and the
+// match-detail screen for the finals.
+CareerScreenSource GameCareerSource();
+// Creates the career screen in the content panel, shows it modally and frees
+// it (the main menu's career entry and the end of the last season).
+void ShowCareerScreen(QWidget* contentPanel);
+
 }  // namespace tlv
