@@ -3,6 +3,7 @@
 #include "match/engine/engine.h"
 #include "match/engine/worldservices.h"
 #include "platform/core/random.h"
+#include "squad/youthname.h"
 #include "world/gamestate.h"
 
 namespace tlv {

@@ -53,12 +53,5 @@ int FindPlayerSlot(const Ttym& team, const std::string& name) {
     return 0;
 }
 
-std::string MakeYouthPlayerName() {
-    static const char* kFirst[] = {"Jan", "Petr", "Pavel", "Tomáš", "Martin", "Jiří", "Lukáš", "Ondřej"};
-    static const char* kLast[] = {"Novák", "Dvořák", "Kučera", "Veselý", "Horák", "Marek", "Pokorný", "Král"};
-    std::string first = kFirst[Random(8)];
-    std::string last = kLast[Random(8)];
-    return first + " ," + last + "*";
-}
 
 }  // namespace tlv::standin

@@ -17,13 +17,11 @@ std::string PlayerSurname(const std::string& stored);
 std::string PlayerFullName(const std::string& stored);
 bool IsNationalTeamSelected();
 int FindPlayerSlot(const Ttym& team, const std::string& name);
-std::string MakeYouthPlayerName();
 }  // namespace standin
 using standin::AgeFactor;
 using standin::FindPlayerSlot;
 using standin::IsNationalTeamSelected;
 using standin::LeagueOfTeamKey;
-using standin::MakeYouthPlayerName;
 using standin::PlayerFirstName;
 using standin::PlayerFullName;
 using standin::PlayerPrice;
