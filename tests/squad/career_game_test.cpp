@@ -10,7 +10,10 @@
 #include "squad/career_game.h"
 #include "squad/screens/careerscreen.h"
 #include "viewer/viewerpages.h"
+#include "platform/core/paths.h"
+#include "platform/widgets/screenshot.h"
 #include "world/gamestate.h"
+#include "world/pictures.h"
 
 using namespace tlv;
 
@@ -176,7 +179,14 @@ TEST_F(GameCareer, FirstSeasonAndEmptyLists) {
     EXPECT_EQ(ParseCareerFile(CareerFileBytes(c)), c);
 }
 
-class CareerScreen : public GameCareer {};
+class CareerScreen : public GameCareer {
+protected:
+    void SetUp() override {
+        GameCareer::SetUp();
+        SetArchivePaths(ProgramFolder(), temp.path());
+    }
+    tlvtest::TempDir temp;
+};
 
 TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     Tkarf karf(GameCareerSource());
@@ -198,10 +208,19 @@ TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     EXPECT_EQ(karf.Chart->pointCount(), 13);
     EXPECT_EQ(karf.Chart->horizontalMax(), 34);
     EXPECT_EQ(karf.Chart->verticalMax(), 18);
+    EXPECT_FALSE(karf.pozadi->pixmap().isNull());
+    EXPECT_GT(karf.zpetb->loads(), 0);
+
+    // A screenshot of the finished screen for review (build/screenshots).
+    const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";
+    QDir().mkpath(shots);
+    const QImage shot = GrabWidget(&karf);
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    EXPECT_TRUE(SaveJpeg(shot, shots + "/career_screen.jpg"));
 
     karf.SpinButton1UpClick();  // already the current season
     EXPECT_EQ(karf.ShownSeason(), 2);
-    karf.Ssipleft->click();
+    emit karf.Ssipleft->clicked();
     EXPECT_EQ(karf.ShownSeason(), 1);
     EXPECT_EQ(karf.karfr->SGkoupe->rowCount(), 6);  // exactly five
     EXPECT_EQ(karf.karfr->SGkoupe->width(), 244);
@@ -214,7 +233,7 @@ TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     // Only the back button closes it.
     karf.close();
     EXPECT_TRUE(karf.isVisible());
-    karf.zpetb->click();
+    emit karf.zpetb->clicked();
     EXPECT_FALSE(karf.isVisible());
 }
 
@@ -250,7 +269,8 @@ TEST_F(CareerScreen, ExportWritesTheFileAndAFailureSaysSo) {
         EXPECT_FALSE(panel.isEnabled());  // the content panel is disabled behind the dialog
         return chosen;
     };
-    Tkarf karf(src, &panel);
+    PopupHost::setContentPanel(&panel);
+    Tkarf karf(src);
     ScriptedAnswerer answers;
     ASSERT_TRUE(karf.Button1Click());
     EXPECT_TRUE(QDir(QString::fromStdString(dir.file("kariery"))).exists());
@@ -270,6 +290,7 @@ TEST_F(CareerScreen, ExportWritesTheFileAndAFailureSaysSo) {
     EXPECT_FALSE(karf.Button1Click());
     EXPECT_EQ(answers.messages().size(), 1u);
     karf.zpetbChange();
+    PopupHost::reset();
 }
 
 TEST_F(CareerScreen, OpensAStoredFinal) {
@@ -284,7 +305,7 @@ TEST_F(CareerScreen, OpensAStoredFinal) {
     karf.SGfinale->setCurrentCell(3, 1);
     karf.SGfinaleClick();
     EXPECT_TRUE(karf.ukazatb->isVisible());
-    karf.ukazatb->click();
+    emit karf.ukazatb->clicked();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "pohn/6/SK Horní Vrbno");
     EXPECT_EQ(Game().MatchScreenMode.str(), "");
