@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "squad/career_game.h"
 #include "squad/screens/careerscreen.h"
+#include "viewer/screens/brolux.h"
 #include "viewer/viewerpages.h"
 #include "platform/core/paths.h"
 #include "platform/widgets/screenshot.h"
@@ -312,4 +314,39 @@ TEST_F(CareerScreen, OpensAStoredFinal) {
     EXPECT_EQ(int(Game().CupScreenStage), 0);
     UnregisterScreens();
     karf.zpetbChange();
+}
+
+TEST_F(GameCareer, BroluxAndTheDeveloperCommandReadTheGamesFile) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("hra.kar");
+    SaveCareerFile(BuildGameCareerFile(), path);
+
+    Tbroluxf w;
+    w.setModalExports(false);
+    std::string error;
+    ASSERT_TRUE(w.openFile(path, &error)) << error;
+    EXPECT_EQ(w.ofr1->tyml->text().toStdString(), "SK Horní Vrbno - 2. sezóna");
+    EXPECT_EQ(w.ofr1->savedl->text().toStdString(), "21.12.2026 18:30");
+    w.showSquad();
+    EXPECT_EQ(w.sfr1->hraci->rowCount(), 17);
+    EXPECT_EQ(w.sfr1->hraci->text(2, 8), "84%");
+    w.showStats();
+    EXPECT_EQ(w.kfr1->SGtab->rowCount(), 19);
+    EXPECT_EQ(w.kfr1->karfr->SGkoupe->rowCount(), 7);
+
+    QProcess dev;
+    dev.start(TALVORA_DEV, {"kar", QString::fromStdString(path)});
+    ASSERT_TRUE(dev.waitForFinished(30000));
+    EXPECT_EQ(dev.exitCode(), 0);
+    const std::string out = dev.readAllStandardOutput().toStdString();
+    EXPECT_NE(out.find("seasons: 2"), std::string::npos);
+    EXPECT_NE(out.find("money: 2500000000"), std::string::npos);
+    EXPECT_NE(out.find("Jan9 ,Dvořák | Z | TLV"), std::string::npos) << out;
+
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    dev.start(TALVORA_DEV, {"kar", QString::fromStdString(path)});
+    ASSERT_TRUE(dev.waitForFinished(30000));
+    EXPECT_EQ(dev.exitCode(), 1);
+    EXPECT_NE(dev.readAllStandardError().toStdString().find("poškozený"), std::string::npos);
 }
