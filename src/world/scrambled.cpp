@@ -99,12 +99,11 @@ void ScrambledWriter::WriteInt(int32_t value) { WriteLineBytes(std::to_string(va
 void ScrambledWriter::WriteInt64(int64_t value) { WriteLineBytes(std::to_string(value)); }
 
 void ScrambledWriter::WriteByte(int value) {
-    // The reader gives back signed bytes, so a value outside them comes back
-    // as another number: the strict writer refuses it, the game's writer takes
-    // it modulo 256 as the format has it. The value that would be stored as
-    // the end-of-file character makes the rest of the file unreadable and is
-    // refused by both.
-    if ((value < -128 || value > 127) && policy_ == LinePolicy::Refuse)
+    // The reader gives back signed bytes, so a value outside them would come
+    // back as another number; the value that would be stored as the
+    // end-of-file character makes the rest of the file unreadable. Both are
+    // refused, whatever the policy: a save stops before anything is written.
+    if (value < -128 || value > 127)
         throw StoreError("Byte value " + std::to_string(value) + " does not fit a byte field (-128..127)");
     const int code = ((value + ByteOffset) % 256 + 256) % 256;
     if (code == EndOfFileChar)

@@ -68,8 +68,8 @@ std::string ScrambleLine(std::string_view plain);
 }  // namespace scrambled
 
 // A value the writer cannot store: a line too long or with a character outside
-// the window, a byte outside -128..127 (refused by a strict writer), or a byte
-// that would end the file.
+// the window (refused by a strict writer), a byte outside -128..127 or one that
+// would end the file.
 class StoreError : public GameError {
 public:
     explicit StoreError(const std::string& text) : GameError(text) {}
@@ -84,8 +84,7 @@ public:
 // What a writer does with a line it cannot store as it stands.
 enum class LinePolicy {
     Cut,     // the game: a too-long line keeps its first characters, a
-             // character outside the window becomes a blank, a byte value
-             // outside -128..127 is taken modulo 256
+             // character outside the window becomes a blank
     Refuse,  // the world generator and tools: StoreError
 };
 
@@ -99,8 +98,8 @@ public:
     void WriteLineBytes(std::string_view cp1250);
     void WriteInt(int32_t value);
     void WriteInt64(int64_t value);
-    // One byte field: code (value + ByteOffset) mod 256. UnstorableByte is
-    // refused (StoreError); a strict writer also refuses values outside -128..127.
+    // One byte field: code value + ByteOffset. StoreError for a value outside
+    // -128..127 and for UnstorableByte, whatever the policy.
     void WriteByte(int value);
     void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
     // An Integer with the character count, then the characters unscrambled.

@@ -175,14 +175,13 @@ TEST(Scrambled, ByteRangeAndTheUnstorableValue) {
         EXPECT_NO_THROW(w.WriteBool(true));
         EXPECT_EQ(w.bytes().size(), 1u);
     }
-    ScrambledWriter strict(LinePolicy::Refuse);
-    EXPECT_THROW(strict.WriteByte(128), StoreError);
-    EXPECT_THROW(strict.WriteByte(-129), StoreError);
-    EXPECT_TRUE(strict.bytes().empty());
-    // The game's writer takes a large value modulo 256, as the format has it.
-    ScrambledWriter game;
-    game.WriteByte(200);
-    EXPECT_EQ(ScrambledReader(game.bytes()).ReadByte(), 200 - 256);
+    // A value outside a signed byte would read back as another number.
+    for (LinePolicy policy : {LinePolicy::Cut, LinePolicy::Refuse}) {
+        ScrambledWriter w(policy);
+        EXPECT_THROW(w.WriteByte(128), StoreError);
+        EXPECT_THROW(w.WriteByte(-129), StoreError);
+        EXPECT_TRUE(w.bytes().empty());
+    }
     // Every storable value comes back as itself, in signed-byte range.
     for (int v = -128; v <= 127; ++v) {
         if (v == sc::UnstorableByte) continue;
