@@ -11,6 +11,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "worldgen/lib/common.h"
+#include "worldgen/lib/nations.h"
 #include "worldgen/lib/world_names.h"
 
 namespace worldgen {
@@ -64,22 +65,22 @@ struct CountryPlan {
 // with the holders and the qualifiers).
 const std::vector<CountryPlan>& LeagueCountries() {
     static const std::vector<CountryPlan> plan = {
-        {"cze", "Česko", "Česká", {16, 16, 16}, 2, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}},
-        {"ger", "Německo", "Německá", {18, 18, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"eng", "Anglie", "Anglická", {20, 24, 24}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"esp", "Španělsko", "Španělská", {20, 22}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"ita", "Itálie", "Italská", {20, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"fra", "Francie", "Francouzská", {20, 20}, 1, {3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
-        {"pol", "Polsko", "Polská", {16, 18}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"ned", "Nizozemsko", "Nizozemská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
-        {"por", "Portugalsko", "Portugalská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
-        {"bel", "Belgie", "Belgická", {16}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"aut", "Rakousko", "Rakouská", {10}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"sco", "Skotsko", "Skotská", {12}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"svk", "Slovensko", "Slovenská", {12}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
-        {"hun", "Maďarsko", "Maďarská", {14}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
-        {"den", "Dánsko", "Dánská", {14}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"swe", "Švédsko", "Švédská", {16}, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 0}},
+        {"CZE", "Česko", "Česká", {16, 16, 16}, 2, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}},
+        {"GER", "Německo", "Německá", {18, 18, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"ENG", "Anglie", "Anglická", {20, 24, 24}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"ESP", "Španělsko", "Španělská", {20, 22}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"ITA", "Itálie", "Italská", {20, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"FRA", "Francie", "Francouzská", {20, 20}, 1, {3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
+        {"POL", "Polsko", "Polská", {16, 18}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"NED", "Nizozemsko", "Nizozemská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
+        {"POR", "Portugalsko", "Portugalská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
+        {"BEL", "Belgie", "Belgická", {16}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"AUT", "Rakousko", "Rakouská", {10}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"SCO", "Skotsko", "Skotská", {12}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"SVK", "Slovensko", "Slovenská", {12}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
+        {"HUN", "Maďarsko", "Maďarská", {14}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
+        {"DEN", "Dánsko", "Dánská", {14}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"SWE", "Švédsko", "Švédská", {16}, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 0}},
     };
     return plan;
 }
@@ -96,27 +97,27 @@ struct SmallCountry {
 
 const std::vector<SmallCountry>& SmallCountries() {
     static const std::vector<SmallCountry> list = {
-        {"sui", "Švýcarsko", true, 5, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 0}},
-        {"tur", "Turecko", true, 5, 2, {0, 1, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"gre", "Řecko", true, 5, 2, {0, 0, 0, 1, 0}, {2, 0, 0, 0, 0}},
-        {"rus", "Rusko", true, 4, 2, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"isr", "Izrael", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
-        {"fin", "Finsko", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
-        {"ukr", "Ukrajina", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
-        {"cro", "Chorvatsko", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
-        {"srb", "Srbsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
-        {"rom", "Rumunsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
-        {"bul", "Bulharsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
-        {"nor", "Norsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}},
-        {"irl", "Irsko", true, 4, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}},
-        {"svn", "Slovinsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}},
-        {"bra", "Brazílie", false, 0, 3, {}, {}},
-        {"arg", "Argentina", false, 0, 3, {}, {}},
-        {"uru", "Uruguay", false, 0, 1, {}, {}},
-        {"mex", "Mexiko", false, 0, 2, {}, {}},
-        {"usa", "USA", false, 0, 1, {}, {}},
-        {"jpn", "Japonsko", false, 0, 1, {}, {}},
-        {"egy", "Egypt", false, 0, 1, {}, {}},
+        {"SUI", "Švýcarsko", true, 5, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 0}},
+        {"TUR", "Turecko", true, 5, 2, {0, 1, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"GRE", "Řecko", true, 5, 2, {0, 0, 0, 1, 0}, {2, 0, 0, 0, 0}},
+        {"RUS", "Rusko", true, 4, 2, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"ISR", "Izrael", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
+        {"FIN", "Finsko", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
+        {"UKR", "Ukrajina", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
+        {"CRO", "Chorvatsko", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
+        {"SRB", "Srbsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
+        {"ROU", "Rumunsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
+        {"BUL", "Bulharsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
+        {"NOR", "Norsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}},
+        {"IRL", "Irsko", true, 4, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 1}},
+        {"SVN", "Slovinsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}},
+        {"BRA", "Brazílie", false, 0, 3, {}, {}},
+        {"ARG", "Argentina", false, 0, 3, {}, {}},
+        {"URU", "Uruguay", false, 0, 1, {}, {}},
+        {"MEX", "Mexiko", false, 0, 2, {}, {}},
+        {"USA", "USA", false, 0, 1, {}, {}},
+        {"JPN", "Japonsko", false, 0, 1, {}, {}},
+        {"EGY", "Egypt", false, 0, 1, {}, {}},
     };
     return list;
 }
@@ -130,6 +131,8 @@ int SkillMean(int division, int economy) {
     if (division == 2) return economy <= 2 ? 26 : 25;
     return 21;
 }
+
+std::string Lower(const std::string& s) { return tlv::AnsiLower(s); }
 
 int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
@@ -157,7 +160,7 @@ private:
         for (int d = 1; d <= n; ++d) {
             GenLeague l;
             l.country = c.code;
-            l.key = std::string(c.code) + char('0' + d);
+            l.key = Lower(c.code) + char('0' + d);
             l.division = d;
             l.countryName = c.name;
             l.cupName = tlv::Utf8Left(std::string(c.adjective).substr(0) + " pohár", 30);
@@ -167,8 +170,8 @@ private:
             l.cupName = tlv::Utf8Left(adj + " pohár", 30);
             l.name = d == 1 ? std::string(c.adjective) + " liga" : std::string(c.adjective) + " " + char('0' + d) + ". liga";
             l.economy = Clamp(c.topEconomy + d - 1, 1, 3);
-            l.upper = d > 1 ? std::string(c.code) + char('0' + d - 1) : "";
-            l.lower = d < n ? std::string(c.code) + char('0' + d + 1) : "";
+            l.upper = d > 1 ? Lower(c.code) + char('0' + d - 1) : "";
+            l.lower = d < n ? Lower(c.code) + char('0' + d + 1) : "";
             l.promoted = d > 1 ? 2 : 0;
             l.relegated = d < n ? 2 : 0;
             const int clubs = c.sizes[std::size_t(d - 1)];
@@ -247,18 +250,19 @@ private:
             GenNationalCup cup;
             cup.country = c.code;
             const std::string code = c.code;
-            const std::string rtymy = code + "rtymy";
+            const std::string lower = Lower(code);
+            const std::string rtymy = lower + "rtymy";
             const int top = c.sizes[0];
             const int need = 2 * (32 - top);  // entrants of the first main stage, preliminary winners included
             int further = 0;                  // clubs the rtymy list must hold
             const int n = int(c.sizes.size());
             if (n >= 3) {
                 const int pre = c.sizes[2];
-                cup.stages[0] = {pre, {{code + "3", pre}}};
+                cup.stages[0] = {pre, {{lower + "3", pre}}};
                 int left = need - pre / 2;
                 int fromSecond = std::min(left, c.sizes[1]);
                 cup.stages[1].clubs = left;
-                cup.stages[1].blocks.push_back({code + "2", fromSecond});
+                cup.stages[1].blocks.push_back({lower + "2", fromSecond});
                 if (left > fromSecond) {
                     further = left - fromSecond;
                     cup.stages[1].blocks.push_back({rtymy, further});
@@ -267,11 +271,11 @@ private:
                 const int second = c.sizes[1];
                 if (second <= need - 2) {
                     cup.stages[0] = {0, {}};
-                    cup.stages[1] = {need, {{code + "2", second}, {rtymy, need - second}}};
+                    cup.stages[1] = {need, {{lower + "2", second}, {rtymy, need - second}}};
                     further = need - second;
                 } else {
                     // The second division plays a preliminary stage.
-                    cup.stages[0] = {second, {{code + "2", second}}};
+                    cup.stages[0] = {second, {{lower + "2", second}}};
                     further = need - second / 2;
                     cup.stages[1] = {further, {{rtymy, further}}};
                 }
@@ -280,7 +284,7 @@ private:
                 cup.stages[1] = {need, {{rtymy, need}}};
                 further = need;
             }
-            cup.stages[2] = {top, {{code + "1", top}}};
+            cup.stages[2] = {top, {{lower + "1", top}}};
             w.cups.push_back(cup);
 
             // The further clubs: amateur sides below the divisions, and a few
@@ -313,7 +317,7 @@ private:
     std::string uniqueKey(const std::string& country, const std::string& town) {
         std::string base = AsciiKey(town);
         if (base.size() > 12) base.resize(12);
-        if (base.size() < 3) base = country + base;
+        if (base.size() < 3) base = Lower(country) + base;
         std::string key = base;
         for (int i = 2; keys_.count(key) || countryCodes().count(key); ++i) key = base + std::to_string(i);
         keys_.insert(key);
@@ -323,8 +327,8 @@ private:
     static const std::set<std::string>& countryCodes() {
         static const std::set<std::string> codes = [] {
             std::set<std::string> s;
-            for (const auto& c : LeagueCountries()) s.insert(c.code);
-            for (const auto& c : SmallCountries()) s.insert(c.code);
+            for (const auto& c : LeagueCountries()) s.insert(Lower(c.code));
+            for (const auto& c : SmallCountries()) s.insert(Lower(c.code));
             return s;
         }();
         return codes;
@@ -372,7 +376,7 @@ private:
                 pl.ts = Clamp(2 * a - pl.fs + ctx_.between(-1, 1), 1, 50);
                 if (division == 1 && pl.fs + pl.ts < 2 * floor) pl.ts = 2 * floor - pl.fs;
                 for (int t = 0; t < 100; ++t) {
-                    pl.name = InventPlayerName(ctx_, pl.nationality);
+                    pl.name = RandomPlayerName(ctx_, pl.nationality);
                     if (taken.insert(pl.name).second) break;
                 }
                 club.players.push_back(pl);
@@ -497,7 +501,7 @@ void WriteWorkingFiles(Context& ctx, const GenWorld& w) {
             rt.push_back(r.name);
             for (int v : {r.level, r.gk, r.df, r.mf, r.fw}) rt.push_back(std::to_string(v));
         }
-        WriteDataFile(ctx, "update\\ligy\\" + c.code + "rtymy.tlv", rt);
+        WriteDataFile(ctx, "update\\ligy\\" + Lower(c.code) + "rtymy.tlv", rt);
     }
 
     for (const auto& cup : w.cups) {
@@ -509,7 +513,7 @@ void WriteWorkingFiles(Context& ctx, const GenWorld& w) {
                 lines.push_back(std::to_string(b.count));
             }
         }
-        WriteDataFile(ctx, "update\\ligy\\" + cup.country + "pohar.tlv", lines);
+        WriteDataFile(ctx, "update\\ligy\\" + Lower(cup.country) + "pohar.tlv", lines);
     }
 }
 

@@ -148,7 +148,7 @@ const Flavour& FlavourOf(const std::string& country) {
         {"ned", "nl"}, {"bel", "nl"}, {"fra", "fr"}, {"esp", "es"}, {"ita", "it"}, {"por", "pt"}, {"eng", "en"},
         {"sco", "en"}, {"irl", "en"}, {"wal", "en"}, {"usa", "en"}, {"den", "no"}, {"swe", "no"}, {"nor", "no"},
         {"fin", "no"}, {"bra", "pt"}, {"arg", "es"}, {"uru", "es"}, {"mex", "es"}};
-    auto it = byCountry.find(country);
+    auto it = byCountry.find(tlv::AnsiLower(country));
     return flavours.at(it == byCountry.end() ? "xx" : it->second);
 }
 
