@@ -48,6 +48,9 @@ void SaveWriter::B(int v) {
 
 void SaveWriter::R(const std::string& utf8) {
     std::string bytes = IsAscii(utf8) ? utf8 : Utf8ToCp1250(utf8);
+    // Character 26 would end the file here and lose everything after it.
+    for (char& c : bytes)
+        if (c == '\x1a') c = ' ';
     I(int32_t(bytes.size()));
     out_ += bytes;
 }
@@ -103,7 +106,7 @@ void SaveReader::L(int64_t& v) {
 }
 
 int SaveReader::byte() {
-    if (pos_ >= in_.size()) fail("Soubor končí předčasně");
+    if (pos_ >= in_.size() || in_[pos_] == '\x1a') fail("Soubor končí předčasně");
     int v = save_codec::ByteValue(static_cast<unsigned char>(in_[pos_]));
     if (v < -128 || v > 127) fail("Hodnota " + std::to_string(v) + " je mimo rozsah");
     ++pos_;
@@ -115,6 +118,8 @@ void SaveReader::R(std::string& s) {
     I(n);
     if (n < 0 || std::size_t(n) > in_.size() - pos_) fail("Soubor končí předčasně");
     std::string_view raw = in_.substr(pos_, std::size_t(n));
+    // Character 26 ends the readable text of the file.
+    if (raw.find('\x1a') != std::string_view::npos) fail("Soubor končí předčasně");
     pos_ += std::size_t(n);
     s = IsAscii(raw) ? std::string(raw) : Cp1250ToUtf8(raw);
 }
