@@ -59,11 +59,10 @@ MenuDefinition ParseMenuDefinition(const std::string& bytes) {
 }
 
 std::string WriteMenuDefinition(const MenuDefinition& def) {
-    std::string out;
-    SaveWriter w(out);
+    SaveWriter w;
     MenuDefinition copy = def;
     StoredMenu(w, copy);
-    return out;
+    return w.take();
 }
 
 MenuDefinition LoadMenuDefinition() {

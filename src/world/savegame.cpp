@@ -1,6 +1,7 @@
 #include "world/savegame.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
@@ -15,8 +16,10 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include <QCryptographicHash>
+#include <QDirIterator>
+
 #include "world/datafile.h"
-#include "world/fingerprint.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
 #include "world/savegame_sections.h"
@@ -33,6 +36,50 @@ TDiaryTexts& DiaryTexts() {
 namespace {
 
 using namespace saveforms;
+
+// ---- STAND-INS until the team cache, lookup and fingerprint modules land ----------
+// Each is replaced by a call of the real routine of the same meaning.
+
+void GetTeam(const std::string& key, Ttym& out) {
+    GameState& g = Game();
+    if (!g.TeamCache.contains(key)) {
+        for (int s = 1; s <= int(g.CurrentLeague.TeamCount); ++s)
+            if (g.LeagueTeams[s].Key.str() == key) {
+                out = g.LeagueTeams[s];
+                return;
+            }
+    }
+    out = g.TeamCache.get(key).Team;
+}
+
+void AddTeamToCache(const Ttym& team) {
+    GameState& g = Game();
+    const std::string key = (g.TeamStoreMode == "repr" ? "repre-" : "") + team.Key.str();
+    g.TeamCache.put(key, team);
+}
+
+std::string JerseyArchiveName(const std::string& leagueKey) {
+    if (leagueKey == "repre") return "dresyrepre";
+    if (leagueKey == "jine") return "jinedresy";
+    return leagueKey.substr(0, 3) + "dresy";
+}
+
+std::string ComputeUpdateChecksum(const std::string& folder) {
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QStringList files;
+    QDirIterator it(QString::fromStdString(folder), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    for (const QString& f : files) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly)) md5.addData(file.readAll());
+    }
+    return md5.result().toHex().toUpper().toStdString();
+}
+
+std::string UpdateCodeGuardOf(const std::string& code) { return "G" + code; }
+
+// ---- end of stand-ins ---------------------------------------------------------------
 
 // What a load reads besides the game-state tables. It is held apart while the
 // file is read and goes into the caches only once every section was read.
@@ -237,6 +284,10 @@ struct LoadBackup {
     std::string image;
     DynArray<Tliga> leagues;
     Tliga currentLeague;
+    // A club's slots above its stored player count are left as they are by
+    // the reader, so the clubs are put back whole.
+    std::unique_ptr<RArray<Ttym, 0, 25>> leagueTeams = std::make_unique<RArray<Ttym, 0, 25>>();
+    std::unique_ptr<Ttym> nationalTeam = std::make_unique<Ttym>();
     StringMap teamNames, teamKits;
     TScenarioState scenario;
     SByte extraSeasonDays;
@@ -244,10 +295,13 @@ struct LoadBackup {
 
     explicit LoadBackup(GameState& g) {
         SaveExtras none;
-        SaveWriter w(image);
+        SaveWriter w;
         StoredGame(w, g, none);
+        image = w.take();
         leagues = g.Leagues;
         currentLeague = g.CurrentLeague;
+        *leagueTeams = g.LeagueTeams;
+        *nationalTeam = g.NationalTeam;
         teamNames = g.TeamNamesByKey;
         teamKits = g.TeamKitsByName;
         scenario = g.ScenarioState;
@@ -260,6 +314,8 @@ struct LoadBackup {
         StoredGame(r, g, none);
         g.Leagues = leagues;
         g.CurrentLeague = currentLeague;
+        g.LeagueTeams = *leagueTeams;
+        g.NationalTeam = *nationalTeam;
         g.TeamNamesByKey = teamNames;
         g.TeamKitsByName = teamKits;
         g.ScenarioState = scenario;
@@ -283,22 +339,24 @@ void RebuildTeamNameMaps(GameState& g) {
 
 // The caches must take every club of the file: a key twice (or a club already
 // cached) is a damaged save, found before anything is stored.
-void CheckCachedTeams(const GameState& g, const SaveExtras& x) {
+void CheckCachedTeams(const SaveExtras& x) {
     std::set<std::string> plain;
     for (const auto& t : x.otherClubs) {
         const std::string key = t.Key.str();
         if (key.empty()) throw SaveFileError("Uložený tým bez klíče");
-        if (!plain.insert(key).second || g.TeamCache.contains(key))
-            throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
+        if (!plain.insert(key).second) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
     }
     for (const auto& t : x.nationalTeams) {
         const std::string key = t.Key.str();
         if (key.empty()) throw SaveFileError("Uložená reprezentace bez klíče");
-        if (plain.count(key) || g.TeamCache.contains(key)) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
+        if (plain.count(key)) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
     }
 }
 
+// The loaded world replaces the running one: clubs of an earlier game leave
+// the cache.
 void AddLoadedTeams(GameState& g, const SaveExtras& x) {
+    g.TeamCache.clear();
     for (const auto& t : x.otherClubs) AddTeamToCache(t);
     g.TeamStoreMode = "repr";
     for (const auto& t : x.nationalTeams) AddTeamToCache(t);
@@ -315,11 +373,9 @@ std::string FormatLoadError(const std::exception& e) {
 std::string BuildSaveImage() {
     GameState& g = Game();
     SaveExtras x = CollectExtras(g);
-    std::string out;
-    out.reserve(8u << 20);
-    SaveWriter w(out);
+    SaveWriter w;
     StoredGame(w, g, x);
-    return out;
+    return w.take();
 }
 
 void WriteSaveFile(const std::string& path) {
@@ -378,7 +434,7 @@ void Autosave(const char* name, bool enabled) {
 
 std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCode(ReadWholeFile(path)); }
 
-std::string ProgramUpdateCode() { return ComputeUpdateChecksum(JoinLogical(ProgramFolder(), "update")); }
+std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
 
 void ReadSaveFile(const std::string& path, bool checkUpdate) {
     const std::string bytes = ReadWholeFile(path);
@@ -388,17 +444,17 @@ void ReadSaveFile(const std::string& path, bool checkUpdate) {
     GameState& g = Game();
     // The file is read into the running tables; should any section fail, the
     // backup puts back what was there, so no half-loaded world remains.
-    const LoadBackup backup(g);
+    const auto backup = std::make_unique<LoadBackup>(g);
     SaveExtras x;
     try {
         SaveReader r(bytes);
         StoredGame(r, g, x);
         if (!r.atEnd())
             throw SaveFileError("Za koncem uložené hry následují další data (bajt " + std::to_string(r.position()) + ")");
-        CheckCachedTeams(g, x);
+        CheckCachedTeams(x);
         RebuildTeamNameMaps(g);
     } catch (const std::exception& e) {
-        backup.restore(g);
+        backup->restore(g);
         throw SaveFileError(FormatLoadError(e));
     }
     // From here on nothing refuses: the caches take what was checked above.

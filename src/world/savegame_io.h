@@ -16,6 +16,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/fixedtext.h"
 #include "platform/core/sbyte.h"
+#include "world/scrambled.h"
 
 namespace tlv {
 
@@ -29,7 +30,7 @@ public:
 class SaveWriter {
 public:
     static constexpr bool reading = false;
-    explicit SaveWriter(std::string& out) : out_(out) {}
+    SaveWriter() = default;
 
     // S: one scrambled line, the text in Windows-1250.
     void S(const std::string& utf8);
@@ -50,16 +51,17 @@ public:
     // Decimal text of a floating-point value, with "." whatever the locale.
     void D(double v);
 
-    std::size_t size() const { return out_.size(); }
+    std::size_t size() const { return w_.bytes().size(); }
+    std::string take() { return w_.take(); }
 
 private:
-    std::string& out_;
+    ScrambledWriter w_{LinePolicy::Cut};
 };
 
 class SaveReader {
 public:
     static constexpr bool reading = true;
-    explicit SaveReader(std::string_view in) : in_(in) {}
+    explicit SaveReader(std::string_view in) : r_(in) {}
 
     void S(std::string& s);
     template <int N>
@@ -87,14 +89,14 @@ public:
     int32_t readInt() { int32_t v; I(v); return v; }
     int byte();
 
-    std::size_t position() const { return pos_; }
-    bool atEnd() const { return pos_ >= in_.size(); }
+    std::size_t position() const { return r_.position(); }
+    // True when every byte was read.
+    bool atEnd() const { return r_.position() >= r_.size(); }
 
 private:
     [[noreturn]] void fail(const std::string& what) const;
-    std::string line();
-    std::string_view in_;
-    std::size_t pos_ = 0;
+    void check();
+    ScrambledReader r_;
 };
 
 }  // namespace tlv
