@@ -19,6 +19,10 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 
+#include "engine/besteleven.h"
+#include "shell/crash.h"
+#include "shell/folders.h"
+#include "world/busy.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
@@ -160,7 +164,8 @@ void StoredDiary(Io& io, TDiaryTexts& d) {
 // value the start-up put there.
 template <class Io>
 void StoredLeagues(Io& io, GameState& g) {
-    int32_t n = g.Leagues.length() - 1;
+    // A world without leagues (before the start-up read them) has none to store.
+    int32_t n = std::max(0, g.Leagues.length() - 1);
     io.I(n);
     if constexpr (Io::reading) {
         if (n < 0 || n > 1000) throw SaveFileError("Poškozený seznam lig");
@@ -384,23 +389,6 @@ void WriteSaveFile(const std::string& path) {
     WriteFileAtomically(path, bytes);
 }
 
-std::string& UserFolderOverride() {
-    static std::string folder;
-    return folder;
-}
-
-std::string UserFolder() {
-    // STAND-IN until the shell's folders land: the documents folder + "TLV".
-    if (!UserFolderOverride().empty()) return UserFolderOverride();
-    return QDir::homePath().toStdString() + "/Documents/TLV/";
-}
-
-void SetUserFolder(const std::string& folder) {
-    std::string f = folder;
-    if (!f.empty() && f.back() != '/') f += '/';
-    UserFolderOverride() = f;
-}
-
 std::string SaveFolder() {
     std::string folder = UserFolder() + "savegames";
     QDir().mkpath(QString::fromStdString(folder));
@@ -414,7 +402,7 @@ std::string UserFilePath(const std::string& name) {
 }
 
 bool SaveGame(const std::string& path) {
-    GameState& g = Game();
+    BusyScope busy;
     bool ok = true;
     try {
         SaveFolder();
@@ -423,7 +411,6 @@ bool SaveGame(const std::string& path) {
         ok = false;
         ShowGameMessage("", std::string("Chyba pri ukladani hry: ") + ErrorClassName(e) + ", " + e.what(), {"OK"});
     }
-    g.GameReady = true;
     return ok;
 }
 
@@ -454,8 +441,9 @@ void ReadSaveFile(const std::string& path, bool checkUpdate) {
         CheckCachedTeams(x);
         RebuildTeamNameMaps(g);
     } catch (const std::exception& e) {
+        const std::string why = FormatLoadError(e);
         backup->restore(g);
-        throw SaveFileError(FormatLoadError(e));
+        throw SaveFileError(why);
     }
     // From here on nothing refuses: the caches take what was checked above.
     AddLoadedTeams(g, x);
@@ -466,6 +454,8 @@ void ReadSaveFile(const std::string& path, bool checkUpdate) {
 
 LoadOutcome LoadGame(const std::string& path) {
     GameState& g = Game();
+    BusyScope busy;
+    const std::string crashBefore = CrashLocation();
     LoadOutcome outcome = LoadOutcome::Loaded;
     try {
         if (ReadSaveUpdateCode(path) != ProgramUpdateCode()) {
@@ -476,15 +466,18 @@ LoadOutcome LoadGame(const std::string& path) {
                             {"OK"});
             outcome = LoadOutcome::Incompatible;
         } else {
+            SetCrashLocation("NAHR");
             ReadSaveFile(path, false);
             g.UpdateCodeGuard = UpdateCodeGuardOf(g.UpdateCode);
             g.GameInProgress = true;
+            // The league's best eleven is not in the file.
+            BuildLeagueBestEleven();
         }
     } catch (const std::exception& e) {
+        SetCrashLocation(crashBefore);
         ShowGameMessage("Chyba při nahrávání hry", std::string("Uloženou hru nelze nahrát. ") + e.what(), {"OK"});
         outcome = LoadOutcome::Failed;
     }
-    g.GameReady = true;
     return outcome;
 }
 

@@ -54,10 +54,6 @@ LoadOutcome LoadGame(const std::string& path);
 // The fingerprint stored in a save's header, without reading further.
 std::string ReadSaveUpdateCode(const std::string& path);
 
-// The user's folder (documents + "TLV", ending in a separator); tests and
-// tools set another one.
-std::string UserFolder();
-void SetUserFolder(const std::string& folder);
 // A name below the user folder ("savegames\\autosave_kolo.svc") as a real path.
 std::string UserFilePath(const std::string& name);
 // The save folder: UserFolder + "savegames", created when missing.

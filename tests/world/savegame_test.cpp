@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
+#include "shell/folders.h"
 #include "world/savegame.h"
 #include "world/savegame_io.h"
 #include "world/scrambled.h"
@@ -246,4 +248,27 @@ TEST(SaveFields, PointsPercentKeepsItsLowByte) {
     Ttym back;
     saveforms::StoredClub(r, back, true);
     EXPECT_EQ(back.PointsPercent, 44);
+}
+
+TEST_F(SaveGameTest, ResaveCommandGivesTheSameBytes) {
+    for (uint32_t seed : {21u, 22u}) {
+        tlvtest::BuildVariedGame(seed, 24);
+        WriteSaveFile(file("in.svc"));
+        QProcess dev;
+        dev.start(TALVORA_DEV, {"resave", QString::fromStdString(file("in.svc")), QString::fromStdString(file("out.svc")),
+                                "--program", QString::fromStdString(program_.path())});
+        ASSERT_TRUE(dev.waitForFinished(60000));
+        EXPECT_EQ(dev.exitCode(), 0) << dev.readAllStandardError().toStdString();
+        EXPECT_TRUE(ReadBytes(file("in.svc")) == ReadBytes(file("out.svc"))) << seed;
+    }
+    // A damaged save: a clear error, no output.
+    WriteBytes(file("cut.svc"), ReadBytes(file("in.svc")).substr(0, 5000));
+    QProcess dev;
+    dev.start(TALVORA_DEV, {"resave", QString::fromStdString(file("cut.svc")), QString::fromStdString(file("cut-out.svc")),
+                            "--program", QString::fromStdString(program_.path())});
+    ASSERT_TRUE(dev.waitForFinished(60000));
+    EXPECT_EQ(dev.exitCode(), 1);
+    const std::string err = dev.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("končí předčasně"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("cut-out.svc"))));
 }
