@@ -15,8 +15,6 @@ struct DayServices {
     std::function<void(int, int)> AdvancePurchaseNegotiation, AdvanceSaleNegotiation, AdvanceExchangeNegotiation;
     // Main-menu refresh and its background picture. Default: nothing.
     std::function<void()> RefreshMainMenu, RefreshMenuBackground;
-    // The busy screen: shown, repainted, closed. Default: nothing.
-    std::function<void()> ShowBusy, RepaintBusy, CloseBusy;
     // National-team steps of the day (nomination reset and call-ups before a
     // qualifier; tournament preparation on the last day). Default: nothing.
     std::function<void()> NationalCallUps, TournamentPreparation;

@@ -302,7 +302,7 @@ void AdvanceDay() {
         RunningDay = nullptr;
         if (sv.RefreshMenuBackground) sv.RefreshMenuBackground();
         Game().GameReady = true;
-        if (sv.CloseBusy) sv.CloseBusy();
+        CloseBusyScreen();
     };
     try {
         SetCrashLocation("POKR_DAL");
@@ -313,7 +313,7 @@ void AdvanceDay() {
         if (g.SeasonDay < (T - 1) * M + 72 + g.ExtraSeasonDays) g.TomorrowCode = DayCodeAt(g.SeasonDay + 1);
         else g.TomorrowCode = "k";
 
-        if (g.DayCode != "l" && sv.ShowBusy) sv.ShowBusy();
+        if (g.DayCode != "l") ShowBusyScreen();
 
         Day().DayIdle = false;
         SetCrashLocation("POKR_D1");
@@ -337,7 +337,7 @@ void AdvanceDay() {
         }
         if (g.DayCode != "l") {
             g.GameReady = true;
-            if (sv.CloseBusy) sv.CloseBusy();
+            CloseBusyScreen();
         }
 
         SetAvailability();

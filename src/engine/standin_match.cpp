@@ -4,7 +4,7 @@
 #include "engine/world_access.h"
 #include "platform/core/random.h"
 
-namespace tlv {
+namespace tlv::dayshim {
 
 void CompleteMatchSquads() {
     auto& g = Game();
@@ -68,4 +68,4 @@ void PlayFixture() {
     }
 }
 
-}  // namespace tlv
+}  // namespace tlv::dayshim

@@ -46,15 +46,6 @@ bool QueueMessage(const std::string& text) {
     return false;
 }
 
-namespace {
-std::string& Crash() {
-    static std::string s;
-    return s;
-}
-}  // namespace
-void SetCrashLocation(const std::string& code) { Crash() = code.substr(0, 10); }
-const std::string& CrashLocation() { return Crash(); }
-
 bool IsNationalTeamSelected() { return Game().UserTeamSlot == 25; }
 int RandomStartForm(int slot, int fallback) {
     if (slot >= 1 && slot <= 11) return Random(13) + 4;

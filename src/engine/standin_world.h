@@ -16,8 +16,6 @@ std::string PlayerSurname(const std::string& stored);
 std::string PlayerFullName(const std::string& stored);
 std::string PlayerInitial(const std::string& stored);
 bool QueueMessage(const std::string& text);
-void SetCrashLocation(const std::string& code);
-const std::string& CrashLocation();
 bool IsNationalTeamSelected();
 int RandomStartForm(int slot, int fallback);
 int LeagueMoneyScale(int amount);

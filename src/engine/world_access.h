@@ -2,6 +2,8 @@
 // The world as the day engine sees it: records, game-state tables, the file
 // cache and the shared world helpers.
 #include "engine/standin_world.h"
+#include "shell/crash.h"
+#include "world/busy.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/records.h"
@@ -10,7 +12,6 @@ namespace tlv {
 
 // STAND-IN (day): until the world store's rule and lookup helpers and the
 // shell's crash location land.
-using dayshim::CrashLocation;
 using dayshim::FindPlayerSlot;
 using dayshim::GetTeam;
 using dayshim::IsNationalTeamSelected;
@@ -24,12 +25,15 @@ using dayshim::PlayerSurname;
 using dayshim::PlayerWage;
 using dayshim::QueueMessage;
 using dayshim::RandomStartForm;
-using dayshim::SetCrashLocation;
 using dayshim::UpdateCachedTeam;
 
-// The match engine's fixture play and squad completion.
+// STAND-IN (day): the match engine's fixture play and squad completion.
+namespace dayshim {
 void PlayFixture();
 void CompleteMatchSquads();
+}  // namespace dayshim
+using dayshim::CompleteMatchSquads;
+using dayshim::PlayFixture;
 
 // The day engine's own globals.
 struct DayGlobals {

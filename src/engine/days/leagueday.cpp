@@ -145,7 +145,7 @@ void LeagueStadiumsAndFriendlies() {
 
     if (g.LeagueRound != R / 2 + 1) return;
     auto& sv = Services();
-    if (sv.ShowBusy) sv.ShowBusy();
+    ShowBusyScreen();
     int favoured = Random(T) + 1;
     for (int guard = 0; favoured == g.UserTeamSlot && guard < kMaxDraws; ++guard) favoured = Random(T) + 1;
     const std::string curKey = g.CurrentLeague.Key;
@@ -222,7 +222,7 @@ void LeagueStadiumsAndFriendlies() {
             TellUser("Nyní si můžete zvolit soupeře pro dalších pět přátelských zápasů.", "Přátelská utkání");
     }
     g.GameReady = true;
-    if (sv.CloseBusy) sv.CloseBusy();
+    CloseBusyScreen();
 }
 
 void LeagueSkillChanges() {
@@ -582,7 +582,7 @@ void PlayLeagueRoundDay() {
     CheckUserLineup({g.CurrentLeague.Name.str(),
                      "%s nemůže do utkání nastoupit kvůli zranění nebo trestu za karty v lize.",
                      !g.SimulationMode && !IsNationalTeamSelected(), true});
-    if (sv.ShowBusy) sv.ShowBusy();
+    ShowBusyScreen();
     const int round = g.LeagueRound;
     for (int k = 1; k <= T / 2; ++k) {
         const int home = g.LeagueSchedule[round][k].Home, away = g.LeagueSchedule[round][k].Away;
@@ -594,7 +594,7 @@ void PlayLeagueRoundDay() {
         g.CurrentMatch.Teams[1].LeagueKey = g.CurrentLeague.Key;
         g.CurrentMatch.Teams[2].LeagueKey = g.CurrentLeague.Key;
         PlayFixture();
-        if (sv.RepaintBusy) sv.RepaintBusy();
+        ShowBusyScreen();  // repainted between matches
         g.CurrentMatch.Teams[1].TeamName = g.MatchBuffer[1].Key;
         g.CurrentMatch.Teams[2].TeamName = g.MatchBuffer[2].Key;
         g.LeagueResults[home][round] = g.CurrentMatch;
@@ -608,7 +608,7 @@ void PlayLeagueRoundDay() {
         g.MatchBuffer[2] = g.BlankTeam;
     }
     g.GameReady = true;
-    if (sv.CloseBusy) sv.CloseBusy();
+    CloseBusyScreen();
 
     // Round counter, results screen, overnight recovery.
     SetCrashLocation("POKR_L1");
