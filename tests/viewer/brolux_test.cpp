@@ -2,6 +2,7 @@
 // the forum tables, the clipboard, and damaged files that keep the career shown.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -206,12 +207,23 @@ TEST_F(BroluxWindow, OpensAGameFileAndFillsItsPages) {
     EXPECT_EQ(w.kfr1->Chart->horizontalMax(), 34);
     EXPECT_FALSE(w.kfr1->Image1->isVisible());
 
+    // Screenshots of each page for review (build/screenshots).
+    const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";
+    QDir().mkpath(shots);
+    auto shoot = [&](const char* name) { EXPECT_TRUE(w.grab().save(shots + "/brolux_" + name + ".png")); };
+    shoot("statistics");
+    w.showGeneral();
+    shoot("general");
+    w.showSquad();
+    shoot("squad");
+
     w.showLoaded();
     EXPECT_TRUE(w.lfr1->isVisible());
     EXPECT_EQ(w.lfr1->nadpis->text().toStdString(), "Nahrané hry - 2. sezóna");
     EXPECT_EQ(w.lfr1->loady->rowCount(), 3);
     w.lfr1->Image1->click();
     EXPECT_EQ(w.lfr1->nadpis->text().toStdString(), "Nahrané hry - 1. sezóna");
+    shoot("loaded");
 }
 
 TEST_F(BroluxWindow, ExportsGoToTheWindowAndTheClipboard) {
