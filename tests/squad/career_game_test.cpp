@@ -350,3 +350,52 @@ TEST_F(GameCareer, BroluxAndTheDeveloperCommandReadTheGamesFile) {
     EXPECT_EQ(dev.exitCode(), 1);
     EXPECT_NE(dev.readAllStandardError().toStdString().find("poškozený"), std::string::npos);
 }
+
+TEST(CareerSeasonView, WhatASeasonShows) {
+    CareerSeasonFacts f;
+    f.season.TeamName = "Klub";
+    f.season.TeamKey = "klubsdlouhymklicem_x";
+    f.season.TeamCount = 10;
+    f.countryCode = "TLV";
+    for (int i = 0; i < 10; ++i) f.season.Table[std::size_t(i)].Name = "T" + std::to_string(i + 1);
+    f.season.ClubRecords[3] = {"Hráč", "7,5", "1."};
+    // A past club season without any stored position keeps row 1 and the
+    // narrow table; the crest name is cut to 24 characters.
+    CareerSeasonView v = BuildCareerSeasonView(f, 1);
+    EXPECT_TRUE(v.played);
+    EXPECT_EQ(v.selectedRow, 1);
+    EXPECT_FALSE(v.tableWide);
+    EXPECT_EQ(v.table.size(), 10u);
+    EXPECT_EQ(v.crestArchive, "TLVznk");
+    EXPECT_EQ(v.crestEntry, "klubsdlouhymklicem_x.png");
+    EXPECT_EQ(v.crestEntry.size(), 24u);
+    EXPECT_EQ(v.records[3], (std::array<std::string, 3>{"Hráč", "1.", "7,5"}));
+    EXPECT_EQ(v.roundsAxis, 0);
+    // The running season before its second round: nothing but cups, finals
+    // and transfers, and the cups and frame keep their visibility.
+    f.current = true;
+    f.leagueRound = 1;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_FALSE(v.played);
+    EXPECT_FALSE(v.decidesCupsAndFrame);
+    // Played: the club's position now, the axis as long as the season.
+    f.leagueRound = 5;
+    f.userPosition = 4;
+    f.currentRounds = 18;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_EQ(v.selectedRow, 4);
+    EXPECT_EQ(v.roundsAxis, 18);
+    EXPECT_TRUE(v.cupsAndFrameShown);
+    EXPECT_TRUE(v.chartShown);
+    // A national season: the flag, no selection, no cups, chart or frame.
+    f.isNational = true;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_EQ(v.crestArchive, "");
+    EXPECT_EQ(v.selectedRow, 0);
+    EXPECT_FALSE(v.chartShown);
+    EXPECT_TRUE(v.decidesCupsAndFrame);
+    EXPECT_FALSE(v.cupsAndFrameShown);
+    EXPECT_EQ(CompletenessPercent(1, 8), 12);   // 12.5 to the even 12
+    EXPECT_EQ(CompletenessPercent(3, 8), 38);   // 37.5 to the even 38
+    EXPECT_EQ(CompletenessPercent(5, 0), 0);
+}

@@ -122,6 +122,19 @@ TEST(ViewerPages, SeasonStatistics) {
     EXPECT_TRUE(p.chartPoints.empty());
 }
 
+TEST(ViewerPages, ASingleSeasonHasNoPagingButtons) {
+    CareerFile f = tlvtest::FixtureCareer(11);
+    f.Seasons.resize(1);
+    const ViewerCareer c = ToViewerCareer(f);
+    const SeasonStatsPage s = BuildSeasonStats(c, 1);
+    EXPECT_FALSE(s.previousVisible);
+    EXPECT_FALSE(s.nextVisible);
+    EXPECT_EQ(s.chartHorizontalMax, 34);  // the running season: as long as the season
+    const LoadedGamesPage l = BuildLoadedGames(c, 1);
+    EXPECT_FALSE(l.previousVisible);
+    EXPECT_FALSE(l.nextVisible);
+}
+
 TEST(ViewerPages, LoadedGames) {
     ViewerCareer c = Fixture();
     LoadedGamesPage p = BuildLoadedGames(c, 2);
