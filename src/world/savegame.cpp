@@ -16,14 +16,13 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
-#include <QCryptographicHash>
-#include <QDirIterator>
 
 #include "engine/besteleven.h"
 #include "shell/crash.h"
 #include "shell/folders.h"
 #include "world/busy.h"
 #include "world/datafile.h"
+#include "world/fingerprint.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
 #include "world/savegame_sections.h"
@@ -41,7 +40,7 @@ namespace {
 
 using namespace saveforms;
 
-// ---- STAND-INS until the team cache, lookup and fingerprint modules land ----------
+// ---- STAND-INS until the team cache and lookup modules land ----------------------
 // Each is replaced by a call of the real routine of the same meaning.
 
 void GetTeam(const std::string& key, Ttym& out) {
@@ -67,21 +66,6 @@ std::string JerseyArchiveName(const std::string& leagueKey) {
     if (leagueKey == "jine") return "jinedresy";
     return leagueKey.substr(0, 3) + "dresy";
 }
-
-std::string ComputeUpdateChecksum(const std::string& folder) {
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    QStringList files;
-    QDirIterator it(QString::fromStdString(folder), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    for (const QString& f : files) {
-        QFile file(f);
-        if (file.open(QIODevice::ReadOnly)) md5.addData(file.readAll());
-    }
-    return md5.result().toHex().toUpper().toStdString();
-}
-
-std::string UpdateCodeGuardOf(const std::string& code) { return "G" + code; }
 
 // ---- end of stand-ins ---------------------------------------------------------------
 
@@ -421,6 +405,7 @@ void Autosave(const char* name, bool enabled) {
 
 std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCode(ReadWholeFile(path)); }
 
+// The update folder below the program's own folder (not the current folder).
 std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
 
 void ReadSaveFile(const std::string& path, bool checkUpdate) {
