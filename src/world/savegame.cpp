@@ -23,6 +23,7 @@
 #include "world/busy.h"
 #include "world/datafile.h"
 #include "world/fingerprint.h"
+#include "world/names_format.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
 #include "world/savegame_sections.h"
@@ -40,34 +41,6 @@ namespace {
 
 using namespace saveforms;
 
-// ---- STAND-INS until the team cache and lookup modules land ----------------------
-// Each is replaced by a call of the real routine of the same meaning.
-
-void GetTeam(const std::string& key, Ttym& out) {
-    GameState& g = Game();
-    if (!g.TeamCache.contains(key)) {
-        for (int s = 1; s <= int(g.CurrentLeague.TeamCount); ++s)
-            if (g.LeagueTeams[s].Key.str() == key) {
-                out = g.LeagueTeams[s];
-                return;
-            }
-    }
-    out = g.TeamCache.get(key).Team;
-}
-
-void AddTeamToCache(const Ttym& team) {
-    GameState& g = Game();
-    const std::string key = (g.TeamStoreMode == "repr" ? "repre-" : "") + team.Key.str();
-    g.TeamCache.put(key, team);
-}
-
-std::string JerseyArchiveName(const std::string& leagueKey) {
-    if (leagueKey == "repre") return "dresyrepre";
-    if (leagueKey == "jine") return "jinedresy";
-    return leagueKey.substr(0, 3) + "dresy";
-}
-
-// ---- end of stand-ins ---------------------------------------------------------------
 
 // What a load reads besides the game-state tables. It is held apart while the
 // file is read and goes into the caches only once every section was read.
@@ -200,7 +173,15 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
             if (n < 0 || n > 100000) throw SaveFileError("Poškozený seznam týmů");
             list->assign(std::size_t(n), Ttym{});
         }
-        for (auto& t : *list) StoredCachedTeam(io, t, full);
+        for (auto& t : *list) {
+            // The team cache's own stored form of a club.
+            if constexpr (Io::reading) {
+                t = ReadTeam(io.raw(), full);
+                io.checkNotPastEnd();
+            } else {
+                WriteTeam(io.raw(), t, full);
+            }
+        }
     }
     // 5
     StoredScenario(io, g.ScenarioState);
