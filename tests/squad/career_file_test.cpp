@@ -215,3 +215,31 @@ TEST(CareerFile, DateTimeTextIsFixedAndTheClockInjectable) {
     SetCareerClock({});
     EXPECT_NE(CareerNow(), when);
 }
+
+TEST(CareerFile, DamagedBytesGiveAReadOrAClearRefusal) {
+    // Every byte of a sound file changed in turn, and random bytes: the reader
+    // either reads a career or refuses with its own error, never anything else.
+    const std::string good = CareerFileBytes(tlvtest::FixtureCareer(3));
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 134775813u + 1u; };
+    int refused = 0;
+    for (std::size_t i = 0; i < good.size(); i += 3) {
+        std::string bad = good;
+        bad[i] = char(next() >> 24);
+        try {
+            ParseCareerFile(bad);
+        } catch (const CareerFileError&) {
+            ++refused;
+        }
+    }
+    for (int k = 0; k < 200; ++k) {
+        std::string junk(std::size_t(next() % 4000), '\0');
+        for (char& c : junk) c = char(next() >> 24);
+        try {
+            ParseCareerFile(junk);
+        } catch (const CareerFileError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 200);
+}

@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "squad/career_game.h"
 #include "squad/screens/careerscreen.h"
+#include "viewer/screens/brolux.h"
 #include "viewer/viewerpages.h"
+#include "platform/core/paths.h"
+#include "platform/widgets/screenshot.h"
 #include "world/gamestate.h"
+#include "world/pictures.h"
 
 using namespace tlv;
 
@@ -176,7 +181,14 @@ TEST_F(GameCareer, FirstSeasonAndEmptyLists) {
     EXPECT_EQ(ParseCareerFile(CareerFileBytes(c)), c);
 }
 
-class CareerScreen : public GameCareer {};
+class CareerScreen : public GameCareer {
+protected:
+    void SetUp() override {
+        GameCareer::SetUp();
+        SetArchivePaths(ProgramFolder(), temp.path());
+    }
+    tlvtest::TempDir temp;
+};
 
 TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     Tkarf karf(GameCareerSource());
@@ -198,10 +210,19 @@ TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     EXPECT_EQ(karf.Chart->pointCount(), 13);
     EXPECT_EQ(karf.Chart->horizontalMax(), 34);
     EXPECT_EQ(karf.Chart->verticalMax(), 18);
+    EXPECT_FALSE(karf.pozadi->pixmap().isNull());
+    EXPECT_GT(karf.zpetb->loads(), 0);
+
+    // A screenshot of the finished screen for review (build/screenshots).
+    const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";
+    QDir().mkpath(shots);
+    const QImage shot = GrabWidget(&karf);
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    EXPECT_TRUE(SaveJpeg(shot, shots + "/career_screen.jpg"));
 
     karf.SpinButton1UpClick();  // already the current season
     EXPECT_EQ(karf.ShownSeason(), 2);
-    karf.Ssipleft->click();
+    emit karf.Ssipleft->clicked();
     EXPECT_EQ(karf.ShownSeason(), 1);
     EXPECT_EQ(karf.karfr->SGkoupe->rowCount(), 6);  // exactly five
     EXPECT_EQ(karf.karfr->SGkoupe->width(), 244);
@@ -214,7 +235,7 @@ TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     // Only the back button closes it.
     karf.close();
     EXPECT_TRUE(karf.isVisible());
-    karf.zpetb->click();
+    emit karf.zpetb->clicked();
     EXPECT_FALSE(karf.isVisible());
 }
 
@@ -250,7 +271,8 @@ TEST_F(CareerScreen, ExportWritesTheFileAndAFailureSaysSo) {
         EXPECT_FALSE(panel.isEnabled());  // the content panel is disabled behind the dialog
         return chosen;
     };
-    Tkarf karf(src, &panel);
+    PopupHost::setContentPanel(&panel);
+    Tkarf karf(src);
     ScriptedAnswerer answers;
     ASSERT_TRUE(karf.Button1Click());
     EXPECT_TRUE(QDir(QString::fromStdString(dir.file("kariery"))).exists());
@@ -270,6 +292,7 @@ TEST_F(CareerScreen, ExportWritesTheFileAndAFailureSaysSo) {
     EXPECT_FALSE(karf.Button1Click());
     EXPECT_EQ(answers.messages().size(), 1u);
     karf.zpetbChange();
+    PopupHost::reset();
 }
 
 TEST_F(CareerScreen, OpensAStoredFinal) {
@@ -284,11 +307,95 @@ TEST_F(CareerScreen, OpensAStoredFinal) {
     karf.SGfinale->setCurrentCell(3, 1);
     karf.SGfinaleClick();
     EXPECT_TRUE(karf.ukazatb->isVisible());
-    karf.ukazatb->click();
+    emit karf.ukazatb->clicked();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "pohn/6/SK Horní Vrbno");
     EXPECT_EQ(Game().MatchScreenMode.str(), "");
     EXPECT_EQ(int(Game().CupScreenStage), 0);
     UnregisterScreens();
     karf.zpetbChange();
+}
+
+TEST_F(GameCareer, BroluxAndTheDeveloperCommandReadTheGamesFile) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("hra.kar");
+    SaveCareerFile(BuildGameCareerFile(), path);
+
+    Tbroluxf w;
+    w.setModalExports(false);
+    std::string error;
+    ASSERT_TRUE(w.openFile(path, &error)) << error;
+    EXPECT_EQ(w.ofr1->tyml->text().toStdString(), "SK Horní Vrbno - 2. sezóna");
+    EXPECT_EQ(w.ofr1->savedl->text().toStdString(), "21.12.2026 18:30");
+    w.showSquad();
+    EXPECT_EQ(w.sfr1->hraci->rowCount(), 17);
+    EXPECT_EQ(w.sfr1->hraci->text(2, 8), "84%");
+    w.showStats();
+    EXPECT_EQ(w.kfr1->SGtab->rowCount(), 19);
+    EXPECT_EQ(w.kfr1->karfr->SGkoupe->rowCount(), 7);
+
+    QProcess dev;
+    dev.start(TALVORA_DEV, {"kar", QString::fromStdString(path)});
+    ASSERT_TRUE(dev.waitForFinished(30000));
+    EXPECT_EQ(dev.exitCode(), 0);
+    const std::string out = dev.readAllStandardOutput().toStdString();
+    EXPECT_NE(out.find("seasons: 2"), std::string::npos);
+    EXPECT_NE(out.find("money: 2500000000"), std::string::npos);
+    EXPECT_NE(out.find("Jan9 ,Dvořák | Z | TLV"), std::string::npos) << out;
+
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    dev.start(TALVORA_DEV, {"kar", QString::fromStdString(path)});
+    ASSERT_TRUE(dev.waitForFinished(30000));
+    EXPECT_EQ(dev.exitCode(), 1);
+    EXPECT_NE(dev.readAllStandardError().toStdString().find("poškozený"), std::string::npos);
+}
+
+TEST(CareerSeasonView, WhatASeasonShows) {
+    CareerSeasonFacts f;
+    f.season.TeamName = "Klub";
+    f.season.TeamKey = "klubsdlouhymklicem_x";
+    f.season.TeamCount = 10;
+    f.countryCode = "TLV";
+    for (int i = 0; i < 10; ++i) f.season.Table[std::size_t(i)].Name = "T" + std::to_string(i + 1);
+    f.season.ClubRecords[3] = {"Hráč", "7,5", "1."};
+    // A past club season without any stored position keeps row 1 and the
+    // narrow table; the crest name is cut to 24 characters.
+    CareerSeasonView v = BuildCareerSeasonView(f, 1);
+    EXPECT_TRUE(v.played);
+    EXPECT_EQ(v.selectedRow, 1);
+    EXPECT_FALSE(v.tableWide);
+    EXPECT_EQ(v.table.size(), 10u);
+    EXPECT_EQ(v.crestArchive, "TLVznk");
+    EXPECT_EQ(v.crestEntry, "klubsdlouhymklicem_x.png");
+    EXPECT_EQ(v.crestEntry.size(), 24u);
+    EXPECT_EQ(v.records[3], (std::array<std::string, 3>{"Hráč", "1.", "7,5"}));
+    EXPECT_EQ(v.roundsAxis, 0);
+    // The running season before its second round: nothing but cups, finals
+    // and transfers, and the cups and frame keep their visibility.
+    f.current = true;
+    f.leagueRound = 1;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_FALSE(v.played);
+    EXPECT_FALSE(v.decidesCupsAndFrame);
+    // Played: the club's position now, the axis as long as the season.
+    f.leagueRound = 5;
+    f.userPosition = 4;
+    f.currentRounds = 18;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_EQ(v.selectedRow, 4);
+    EXPECT_EQ(v.roundsAxis, 18);
+    EXPECT_TRUE(v.cupsAndFrameShown);
+    EXPECT_TRUE(v.chartShown);
+    // A national season: the flag, no selection, no cups, chart or frame.
+    f.isNational = true;
+    v = BuildCareerSeasonView(f, 3);
+    EXPECT_EQ(v.crestArchive, "");
+    EXPECT_EQ(v.selectedRow, 0);
+    EXPECT_FALSE(v.chartShown);
+    EXPECT_TRUE(v.decidesCupsAndFrame);
+    EXPECT_FALSE(v.cupsAndFrameShown);
+    EXPECT_EQ(CompletenessPercent(1, 8), 12);   // 12.5 to the even 12
+    EXPECT_EQ(CompletenessPercent(3, 8), 38);   // 37.5 to the even 38
+    EXPECT_EQ(CompletenessPercent(5, 0), 0);
 }

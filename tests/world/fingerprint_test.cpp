@@ -70,6 +70,8 @@ TEST(Fingerprint, DigestOfSaltAndFiles) {
     EXPECT_EQ(full.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(full, Md5Hex(std::string(FingerprintSalt) + "info" + "leagues" + "nations" + std::string(5000, 'n')));
     EXPECT_THROW(MD5Files({dir.file("missing")}, FingerprintSalt), IoError);
+    // A missing folder is an error, not the fingerprint of an empty one.
+    EXPECT_THROW(ComputeUpdateChecksum(dir.file("nothing")), IoError);
 }
 
 TEST(Fingerprint, CopiesMatchAndOnlyWorldDataCounts) {

@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 
 #include "platform/core/asker.h"
+#include "shell/folders.h"
 #include "squad/career_game.h"
+#include "world/pictures.h"
 
 namespace tlv {
 namespace {
@@ -33,45 +35,25 @@ void fixedColumn(KarGrid* g, int rows) {
     }
 }
 
-// Disables the content panel behind the save dialog and gives it back
-// whatever happens: an export that fails part-way never leaves it disabled.
-class PanelGuard {
-public:
-    explicit PanelGuard(QWidget* panel) : panel_(panel) {
-        if (panel_) panel_->setEnabled(false);
-    }
-    ~PanelGuard() {
-        if (panel_) panel_->setEnabled(true);
-    }
-    PanelGuard(const PanelGuard&) = delete;
-    PanelGuard& operator=(const PanelGuard&) = delete;
-
-private:
-    QWidget* panel_;
-};
-
 }  // namespace
 
-std::string DefaultCareerFolder() {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(docs).filePath("TLV/kariery").toStdString();
-}
+std::string DefaultCareerFolder() { return QDir::cleanPath(QString::fromStdString(UserFolder() + "kariery")).toStdString(); }
 
-Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : QDialog(parent), source_(std::move(source)) {
+Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), source_(std::move(source)) {
     setObjectName("karf");
-    setFixedSize(640, 480);
-    setWindowFlag(Qt::FramelessWindowHint, parent != nullptr);
-    setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, KarColor(kKarBackground));
     setPalette(pal);
+    pozadi = new QLabel(this);
+    pozadi->setObjectName("pozadi");
+    pozadi->setGeometry(0, 0, 640, 480);
 
-    Ssipleft = new QToolButton(this);
-    Ssipleft->setArrowType(Qt::LeftArrow);
+    Ssipleft = new TSwapImage(this);
+    Ssipleft->setObjectName("Ssipleft");
     Ssipleft->setGeometry(8, 8, 24, 20);
     Lcsez = label(this, "", 36, 10, 24, true);
-    Ssipright = new QToolButton(this);
-    Ssipright->setArrowType(Qt::RightArrow);
+    Ssipright = new TSwapImage(this);
+    Ssipright->setObjectName("Ssipright");
     Ssipright->setGeometry(60, 8, 24, 20);
     Label3 = label(this, "", 92, 6, 40, true);
     Ltym = label(this, "", 132, 6, 200, true);
@@ -106,14 +88,14 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : QDialog(parent), sour
     compact(SGfinale, 388, 48, 246);
     const int fw[6] = {62, 60, 24, 60, 24, 22};
     for (int c = 0; c < 6; ++c) SGfinale->setColumnWidth(c, fw[c]);
-    ukazatb = new QPushButton("Ukázat", this);
+    ukazatb = new TSwapImage(this);
     ukazatb->setObjectName("ukazatb");
     ukazatb->setGeometry(560, 114, 74, 18);
 
     SGnej = new KarGrid(5, 4, this);
-    compact(SGnej, 8, 40, 370);
-    SGnej->setColumnWidth(0, 80);
-    SGnej->setColumnWidth(1, 140);
+    compact(SGnej, 30, 40, 352);
+    SGnej->setColumnWidth(0, 74);
+    SGnej->setColumnWidth(1, 130);
     SGnej->setColumnWidth(2, 50);
     SGnej->setColumnWidth(3, 96);
     for (int r = 1; r < 5; ++r)
@@ -140,10 +122,10 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : QDialog(parent), sour
     SGtab = new KarGrid(2, 4, this);
     compact(SGtab, 200, 110, 172);
     SGtab->resize(172, 12 * 13 + 1);
-    SGtab->setColumnWidth(0, 22);
-    SGtab->setColumnWidth(1, 90);
-    SGtab->setColumnWidth(2, 28);
-    SGtab->setColumnWidth(3, 32);
+    SGtab->setColumnWidth(0, 24);
+    SGtab->setColumnWidth(1, 84);
+    SGtab->setColumnWidth(2, 26);
+    SGtab->setColumnWidth(3, 38);
     SGtab->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SGtab->setSelectionBehavior(QAbstractItemView::SelectItems);
 
@@ -163,24 +145,30 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : QDialog(parent), sour
     compact(karfr->SGprodej, 0, 83, 244);
     compact(karfr->SGvymena, 270, 0, 335);
 
-    zpetb = new QPushButton("Zpět", this);
+    zpetb = new TSwapImage(this);
     zpetb->setObjectName("zpetb");
     zpetb->setGeometry(560, 454, 74, 22);
-    souborb = new QPushButton("Uložit do souboru", this);
+    souborb = new TSwapImage(this);
     souborb->setObjectName("souborb");
     souborb->setGeometry(430, 454, 124, 22);
 
-    connect(Ssipleft, &QToolButton::clicked, this, [this] { SpinButton1DownClick(); });
-    connect(Ssipright, &QToolButton::clicked, this, [this] { SpinButton1UpClick(); });
+    connect(Ssipleft, &TSwapImage::clicked, this, [this] { SpinButton1DownClick(); });
+    connect(Ssipright, &TSwapImage::clicked, this, [this] { SpinButton1UpClick(); });
     connect(SGfinale, &QTableWidget::cellClicked, this, [this] { SGfinaleClick(); });
-    connect(ukazatb, &QPushButton::clicked, this, [this] { ukazatbChange(); });
-    connect(souborb, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(zpetb, &QPushButton::clicked, this, [this] { zpetbChange(); });
+    connect(ukazatb, &TSwapImage::clicked, this, [this] { ukazatbChange(); });
+    connect(souborb, &TSwapImage::clicked, this, [this] { Button1Click(); });
+    connect(zpetb, &TSwapImage::clicked, this, [this] { zpetbChange(); });
+    // Grids and the frame never keep a focus frame.
+    for (KarGrid* g : {SGtab, SGpohary, SGnej, SGstrelci, SGhraci, SGbrankari, SGfinale}) g->setFocusPolicy(Qt::NoFocus);
 }
 
-void Tkarf::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!shownOnce_) FormShow();
+void Tkarf::formClose() {
+    // The screen releases its pictures and its buttons stop swapping.
+    for (TSwapImage* b : {zpetb, ukazatb, souborb, Ssipleft, Ssipright}) {
+        b->Release();
+        b->Disable();
+    }
+    pozadi->clear();
 }
 
 void Tkarf::FormShow() {
@@ -205,10 +193,17 @@ void Tkarf::FormShow() {
     karfr->SGkoupe->setHeader({"Koupě hráče", "Z týmu", "Částka"});
     karfr->SGprodej->setHeader({"Prodej hráče", "Do týmu", "Částka"});
     karfr->SGvymena->setHeader({"Výměna hráče", "Za hráče", "Z týmu", "Váš doplatek"});
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        CareerMayClose_ = false;
-    }
+    if (tag() == 0) prepare();
+    setCursor(Qt::ArrowCursor);
+    // Pictures: the background and the picture buttons with their hover pictures.
+    QImage background;
+    LoadPicture(background, TablesPicsPath, "kariera.jpg");
+    pozadi->setPixmap(QPixmap::fromImage(background));
+    zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
+    ukazatb->SetImages(ButtonsPath + "b_ukazat.gif", ButtonsPath + "b_ukazat_over.gif");
+    souborb->SetImages(ButtonsPath + "b_ulozitdosouboru.gif", ButtonsPath + "b_ulozitdosouboru_over.gif");
+    Ssipleft->SetImages(IconsPath + "*sipka_left.gif", IconsPath + "*sipka_left_over.gif");
+    Ssipright->SetImages(IconsPath + "*sipka_right.gif", IconsPath + "*sipka_right_over.gif");
     ShownSeason_ = source_.currentSeason ? source_.currentSeason() : 1;
     Nacti(ShownSeason_);
 }
@@ -222,7 +217,9 @@ void Tkarf::Nacti(int season) {
     Lcsez->setText(q(v.seasonNumber));
     Guspech->setValue(std::clamp(v.success, 0, 100));
     Luspech->setText(q(v.successText));
-    Iznak->setToolTip(q(v.crestArchive + "*" + v.crestEntry));
+    QImage crest;
+    LoadPicture(crest, v.national ? NationFlagsPath : CrestsPath + v.crestArchive, v.crestEntry);
+    Iznak->setPixmap(QPixmap::fromImage(crest));
     for (int r = 0; r < 3; ++r) SGpohary->setText(r, 1, v.cups[std::size_t(r)]);
     karfr->showSeason(facts.season);
     for (int r = 0; r < 4; ++r)
@@ -255,6 +252,7 @@ void Tkarf::Nacti(int season) {
     for (int r = 0; r < int(v.table.size()); ++r)
         for (int c = 0; c < 4; ++c) SGtab->setText(r + 1, c, v.table[std::size_t(r)][std::size_t(c)]);
     SGtab->resize(v.tableWide ? 189 : 172, SGtab->height());
+    SGtab->setVerticalScrollBarPolicy(v.tableWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     SGtab->clearSelection();
     if (v.decidesCupsAndFrame) {
         SGpohary->setVisible(v.cupsAndFrameShown);
@@ -296,7 +294,9 @@ bool Tkarf::Button1Click() {
         dialogFolder_ = source_.folder.empty() ? DefaultCareerFolder() : source_.folder;
         QDir().mkpath(QString::fromStdString(dialogFolder_));  // a failure shows in the dialog
     }
-    PanelGuard guard(parentWidget());
+    // The content panel stays disabled behind the dialog and comes back
+    // however the export ends.
+    PopupScope popup;
     std::string path;
     if (source_.chooseFile) {
         path = source_.chooseFile(dialogFolder_);
@@ -319,22 +319,7 @@ bool Tkarf::Button1Click() {
     return true;
 }
 
-void Tkarf::zpetbChange() {
-    CareerMayClose_ = true;
-    accept();
-}
-
-void Tkarf::reject() {
-    if (CareerMayClose_) QDialog::reject();
-}
-
-void Tkarf::closeEvent(QCloseEvent* e) {
-    if (!CareerMayClose_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
+void Tkarf::zpetbChange() { finish(); }
 
 CareerScreenSource GameCareerSource() {
     CareerScreenSource src;
@@ -346,8 +331,12 @@ CareerScreenSource GameCareerSource() {
 }
 
 void ShowCareerScreen(QWidget* contentPanel) {
-    Tkarf karf(GameCareerSource(), contentPanel);
-    karf.exec();
+    Tkarf karf(GameCareerSource());
+    karf.runIn(contentPanel);
+}
+
+void RegisterCareerScreens() {
+    RegisterScreen("Tkarf", [] { ShowCareerScreen(PopupHost::contentPanel()); });
 }
 
 }  // namespace tlv

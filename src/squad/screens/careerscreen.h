@@ -2,13 +2,14 @@
 // Tkarf, the career screen: one season of the career at a time, the arrows
 // through the seasons, the finals that can be opened, and the export of the
 // whole career to a career file.
-#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
 
+#include "platform/widgets/screen.h"
+#include "shell/screens/swapimage.h"
 #include "squad/career.h"
 #include "squad/screens/karfram.h"
 
@@ -27,7 +28,7 @@ struct CareerScreenSource {
     std::string folder;  // the user folder's "kariery"
 };
 
-class Tkarf : public QDialog {
+class Tkarf : public ScreenForm {
     Q_OBJECT
 public:
     explicit Tkarf(CareerScreenSource source, QWidget* parent = nullptr);
@@ -43,29 +44,27 @@ public:
     void zpetbChange();
 
     int ShownSeason() const { return ShownSeason_; }
-    bool CareerMayClose() const { return CareerMayClose_; }
+    bool CareerMayClose() const { return mayClose(); }
 
     QLabel *Ltym, *Lliga, *Lcsez, *Luspech, *Label1, *Label3, *Label4;
     QProgressBar* Guspech;
     QLabel* Iznak;
+    QLabel* pozadi;
     KarGrid *SGtab, *SGpohary, *SGnej, *SGstrelci, *SGhraci, *SGbrankari, *SGfinale;
     QFrame* Pumisteni;
     KarPositionChart* Chart;
     QFrame* Panel2;
     Tkarfram* karfr;
-    QPushButton *zpetb, *ukazatb, *souborb;
-    QToolButton *Ssipleft, *Ssipright;
+    TSwapImage *zpetb, *ukazatb, *souborb;
+    TSwapImage *Ssipleft, *Ssipright;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void reject() override;
+    void formShow() override { FormShow(); }
+    void formClose() override;
 
 private:
     CareerScreenSource source_;
     int ShownSeason_ = 1;
-    bool CareerMayClose_ = false;
-    bool shownOnce_ = false;
     std::string dialogFolder_;
 };
 
@@ -78,5 +77,8 @@ CareerScreenSource GameCareerSource();
 // Creates the career screen in the content panel, shows it modally and frees
 // it (the main menu's career entry and the end of the last season).
 void ShowCareerScreen(QWidget* contentPanel);
+// Registers "Tkarf" with the screen openers: OpenScreen("Tkarf") shows the
+// career screen in the content panel of the popup host.
+void RegisterCareerScreens();
 
 }  // namespace tlv
