@@ -1,6 +1,8 @@
 #pragma once
 // The world as the day engine sees it: records, game-state tables, the file
 // cache and the shared world helpers.
+#include "engine/fixture.h"
+#include "engine/squadcomplete.h"
 #include "engine/standin_world.h"
 #include "shell/crash.h"
 #include "world/busy.h"
@@ -32,13 +34,8 @@ using dayshim::QueueMessage;
 using dayshim::RandomStartForm;
 using dayshim::UpdateCachedTeam;
 
-// STAND-IN (day): the match engine's fixture play and squad completion.
-namespace dayshim {
-void PlayFixture();
-void CompleteMatchSquads();
-}  // namespace dayshim
-using dayshim::CompleteMatchSquads;
-using dayshim::PlayFixture;
+// The match engine's fixture play and squad completion: engine/fixture.h,
+// engine/squadcomplete.h.
 
 // The day engine's own globals.
 struct DayGlobals {

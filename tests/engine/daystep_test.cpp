@@ -177,7 +177,9 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
         for (int j = 1; j <= 30; ++j) EXPECT_EQ(t.Players[j].PlayedInMatch, 0);
         int appeared = 0;
         for (int j = 1; j <= 30; ++j) appeared += t.Players[j].SeasonMatches;
-        EXPECT_EQ(appeared, 11);
+        // The eleven and the computer's substitutes (at most three).
+        EXPECT_GE(appeared, 11);
+        EXPECT_LE(appeared, 14);
     }
     EXPECT_EQ(matches, 16);
     EXPECT_EQ(goalsFor, goalsAgainst);

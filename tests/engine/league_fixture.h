@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "world/names.h"
 // A small synthetic league filled in code: T clubs of 22 players, a round-robin
 // schedule and the generated season template in the file cache.
 #include <algorithm>
@@ -53,6 +56,14 @@ inline void SetTemplate(const std::vector<std::string>& lines) { FileCache::Inst
 inline void MakeLeague(int T = 16, int meetings = 2) {
     ResetGame();
     auto& g = Game();
+    // Names for the substitutes the squad completion generates.
+    if (!NameLists().Contains("jine")) {
+        auto names = std::make_unique<TJmena>();
+        names->Nation = "jine";
+        names->FirstNames = {"Jan", "Petr"};
+        names->Surnames = {"Dorost", "Mladý"};
+        NameLists().Store(std::move(names));
+    }
     Tliga lg;
     lg.Key = "tst1";
     lg.Name = "Testovací liga";
