@@ -153,3 +153,15 @@ TEST(Generator, FrameFilesPassTheirRules) {
             f.rfind("font files", 0) == 0)
             ADD_FAILURE() << f;
 }
+
+TEST(Generator, FramePicturesAreTheSameBytesForTheSameSeed) {
+    tlvtest::TempDir a, b;
+    worldgen::Generate({7, a.path()});
+    worldgen::Generate({7, b.path()});
+    for (const char* f : {"stream/bmain.tlv", "stream/bmain.ind", "stream/bar.tlv", "stream/icons.tlv", "stream/buttons.tlv",
+                          "stream/hist.tlv", "help/sestava.zkr"}) {
+        QByteArray x = ReadBytes(a.file(f)), y = ReadBytes(b.file(f));
+        EXPECT_FALSE(x.isEmpty()) << f;
+        EXPECT_EQ(x, y) << f;
+    }
+}
