@@ -162,6 +162,15 @@ TEST(Generator, FramePicturesAreTheSameBytesForTheSameSeed) {
                           "stream/hist.tlv", "help/sestava.zkr"}) {
         QByteArray x = ReadBytes(a.file(f)), y = ReadBytes(b.file(f));
         EXPECT_FALSE(x.isEmpty()) << f;
-        EXPECT_EQ(x, y) << f;
+        EXPECT_TRUE(x == y) << f;
+    }
+    // Name the pictures that differ, if any.
+    for (const char* archive : {"stream\\bmain", "stream\\bar", "stream\\icons", "stream\\buttons"}) {
+        auto ia = ReadArchiveIndex(a.path() + "/" + archive), ib = ReadArchiveIndex(b.path() + "/" + archive);
+        ASSERT_EQ(ia.size(), ib.size());
+        for (std::size_t i = 0; i < ia.size(); ++i)
+            EXPECT_TRUE(ReadArchiveBlob(a.path() + "/" + archive + ".tlv", ia[i].second) ==
+                        ReadArchiveBlob(b.path() + "/" + archive + ".tlv", ib[i].second))
+                << archive << "*" << ia[i].first;
     }
 }
