@@ -36,6 +36,11 @@ std::string Average(double v, int chars) {
 
 }  // namespace
 
+SquadScreenGlobals& SquadScreens() {
+    static SquadScreenGlobals s;
+    return s;
+}
+
 const std::array<const char*, 14> kSquadHeader = {"Jméno hráče", "P", "Stát", "V",  "Cena", "Fs", "Ts",
                                                    "F",           "Ener", "Distanc", "Ž", "Č", "Zn", "Kontrakt"};
 
