@@ -44,23 +44,7 @@ using namespace saveforms;
 // ---- STAND-INS until the team cache, lookup and fingerprint modules land ----------
 // Each is replaced by a call of the real routine of the same meaning.
 
-void GetTeam(const std::string& key, Ttym& out) {
-    GameState& g = Game();
-    if (!g.TeamCache.contains(key)) {
-        for (int s = 1; s <= int(g.CurrentLeague.TeamCount); ++s)
-            if (g.LeagueTeams[s].Key.str() == key) {
-                out = g.LeagueTeams[s];
-                return;
-            }
-    }
-    out = g.TeamCache.get(key).Team;
-}
-
-void AddTeamToCache(const Ttym& team) {
-    GameState& g = Game();
-    const std::string key = (g.TeamStoreMode == "repr" ? "repre-" : "") + team.Key.str();
-    g.TeamCache.put(key, team);
-}
+// GetTeam and AddTeamToCache: the team cache's own (world/teamcache.h).
 
 std::string JerseyArchiveName(const std::string& leagueKey) {
     if (leagueKey == "repre") return "dresyrepre";
