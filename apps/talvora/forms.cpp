@@ -6,9 +6,12 @@
 // nobody registered is skipped.
 #include "platform/core/asker.h"
 #include "shell/screens/startup.h"
+#include "squad/screens/careerscreen.h"
 
 namespace talvora {
 
-void RegisterForms() {}
+void RegisterForms() {
+    tlv::RegisterCareerScreens();
+}
 
 }  // namespace talvora

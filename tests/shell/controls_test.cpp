@@ -10,6 +10,7 @@
 #include "shell/screens/animgif.h"
 #include "shell/screens/colbutton.h"
 #include "shell/screens/mevents.h"
+#include "shell/screens/protocol.h"
 #include "shell/screens/scrolllabel.h"
 #include "shell/screens/swapimage.h"
 #include "shell/screens/tileimage.h"
@@ -246,4 +247,22 @@ TEST(MEvents, ResetSizesTheSurfaceAndClears) {
     EXPECT_EQ(e.surface().size(), QSize(172, 192));
     EXPECT_EQ(e.LineCount, 0);
     EXPECT_EQ(e.size(), QSize(0, 0));
+}
+
+TEST(ScreenHelpers, ImageControlsLoadEntriesAndKeepTheirPictureWhenMissing) {
+    Archive a;
+    QLabel image;
+    LoadImage(&image, a.archive, "b.gif");
+    EXPECT_EQ(image.pixmap().size(), QSize(20, 10));
+    LoadImage(&image, BelowProgramFolder("update\\none"), "b.gif");
+    EXPECT_EQ(image.pixmap().size(), QSize(20, 10));
+    ReleasePicture(&image);
+    EXPECT_TRUE(image.pixmap().isNull());
+    TTileImage tile;
+    LoadTileImage(&tile, a.archive, "b_over.gif");
+    EXPECT_EQ(tile.Picture().size(), QSize(20, 10));
+    ScreenForm form;
+    PrepareScreenForm(&form);
+    EXPECT_EQ(form.tag(), 1);
+    EXPECT_EQ(form.windowTitle(), "Talvora");
 }
