@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "common/tempdir.h"
@@ -51,8 +52,12 @@ void WriteTeamFile(const std::string& path, const std::vector<tlv::Ttym>& clubs)
 }  // namespace
 
 TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
+    // A copy of the build's world (its folders; the programs stay behind).
     tlvtest::TempDir dir;
-    worldgen::Generate({3, dir.path()});
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
     ASSERT_TRUE(worldgen::Check(dir.path()).empty());
 
     const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
