@@ -6,12 +6,16 @@
 // nobody registered is skipped.
 #include "platform/core/asker.h"
 #include "shell/screens/startup.h"
+#include "competitions/screens/tabf.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/sestava.h"
 
 namespace talvora {
 
 void RegisterForms() {
     tlv::RegisterCareerScreens();
+    tlv::RegisterTableScreens();
+    tlv::RegisterTeamScreens();
 }
 
 }  // namespace talvora
