@@ -5,12 +5,14 @@
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
 #include "platform/core/asker.h"
+#include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "squad/screens/careerscreen.h"
 
 namespace talvora {
 
 void RegisterForms() {
+    tlv::RegisterMainMenuForm();
     tlv::RegisterCareerScreens();
 }
 
