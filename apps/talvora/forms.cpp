@@ -7,13 +7,17 @@
 #include "platform/core/asker.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
+#include "competitions/screens/tabf.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/sestava.h"
 
 namespace talvora {
 
 void RegisterForms() {
     tlv::RegisterMainMenuForm();
     tlv::RegisterCareerScreens();
+    tlv::RegisterTableScreens();
+    tlv::RegisterTeamScreens();
 }
 
 }  // namespace talvora

@@ -154,8 +154,8 @@ TableView LeagueTableView(const std::string& mode) {
             third = avg(int(p.MarkSum));
             last = p.Nationality.str();
         }
-        row.cells = {std::to_string(e.rank) + ".", PlayerFullName(p.Name), third, std::to_string(m), club.ShortName.str(),
-                     PositionLetter(p.Position), std::to_string(int(p.FS)), std::to_string(int(p.TS)), last};
+        row.cells = {std::to_string(e.rank) + ".", PlayerFullName(p.Name.str()), third, std::to_string(m), club.ShortName.str(),
+                     PositionLetter(p.Position.str()), std::to_string(int(p.FS)), std::to_string(int(p.TS)), last};
         v.rows.push_back(row);
     }
     if (!v.rows.empty()) v.selectedRow = 1;

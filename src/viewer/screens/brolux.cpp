@@ -202,9 +202,9 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     SGtab->setGeometry(420, 160, 172, 16 * 17 + 1);
     SGtab->setHeader({"", "Ligová tabulka", "Bodů", "Skóre"});
     SGtab->setColumnWidth(0, 28);
-    SGtab->setColumnWidth(1, 80);
+    SGtab->setColumnWidth(1, 72);
     SGtab->setColumnWidth(2, 26);
-    SGtab->setColumnWidth(3, 38);
+    SGtab->setColumnWidth(3, 46);
 
     Pumisteni = new QFrame(this);
     Pumisteni->setObjectName("Pumisteni");
