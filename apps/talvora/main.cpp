@@ -2,6 +2,8 @@
 // brings the first copy's window to the front and ends. The forms that live
 // for the whole run are created in the game's order, then the event loop
 // runs; every exception that reaches it goes to the crash reporter.
+#include <QProcess>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/core/paths.h"
@@ -26,6 +28,18 @@ int main(int argc, char** argv) {
 
     tlv::SingleInstanceGuard guard(QStringLiteral("TALVORA_RUNNING"));
     if (guard.acquire() == tlv::SingleInstanceGuard::Result::AlreadyRunning) return 0;
+
+    // Restarting from the crash box: the new copy must find the guard free.
+    tlv::SetCrashActions(
+        [&guard] {
+            guard.release();
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+            std::exit(0);
+        },
+        [&guard] {
+            guard.release();
+            std::exit(1);
+        });
 
     QApplication::setApplicationName(QStringLiteral("Talvora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvora"));
