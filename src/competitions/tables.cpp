@@ -198,6 +198,23 @@ TableView RoundFixturesView(int r) {
     return v;
 }
 
+TableView QualifierFixturesView() {
+    auto& g = Game();
+    TableView v;
+    v.header = {"Domácí tým", "Hostující tým", "V"};
+    v.heading = "Reprezentační zápasy";
+    for (int m = 1; m <= 10; ++m) {
+        const TQualifierMatch& q = g.QualifierGroups[m];
+        TableRow row;
+        row.cells = {CountryNameFromCode(q.Teams[1].CountryCode.str()), CountryNameFromCode(q.Teams[2].CountryCode.str()),
+                     q.Capacity > 0 ? std::to_string(int(q.Teams[1].Goals)) + ":" + std::to_string(int(q.Teams[2].Goals))
+                                    : std::string("-:-")};
+        v.rows.push_back(row);
+    }
+    v.selectedRow = std::min(10, int(g.QualifierGroup));
+    return v;
+}
+
 std::string CountryNameFromCode(const std::string& code) {
     const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
     for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)

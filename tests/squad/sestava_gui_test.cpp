@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
@@ -16,12 +17,8 @@ namespace {
 
 QPoint RowPoint(GameGrid* grid, int row, int col = 0) { return grid->visualRect(grid->model()->index(row, col)).center(); }
 
-// Screenshots of the finished screens go to build/screenshots for a look.
-void Shot(QWidget* w, const char* name) {
-    const QString dir = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
-}
+// Screenshots of the finished screens (TALVORA_SCREENSHOTS names the folder).
+void Shot(QWidget* w, const char* name) { tlvtest::SaveScreenshot(w, name); }
 
 // A double click as the window system delivers it: press, release, then the
 // double-click event and its release.

@@ -5,6 +5,7 @@
 
 #include "engine/world_access.h"
 #include "platform/core/asker.h"
+#include "shell/screens/helpf.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -64,6 +65,9 @@ Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
     zpetb_->setGeometry(482, 440, 120, 29);
     connect(zpetb_, &QPushButton::clicked, this, [this] { zpetbClick(); });
     connect(ukazatb_, &QPushButton::clicked, this, [this] { ukazatbClick(); });
+    auto* help = new QPushButton("?", this);
+    help->setGeometry(607, 1, 16, 16);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp("help\\tabs.zkr"); });
     connect(tymysg_, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
     });
@@ -140,6 +144,9 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     connect(left_, &QPushButton::clicked, this, [this] { SpinButton1DownClick(); });
     connect(right_, &QPushButton::clicked, this, [this] { SpinButton1UpClick(); });
     connect(ukazatb_, &QPushButton::clicked, this, [this] { ukazatbClick(); });
+    auto* pen = new QPushButton(QString::fromUtf8("€"), this);
+    pen->setGeometry(623, 1, 16, 16);
+    connect(pen, &QPushButton::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
     connect(zapssg_, &QTableWidget::cellClicked, this, [this] { zapssgClick(); });
     connect(zapssg_, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
@@ -153,12 +160,17 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
 
 void Trozlosf::formShow() {
     auto& g = Game();
-    if (g.SimulationMode || (Day().ShownFromDay && !g.GameOptions.SettingPreviewLeague)) {
+    const bool preview = g.TablesMode == "repr" ? g.GameOptions.SettingPreviewNational : g.GameOptions.SettingPreviewLeague;
+    if (g.SimulationMode || (Day().ShownFromDay && !preview)) {
         // A preview the user switched off closes at once.
         setMayClose(true);
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
+    national_ = g.TablesMode == "repr";
+    left_->setVisible(!national_);
+    right_->setVisible(!national_);
+    zapssg_->setSelectMode(national_ ? GameGrid::Select::Row : GameGrid::Select::Cell);
     round_ = std::max(1, FixturesStartRound());
     ShowRoundFixtures();
 }
@@ -166,7 +178,7 @@ void Trozlosf::formShow() {
 void Trozlosf::formClose() { Day().ShownFromDay = false; }
 
 void Trozlosf::ShowRoundFixtures() {
-    const TableView v = RoundFixturesView(round_);
+    const TableView v = national_ ? QualifierFixturesView() : RoundFixturesView(round_);
     napisl_->setText(Q(v.heading));
     zapssg_->clear();
     zapssg_->setRowCount(int(v.rows.size()) + 1);
@@ -175,7 +187,9 @@ void Trozlosf::ShowRoundFixtures() {
         for (int c = 0; c < 3; ++c) zapssg_->setCellText(int(i) + 1, c, Q(v.rows[i].cells[std::size_t(c)]));
     zapssg_->fitRows(int(v.rows.size()) + 1);
     auto& g = Game();
-    if (IsNationalTeamSelected()) {
+    if (national_) {
+        zapssg_->selectRow(v.selectedRow);
+    } else if (IsNationalTeamSelected()) {
         ukazatb_->hide();
         zapssg_->clearSelection();
     } else if (v.selectedRow > 0) {
@@ -199,6 +213,12 @@ void Trozlosf::zapssgClick() {
     auto& g = Game();
     const int r = zapssg_->currentRow(), c = zapssg_->currentColumn();
     ukazatb_->setText("Ukázat");
+    if (national_) {
+        ukazatb_->setVisible(r >= 1 && !IsNationalTeamSelected());
+        if (r >= 1 && r <= 10 && g.QualifierGroups[r].Capacity <= 0)
+            ukazatb_->setText(g.QualifierGroups[r].Watch == 1 ? "Sledovat" : "Nesledovat");
+        return;
+    }
     ukazatb_->setVisible(c >= 0 && r >= 1 && !IsNationalTeamSelected());
     if (c == 2 && r >= 1 && g.LeagueRound <= round_) {
         const TFixture& f = g.LeagueSchedule[round_][r];
@@ -211,6 +231,22 @@ void Trozlosf::ukazatbClick() {
     auto& g = Game();
     const int r = zapssg_->currentRow(), c = zapssg_->currentColumn();
     if (r < 1) return;
+    if (national_) {
+        if (r > 10) return;
+        TQualifierMatch& q = g.QualifierGroups[r];
+        if (q.Capacity <= 0) {
+            q.Watch = q.Watch == 1 ? 0 : 1;
+            ukazatb_->setText(q.Watch == 1 ? "Sledovat" : "Nesledovat");
+        } else {
+            g.MatchScreenMode = "repr";
+            g.ShownRound = r;
+            g.LastMatch = q.Sides;
+            OpenScreen("Tdetailyf");
+            g.ShownRound = 0;
+            g.MatchScreenMode = "";
+        }
+        return;
+    }
     const TFixture& f = g.LeagueSchedule[round_][r];
     if (c == 0 || c == 1) {
         const int slot = c == 0 ? int(f.Home) : int(f.Away);

@@ -56,6 +56,7 @@ private:
     QLabel* napisl_;
     QPushButton *ukazatb_, *zpetb_, *left_, *right_;
     int round_ = 1;
+    bool national_ = false;
 };
 
 void RegisterTableScreens();

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 
 #include "engine/world_access.h"
+#include "competitions/tables.h"
 #include "platform/core/asker.h"
+#include "shell/screens/helpf.h"
 
 namespace tlv {
 
@@ -73,6 +75,12 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     rozestb_ = Button(this, "Rozestavení", 243, 271, 105);
     souperb_ = Button(this, "Soupeř", 352, 271, 73);
     zpetb_ = Button(this, "Zpět", 482, 445, 120, 29);
+    pen_ = Button(this, "€", 623, 1, 16, 16);
+    help_ = Button(this, "?", 607, 1, 16, 16);
+    connect(pen_, &QPushButton::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
+    connect(help_, &QPushButton::clicked, this, [] {
+        ShowHelp(Game().TeamScreenMode.str().find("zapas") != std::string::npos ? "help\\zapas.zkr" : "help\\sestava.zkr");
+    });
     connect(strvymb_, &QPushButton::clicked, this, [this] { strvymbClick(); });
     connect(zpetb_, &QPushButton::clicked, this, [this] { zpetbClick(); });
     connect(rozestb_, &QPushButton::clicked, this, [] {
@@ -158,6 +166,7 @@ void Tsestf::formShow() {
     dorostb_->setVisible(layout_.dorostb);
     propb_->setVisible(layout_.propb);
     souperb_->setVisible(layout_.souperb);
+    pen_->setVisible(layout_.pen);
     rozestb_->move(layout_.rozestLeft, layout_.rozestTop);
     strvymb_->setText(QString::fromUtf8(layout_.strvymbPicture == "b_vymenit.gif" ? "Vyměnit" : "Střídat"));
     prokoub_->setText(QString::fromUtf8(layout_.prokoubPicture == "b_koupit.gif" ? "Koupit" : "Prodat"));

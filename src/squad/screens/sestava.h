@@ -45,7 +45,7 @@ private:
     QLabel *tyml_, *sl_, *stadionl_, *kapacitl_;
     QWidget *finp_, *infop_, *taktp_;
     std::vector<QLabel*> finance_;
-    QPushButton *strvymb_, *prokoub_, *hostb_, *zapasyb_, *obchodyb_, *dorostb_, *propb_, *rozestb_, *souperb_, *zpetb_;
+    QPushButton *strvymb_, *prokoub_, *hostb_, *zapasyb_, *obchodyb_, *dorostb_, *propb_, *rozestb_, *souperb_, *zpetb_, *pen_, *help_;
     QScrollBar* utocs_;
     std::array<QSpinBox*, 3> takers_{};
     QComboBox* stylrg_;
