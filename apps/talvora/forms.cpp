@@ -5,6 +5,7 @@
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
 #include "platform/core/asker.h"
+#include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "competitions/screens/tabf.h"
 #include "squad/screens/careerscreen.h"
@@ -13,6 +14,7 @@
 namespace talvora {
 
 void RegisterForms() {
+    tlv::RegisterMainMenuForm();
     tlv::RegisterCareerScreens();
     tlv::RegisterTableScreens();
     tlv::RegisterTeamScreens();

@@ -7,6 +7,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
+#include "engine/dayservices.h"
 #include "shell/crash.h"
 #include "competitions/tables.h"
 #include "world/datafile.h"
@@ -444,9 +445,38 @@ void RefreshMainMenu() {
 
 // ---- preparing the screen ---------------------------------------------------------
 
+void AddLoadedGameLogEntry() {
+    GameState& g = Game();
+    const auto& v = MainMenu();
+    TCareerSeason& season = g.CurrentCareerSeason();
+    const FixedText<35> next = v.NextRound;
+    for (int k = 1; k <= 20; ++k) {
+        TLoadedGame& e = season.LoadedGamesLog[k];
+        if (e.NextRound == next) return;  // this day is logged already
+        if (!e.NextRound.empty()) continue;
+        const double unit = v.CompletenessMax / 100.0;
+        e.Percent = unit > 0 ? RoundToEven(v.CompletenessProgress / unit) : 0;
+        e.NextRound = next;
+        e.Opponent = v.Opponent;
+        return;
+    }
+}
+
+bool& LoadedGamePending() {
+    static bool pending = false;
+    return pending;
+}
+
+void ShowLoadedGame() {
+    PrepareMainMenu();
+    AddLoadedGameLogEntry();
+}
+
 void PrepareMainMenu() {
     GameState& g = Game();
     auto& v = MainMenu();
+    // The day engine refreshes the main menu at the end of every day.
+    if (!Services().RefreshMainMenu) Services().RefreshMainMenu = [] { RefreshMainMenu(); };
     v.OpponentHeading = "Soupeř:";
     v.TableHeading = "Tabulka:";
     v.NextRoundHeading = "Příští kolo:";

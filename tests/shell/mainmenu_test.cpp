@@ -332,3 +332,22 @@ TEST(MainMenuLineup, RowsOfTheManagedTeam) {
     EXPECT_TRUE(rows[5].Unavailable);
     EXPECT_EQ(rows[5].Name.find(" (c)"), std::string::npos);
 }
+
+TEST(MainMenuLoadLog, OneEntryADayAtMostTwenty) {
+    League();
+    BuildMainMenuProgramme();
+    GameState& g = Game();
+    g.SeasonDay = 2;
+    RefreshMainMenu();
+    AddLoadedGameLogEntry();
+    AddLoadedGameLogEntry();  // the same day again
+    auto& log = g.Career.Seasons[1].LoadedGamesLog;
+    EXPECT_EQ(log[1].NextRound, "Liga Abc - 1. kolo");
+    EXPECT_TRUE(log[2].NextRound.empty());
+    EXPECT_EQ(int(log[1].Percent), 1);  // day 2 of 106: 1 %
+    for (int k = 2; k <= 20; ++k) log[k].NextRound = "Den " + std::to_string(k);
+    g.SeasonDay = 4;
+    RefreshMainMenu();
+    AddLoadedGameLogEntry();  // all twenty used: nothing added, nothing raised
+    for (int k = 2; k <= 20; ++k) EXPECT_EQ(log[k].NextRound.str(), "Den " + std::to_string(k));
+}

@@ -22,6 +22,16 @@ void StyleScreen(QWidget* w) {
     w->setPalette(pal);
 }
 
+// The background picture "prehled.jpg" of the tables' archive, under everything.
+void Background(QWidget* w) {
+    auto* pozadi = new QLabel(w);
+    pozadi->setGeometry(0, 0, 640, 480);
+    QImage img;
+    LoadPicture(img, TablesPicsPath, "prehled.jpg");
+    pozadi->setPixmap(QPixmap::fromImage(img));
+    pozadi->lower();
+}
+
 QLabel* Heading(QWidget* parent) {
     auto* l = new QLabel(parent);
     QFont f("Impact");
@@ -56,6 +66,7 @@ void DrawCrest(QPainter* p, const QRect& r, const QString& name, int size, int t
 
 Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
     StyleScreen(this);
+    Background(this);
     napisl_ = Heading(this);
     tymysg_ = new GameGrid(this);
     tymysg_->move(88, 48);
@@ -126,6 +137,7 @@ void Ttabf::ukazatbClick() {
 
 Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     StyleScreen(this);
+    Background(this);
     napisl_ = Heading(this);
     zapssg_ = new GameGrid(this);
     zapssg_->setRowPixels(23);

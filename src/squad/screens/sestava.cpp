@@ -6,6 +6,7 @@
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
+#include "world/pictures.h"
 
 namespace tlv {
 
@@ -15,15 +16,16 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The form glyphs of the symbol font, as arrows.
 QString FormArrow(const std::string& glyph) {
-    const std::string g = Utf8ToCp1250(glyph);
-    if (g.empty()) return {};
-    switch (static_cast<unsigned char>(g[0])) {
+    const QString g = QString::fromStdString(glyph);
+    if (g.isEmpty()) return {};
+    // The symbol font's character codes, whether read as Latin-1 or as the game's code page.
+    switch (g[0].unicode()) {
     case 0xE9: return QString::fromUtf8("↑");
-    case 0xEC: return QString::fromUtf8("↗");
-    case 0xE8: return QString::fromUtf8("→");
+    case 0xEC: case 0x11B: return QString::fromUtf8("↗");
+    case 0xE8: case 0x10D: return QString::fromUtf8("→");
     case 0xEE: return QString::fromUtf8("↘");
-    case 0xEA: return QString::fromUtf8("↓");
-    default: return Q(glyph);
+    case 0xEA: case 0x119: return QString::fromUtf8("↓");
+    default: return g;
     }
 }
 
@@ -44,6 +46,14 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(145, 145, 188));
     setPalette(pal);
+    pozadi_ = new QLabel(this);
+    pozadi_->setGeometry(0, 0, 640, 480);
+    pozadi_->lower();
+    znaki_ = new QLabel(this);
+    znaki_->setGeometry(504, 56, 134, 193);
+    znaki_->setAlignment(Qt::AlignCenter);
+    vlajkai_ = new QLabel(this);
+    vlajkai_->setGeometry(465, 0, 44, 22);
     hraci_ = new GameGrid(this);
     hraci_->move(2, 5);
     hraci_->setRowPixels(14);
@@ -147,6 +157,25 @@ void Tsestf::formShow() {
         return;
     }
     Ttym& team = g.WorkTeam;
+    const bool nationalTeam = g.TeamScreenLeague == "rep";
+    // Pictures: background, crest (or national flag), country flag and the kit of the markers.
+    QImage img;
+    const bool inMatch = g.TeamScreenMode.str().find("zapas") != std::string::npos;
+    LoadPicture(img, TablesPicsPath, inMatch ? "taktika.jpg" : "sestava.jpg");
+    pozadi_->setPixmap(QPixmap::fromImage(img));
+    QImage crest;
+    if (nationalTeam) LoadPicture(crest, NationFlagsPath, team.CountryCode.str() + ".png");
+    else LoadPicture(crest, CrestsPath + team.CountryCode.str() + "znk", team.Key.str() + ".png");
+    znaki_->setPixmap(QPixmap::fromImage(crest));
+    QImage flag;
+    LoadPicture(flag, FlagsPath, "f_" + team.CountryCode.str() + ".gif");
+    vlajkai_->setPixmap(QPixmap::fromImage(flag));
+    kit_ = QImage();
+    const std::string kitEntry = Utf8Left(team.Key.str() + ".png", 24);
+    if (nationalTeam) LoadPictureFromArchive(kit_, NationalKitsPath, kitEntry, 33);
+    else if (IsLeagueCountry(team.CountryCode.str()))
+        LoadPictureFromArchive(kit_, KitsPath + team.CountryCode.str() + "dresy", kitEntry, 33);
+    else LoadPictureFromArchive(kit_, KitsPath + "jinedresy", kitEntry, 33);
     TeamScreenContext ctx;
     ctx.mode = g.TeamScreenMode.str();
     ctx.league = g.TeamScreenLeague.str();
@@ -225,7 +254,14 @@ void Tsestf::placeMarkers() {
     const auto m = PlaceFormationMarkers(Game().WorkTeam);
     for (std::size_t i = 0; i < 10; ++i) {
         markers_[i]->setVisible(match && m[i].visible);
-        markers_[i]->move(m[i].x, m[i].y - 5);
+        // The kit when the club has one (shifted 4 left and 7 up), else the shirt number.
+        if (!kit_.isNull()) {
+            markers_[i]->setPixmap(QPixmap::fromImage(kit_));
+            markers_[i]->setStyleSheet("");
+            markers_[i]->move(m[i].x - 4, m[i].y - 5 - 7);
+        } else {
+            markers_[i]->move(m[i].x, m[i].y - 5);
+        }
     }
 }
 

@@ -139,6 +139,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     Luspech = label(this, "", 32, 80, 50, true);
 
     SGpohary = new KarGrid(3, 2, this);
+    SGpohary->setFixedRows(0);  // captions in column 0, every row is data
     SGpohary->setGeometry(420, 8, 300, SGpohary->fittedHeight(3));
     SGpohary->setColumnWidth(0, 110);
     SGpohary->setColumnWidth(1, 180);
@@ -161,6 +162,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     }
 
     SGnej = new KarGrid(5, 4, this);
+    SGnej->setFixedRows(0);  // captions in column 0, every row is data
     SGnej->setGeometry(10, 110, 400, SGnej->fittedHeight(5));
     const char* nr[5] = {"NEJ Výhra", "NEJ Prohra", "NEJ Střelec", "NEJ Známky", "NEJ Brankář"};
     for (int r = 0; r < 5; ++r) {
