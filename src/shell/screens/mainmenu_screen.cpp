@@ -293,7 +293,13 @@ void Thlmenuf::formShow() {
     scb_->SetImages(ButtonsPath + "pas_scenar.gif", ButtonsPath + "pas_scenar_over.gif");
     next_->LoadGif(ButtonsPath + "b_next.gif");
     setPicture(buts_, ButtonsArchive(), "p_nic.gif");
-    runGuarded([] { PrepareMainMenu(); });
+    runGuarded([] {
+        PrepareMainMenu();
+        if (LoadedGamePending()) {
+            LoadedGamePending() = false;
+            AddLoadedGameLogEntry();
+        }
+    });
     Redraw();
 }
 
@@ -415,6 +421,14 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     // Every other control closes the menu when the mouse moves over it.
     backgroundMove();
     return false;
+}
+
+void RunLoadCommand() {
+    const QString dir = QString::fromStdString(SaveFolder());
+    BeginPopup();
+    const QString file = QFileDialog::getOpenFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)");
+    if (!file.isEmpty() && LoadGame(file.toStdString()) == LoadOutcome::Loaded) LoadedGamePending() = true;
+    EndPopup();
 }
 
 void RegisterMainMenuForm() {
