@@ -6,6 +6,7 @@
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
+#include "match/engine/matchstate.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -182,6 +183,16 @@ void Tsestf::formShow() {
     ctx.opponent = !g.OpponentTeam.Name.empty();
     ctx.dayIdle = Day().DayIdle;
     ctx.formationMode = SquadScreens().FormationMode;
+    // In a match the swaps work on the running match's substitution state.
+    const TMatchState& ms = MatchState();
+    if (ctx.mode == "zapas") {
+        substitutions.side = ms.LineupEditSide >= 1 && ms.LineupEditSide <= 2 ? ms.LineupEditSide : 1;
+        substitutions.limit = ms.SubstitutionLimit;
+        substitutions.made = ms.SubstitutionsMade[substitutions.side];
+        substitutions.minute = ms.MatchMinute;
+        substitutions.records.clear();
+    }
+    ctx.matchOver = ms.MatchOver;
     layout_ = MakeTeamScreenLayout(ctx, team);
     swapPending_ = false;
     swapMarkedRow_ = 0;
@@ -280,7 +291,25 @@ void Tsestf::hraciDblClick() {
         }
         return;
     }
+    histClick();
+}
+
+void Tsestf::histClick() {
+    auto& g = Game();
+    const int row = hraci_->currentRow();
+    if (row < 1 || row > 30) return;
+    // The player goes to the history screen in the scratch slot of LeagueTeams slot 0;
+    // a player lent out is taken from the club he plays for.
+    const Thrac& p = g.WorkTeam.Players[row];
+    Thrac shown = p;
+    if (p.Value < 0 && p.ContractYears > 0 && -p.Value <= 25) {
+        const Ttym& borrower = g.LeagueTeams[-p.Value];
+        const int s = FindPlayerSlot(borrower, p.Name.str());
+        if (s > 0) shown = borrower.Players[s];
+    }
+    g.LeagueTeams[0].Players[0] = shown;
     OpenScreen("Thistf");
+    g.LeagueTeams[0].Players[0] = g.BlankTeam.Players[0];
 }
 
 void Tsestf::hraciClick() {
@@ -290,7 +319,18 @@ void Tsestf::hraciClick() {
     swapMarkedRow_ = 0;
     sl_->hide();
     if (c < 1 || m < 1) return;
+    const std::size_t recorded = substitutions.records.size();
     if (!TrySwap(Game().WorkTeam, c, m, Game().TeamScreenMode.str(), substitutions)) return;
+    if (Game().TeamScreenMode == "zapas" && substitutions.records.size() > recorded) {
+        // The substitution goes into the match's records for the engine and the commentary.
+        TMatchState& ms = MatchState();
+        const int side = substitutions.side;
+        ms.SubstitutionsMade[side] = substitutions.made;
+        if (substitutions.made >= 1 && substitutions.made <= 5) {
+            ms.Substitutions[side][substitutions.made].OffName = substitutions.records.back().first;
+            ms.Substitutions[side][substitutions.made].OnName = substitutions.records.back().second;
+        }
+    }
     drawRow(m);
     drawRow(c);
     if (Game().TeamScreenMode == "zapas") placeMarkers();

@@ -31,6 +31,7 @@ public:
     void hraciClick();
     void hraciRightClick(int row);
     void strvymbClick() { hraciDblClick(); }
+    void histClick();
     void zpetbClick();
     void FillSquadGrid();
 
