@@ -164,11 +164,19 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     buildMenu();
     MainMenuServices().redraw = [this] { Redraw(); };
     MainMenuServices().stopTicker = [this] { ticker_->SetActive(false); };
+    // Only the quit command closes the main screen (its may-close flag is
+    // clear otherwise, so any other close is refused); it ends the program.
+    MainMenuServices().quitProgram = [this] {
+        setMayClose(true);
+        close();
+        QCoreApplication::quit();
+    };
 }
 
 Thlmenuf::~Thlmenuf() {
     MainMenuServices().redraw = nullptr;
     MainMenuServices().stopTicker = nullptr;
+    MainMenuServices().quitProgram = nullptr;
 }
 
 QLabel* Thlmenuf::makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour) {
@@ -303,10 +311,7 @@ void Thlmenuf::formShow() {
     Redraw();
 }
 
-void Thlmenuf::formClose() {
-    // Closing by any other way than the quit command is refused.
-    if (!MainMenu().MenuMayClose) throw SilentAbort{};
-}
+void Thlmenuf::formClose() {}
 
 void Thlmenuf::runGuarded(const std::function<void()>& f) {
     try {
@@ -439,7 +444,6 @@ void RegisterMainMenuForm() {
     };
     MainMenuServices().beginPopup = [] { BeginPopup(); };
     MainMenuServices().endPopup = [] { EndPopup(); };
-    MainMenuServices().quitProgram = [] { QApplication::closeAllWindows(); };
 }
 
 }  // namespace tlv
