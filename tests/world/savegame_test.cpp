@@ -74,6 +74,9 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         Game().ScenarioState.GoalCount = 2;
         Game().ScenarioState.Goals[2].Keyword = "penize";
         Game().ScenarioState.Goals[2].Met = true;
+        std::string nominated;
+        for (int k = 1; k <= 25; ++k) nominated += "Reprezentant ,Číslo" + std::to_string(k) + "|";
+        Game().NominatedNames = nominated;
         const std::string first = BuildSaveImage();
         const auto before = Snapshot::Take();
         WriteSaveFile(file("hra.svc"));
@@ -95,6 +98,7 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         EXPECT_EQ(after->fileKeys, before->fileKeys);
         EXPECT_EQ(after->diary, before->diary);
         GameState& g = Game();
+        EXPECT_EQ(g.NominatedNames, nominated);
         EXPECT_EQ(int(g.ExtraSeasonDays), g.NationalCupTeams[0] > 0 ? 1 : 0);
         EXPECT_EQ(g.TeamNamesByKey.get("abc2"), "Klub 2");
         EXPECT_EQ(g.TeamKitsByName.get("Cizí 3"), "xyz3;jinedresy");
@@ -279,4 +283,30 @@ TEST_F(SaveGameTest, ResaveCommandGivesTheSameBytes) {
     const std::string err = dev.readAllStandardError().toStdString();
     EXPECT_NE(err.find("končí předčasně"), std::string::npos) << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("cut-out.svc"))));
+}
+
+TEST(SaveFields, TheWriterGivesTheScrambledFormatsBytes) {
+    const std::string texts[] = {"", "a", "Jan ,Novák", "Žluťoučký kůň", std::string(230, 'x'), "tab\there", "-1234567890",
+                                 "Zápasy ligy - 12. kolo", "€ euro"};
+    for (const auto& t : texts) {
+        SaveWriter mine;
+        mine.S(t);
+        ScrambledWriter theirs;
+        theirs.WriteLine(t);
+        EXPECT_TRUE(mine.take() == theirs.bytes()) << t;
+    }
+    for (int v : {0, -1, 1, 127, -128, 45}) {
+        SaveWriter mine;
+        mine.B(v);
+        mine.I(v * 1000003);
+        mine.L(int64_t(v) * 10000000000LL);
+        ScrambledWriter theirs;
+        theirs.WriteByte(v);
+        theirs.WriteInt(v * 1000003);
+        theirs.WriteInt64(int64_t(v) * 10000000000LL);
+        EXPECT_TRUE(mine.take() == theirs.bytes()) << v;
+    }
+    SaveWriter bad;
+    EXPECT_THROW(bad.B(scrambled::UnstorableByte), StoreError);
+    EXPECT_THROW(bad.B(128), StoreError);
 }
