@@ -82,7 +82,7 @@ std::string NationalityNameOrCode(const std::string& code, bool required) {
     return code;
 }
 
-int NationStrength(const std::string& code) {
+double NationStrength(const std::string& code) {
     ScrambledFileReader f("update\\data\\narodni.tlv");
     const int records = SByte::check(OpenCounted(f) / 6);
     for (int i = 0; i < records; ++i) {
@@ -91,7 +91,7 @@ int NationStrength(const std::string& code) {
         int sum = 0;
         for (int k = 0; k < 4; ++k) sum += f.ReadInt();
         f.RequireNotPastEnd("update\\data\\narodni.tlv");
-        if (c == code) return sum / 4;
+        if (c == code) return sum / 4.0;
     }
     return 0;
 }

@@ -28,8 +28,8 @@ int EuroGroupRow(int group, const std::string& countryCode);
 std::string NationalityNameOrFail(const std::string& code);
 // As above; when not required an unknown code comes back as itself.
 std::string NationalityNameOrCode(const std::string& code, bool required);
-// The average of the four strength figures of the country's record.
-int NationStrength(const std::string& countryCode);
+// The average of the four strength figures of the country's record, a real number.
+double NationStrength(const std::string& countryCode);
 // Registers every national team's name (TeamNamesByKey[lower code]) and kit
 // (TeamKitsByName[name] = code + ";dresyrepre", the same "key;archive" form as
 // the clubs'), then loads the flags (height 19) and national kits (16) into the

@@ -30,10 +30,15 @@ TEST(National, FilesOfTheGeneratedWorld) {
     EXPECT_EQ(WorldCupZoneName(0, "kept"), "kept");
     // Nations and the European list.
     DataFile nations = DataFile::Read("update\\data\\narodni.tlv");
-    const std::string code = nations.Lines[0];
-    const int expected = (std::stoi(nations.Lines[2]) + std::stoi(nations.Lines[3]) + std::stoi(nations.Lines[4]) +
-                          std::stoi(nations.Lines[5])) / 4;
-    EXPECT_EQ(NationStrength(code), expected);
+    // The average is a real number: a sum that is no multiple of 4 keeps its fraction.
+    bool sawFraction = false;
+    for (std::size_t r = 0; r + 6 <= nations.Lines.size(); r += 6) {
+        int sum = 0;
+        for (std::size_t k = 2; k < 6; ++k) sum += std::stoi(nations.Lines[r + k]);
+        sawFraction = sawFraction || sum % 4 != 0;
+        EXPECT_DOUBLE_EQ(NationStrength(nations.Lines[r]), sum / 4.0) << nations.Lines[r];
+    }
+    EXPECT_TRUE(sawFraction);
     EXPECT_TRUE(IsOetCountry("CZE"));
     EXPECT_FALSE(IsOetCountry("BRA"));
     LoadNationalities();
