@@ -1,13 +1,12 @@
 // Brolux: the viewer of exported career files.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "viewer/screens/brolux.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brolux");
-    QMainWindow window;
-    window.setWindowTitle("Brolux");
-    window.resize(800, 600);
-    window.show();
+    tlv::Tbroluxf broluxf;
+    broluxf.show();
     return app.exec();
 }

@@ -1,0 +1,214 @@
+#include "world/scrambled.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/core/paths.h"
+#include "platform/core/text.h"
+
+namespace tlv {
+
+using namespace scrambled;
+
+namespace scrambled {
+std::string ScrambleLine(std::string_view plain) {
+    const int len = int(plain.size());
+    std::string out;
+    out.reserve(plain.size() + 1);
+    out.push_back(char((len + LengthOffset) & 0xFF));
+    int prev = 0;
+    for (int i = 1; i <= len; ++i) {
+        const int c = uint8_t(plain[std::size_t(i - 1)]);
+        const int k = PositionKey(len, i, prev);
+        out.push_back(char(((c + k - WindowBase) % WindowSize + WindowSize) % WindowSize + WindowBase));
+        prev = c;
+    }
+    return out;
+}
+}  // namespace scrambled
+
+namespace {
+
+bool InWindow(uint8_t c) { return c >= WindowBase; }
+
+std::string Shorten(std::string_view s) {
+    std::string t(s.substr(0, 40));
+    if (s.size() > 40) t += "...";
+    return t;
+}
+
+}  // namespace
+
+// ---- writer ----------------------------------------------------------------
+
+void ScrambledWriter::WriteLine(std::string_view utf8) {
+    bool lossless = true;
+    std::string bytes = Utf8ToCp1250(utf8, &lossless);
+    if (policy_ == LinePolicy::Refuse) {
+        if (!lossless)
+            throw StoreError("Text \"" + Shorten(utf8) + "\" has a character the Windows-1250 code page lacks");
+        if (int(bytes.size()) > MaxLineLength)
+            throw StoreError("Text \"" + Shorten(utf8) + "\" is longer than " + std::to_string(MaxLineLength) +
+                             " characters");
+        for (char c : bytes)
+            if (!InWindow(uint8_t(c)))
+                throw StoreError("Text \"" + Shorten(utf8) + "\" holds the control character " +
+                                 std::to_string(int(uint8_t(c))));
+    }
+    WriteLineBytes(bytes);
+}
+
+void ScrambledWriter::WriteLineBytes(std::string_view cp1250) {
+    std::string plain(cp1250);
+    if (int(plain.size()) > MaxLineLength) {
+        if (policy_ == LinePolicy::Refuse)
+            throw StoreError("Line \"" + Shorten(Cp1250ToUtf8(plain)) + "\" is longer than " +
+                             std::to_string(MaxLineLength) + " characters");
+        plain.resize(std::size_t(MaxLineLength));
+    }
+    for (char& c : plain) {
+        if (InWindow(uint8_t(c))) continue;
+        if (policy_ == LinePolicy::Refuse)
+            throw StoreError("Line \"" + Shorten(Cp1250ToUtf8(plain)) + "\" holds the control character " +
+                             std::to_string(int(uint8_t(c))));
+        c = ' ';
+    }
+    out_ += ScrambleLine(plain);
+}
+
+void ScrambledWriter::WriteInt(int32_t value) { WriteLineBytes(std::to_string(value)); }
+
+void ScrambledWriter::WriteInt64(int64_t value) { WriteLineBytes(std::to_string(value)); }
+
+void ScrambledWriter::WriteByte(int value) {
+    // The reader gives back signed bytes: a value outside them would come back
+    // as another number. The value that would be stored as the end-of-file
+    // character makes the rest of the file unreadable.
+    if (value < -128 || value > 127)
+        throw StoreError("Byte value " + std::to_string(value) + " does not fit a byte field (-128..127)");
+    const int code = ((value + ByteOffset) % 256 + 256) % 256;
+    if (code == EndOfFileChar)
+        throw StoreError("Byte value " + std::to_string(value) + " cannot be stored: it would end the file");
+    out_.push_back(char(code));
+}
+
+void ScrambledWriter::WriteRawString(std::string_view utf8) {
+    bool lossless = true;
+    std::string bytes = Utf8ToCp1250(utf8, &lossless);
+    if (policy_ == LinePolicy::Refuse && !lossless)
+        throw StoreError("Text \"" + Shorten(utf8) + "\" has a character the Windows-1250 code page lacks");
+    for (char& c : bytes) {
+        if (uint8_t(c) != EndOfFileChar) continue;
+        // Character 26 would end the file here and lose everything after it.
+        if (policy_ == LinePolicy::Refuse)
+            throw StoreError("Text \"" + Shorten(utf8) + "\" holds the end-of-file character 26");
+        c = ' ';
+    }
+    WriteInt(int32_t(bytes.size()));
+    out_ += bytes;
+}
+
+// ---- reader ----------------------------------------------------------------
+
+int ScrambledReader::next() {
+    if (pos_ >= data_.size() || uint8_t(data_[pos_]) == EndOfFileChar) {
+        pastEnd_ = true;
+        return EndOfFileChar;
+    }
+    return uint8_t(data_[pos_++]);
+}
+
+std::string ScrambledReader::ReadLineBytes() {
+    std::string out;
+    const int len = next() - LengthOffset;
+    if (len <= 0) return out;
+    out.reserve(std::size_t(len));
+    int prev = 0;
+    for (int i = 1; i <= len; ++i) {
+        const int s = next();
+        const int k = PositionKey(len, i, prev);
+        int c = s - k;
+        if (s - WindowBase - k < 0) c += WindowSize;
+        // Only a damaged file gives a code outside a byte; keep it a byte.
+        c &= 0xFF;
+        out.push_back(char(c));
+        prev = c;
+    }
+    return out;
+}
+
+std::string ScrambledReader::ReadLine() { return Cp1250ToUtf8(ReadLineBytes()); }
+
+int32_t ScrambledReader::ReadInt() { return StrToInt(ReadLineBytes()); }
+
+int64_t ScrambledReader::ReadInt64() { return StrToInt64(ReadLineBytes()); }
+
+int ScrambledReader::ReadByte() { return next() - ByteOffset; }
+
+std::string ScrambledReader::ReadRawString() {
+    const int32_t n = ReadInt();
+    std::string bytes;
+    for (int32_t i = 0; i < n; ++i) {
+        const int c = next();
+        // Past the end every character is 26: a damaged count must not make
+        // the reader run on for billions of characters.
+        if (pastEnd_) break;
+        bytes.push_back(char(c));
+    }
+    return Cp1250ToUtf8(bytes);
+}
+
+void ScrambledReader::RequireNotPastEnd(const std::string& what) const {
+    if (pastEnd_) throw EndOfData(what + ": the data ends early");
+}
+
+// ---- files -----------------------------------------------------------------
+
+std::string ReadWholeFile(const std::string& realPath) {
+    std::ifstream in(realPath, std::ios::binary);
+    if (!in) throw IoError("Cannot open file \"" + realPath + "\"");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw IoError("Cannot read file \"" + realPath + "\"");
+    return bytes;
+}
+
+void WriteFileAtomically(const std::string& realPath, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    const std::string temp = realPath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw IoError("Cannot create file \"" + temp + "\"");
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            throw IoError("Cannot write file \"" + temp + "\"");
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, realPath, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw IoError("Cannot replace file \"" + realPath + "\": " + ec.message());
+    }
+}
+
+namespace detail {
+FileBytes::FileBytes(const std::string& path) : path_(ResolvePath(path)), bytes_(ReadWholeFile(path_)) {}
+}  // namespace detail
+
+ScrambledFileReader::ScrambledFileReader(const std::string& path)
+    : detail::FileBytes(path), ScrambledReader(std::string_view(bytes_)) {}
+
+ScrambledFileWriter::ScrambledFileWriter(const std::string& path, LinePolicy policy)
+    : ScrambledWriter(policy), path_(ResolvePath(path)) {}
+
+void ScrambledFileWriter::Commit() { WriteFileAtomically(path_, bytes()); }
+
+}  // namespace tlv
