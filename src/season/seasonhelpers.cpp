@@ -7,7 +7,7 @@
 namespace tlv {
 
 int FindTopLeagueOfCountry(const std::string& countryCode) {
-    const auto& S = GS();
+    const auto& S = Game();
     int found = 0;
     for (int i = 1; i <= S.LeagueCount - 1; ++i)
         if (S.Leagues[i].Key.str().find('1') != std::string::npos && S.Leagues[i].CountryCode == countryCode) found = i;
@@ -15,7 +15,7 @@ int FindTopLeagueOfCountry(const std::string& countryCode) {
 }
 
 bool IsTeamInEuropeanCups(const std::string& clubName) {
-    const auto& S = GS();
+    const auto& S = Game();
     for (int b = 1; b <= 5; ++b) {
         const int n = std::min(128, S.ChampionsLeagueTeams[2 * b + 1]);
         for (int e = 1; e <= n; ++e)

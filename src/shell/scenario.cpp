@@ -211,11 +211,11 @@ ScenarioPresets& ScenarioPreset() {
 }
 
 void LoadScenarioState(const ScenarioFile& s) {
-    auto& st = GS().ScenarioState;
+    auto& st = Game().ScenarioState;
     st.Active = true;
     st.Name = s.name;
     st.Id = s.id;
-    ScenarioPreset().tablePosition = s.tablePosition;
+    Game().ScenarioTablePosition = s.tablePosition;
     st.OffersAllowed = s.offersAllowed;
     st.ContinueAfterSuccess = s.continueAfterSuccess;
     for (const auto& t : s.text1) st.Text1Lines.push_back(t);

@@ -67,16 +67,15 @@ std::string ScenarioText(const std::vector<std::string>& pieces);
 // `pieceLength` characters.
 std::vector<std::string> ScenarioPieces(const std::string& text, int pieceLength = 120);
 
-// The chooser's scenario presets (file fields 4 and 5, cut to 20 characters)
-// and the build's table position (field 6); not part of the save.
+// The chooser's scenario presets (file fields 4 and 5, cut to 20 characters);
+// not part of the save.
 struct ScenarioPresets {
     std::string leagueKey, teamKey;
-    int tablePosition = 0;
 };
 ScenarioPresets& ScenarioPreset();
 
 // Loads fields 1..11 into ScenarioState (Active := true, the two text lists
-// appended to, goals with Met false) and the table position into the presets.
+// appended to, goals with Met false) and field 6 into ScenarioTablePosition.
 void LoadScenarioState(const ScenarioFile& s);
 
 // The completed-scenarios list "scenare.tlv" of the user folder: ".", the

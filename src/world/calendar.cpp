@@ -29,7 +29,7 @@ std::vector<StadiumEntry> ReadStadiumFile() {
 }
 
 void ReadLeagueFixtures() {
-    auto& S = GS();
+    auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     const int rounds = (n - 1) * S.CurrentLeague.Meetings;
     ScrambledFileReader f("data\\los" + std::to_string(n) + ".tlv");
@@ -58,7 +58,7 @@ void ReadLeagueFixtures() {
 }
 
 void DrawNationalCup() {
-    auto& S = GS();
+    auto& S = Game();
     auto& pots = S.NationalCupDraw;
     for (int p = 0; p <= 3; ++p)
         for (int e = 0; e <= 128; ++e) pots[p][e] = TCupDrawEntry{};
@@ -164,7 +164,7 @@ namespace {
 
 // A holder as one side of the super cup; returns its home stadium's name.
 std::string SuperCupSide(const std::string& name, const std::string& code, TMatchTeam& side) {
-    auto& S = GS();
+    auto& S = Game();
     int league = 0, entry = 0;
     for (int l = 1; l <= S.LeagueCount; ++l)
         for (int e = 1; e <= S.Leagues[l].TeamCount; ++e)
@@ -195,13 +195,13 @@ std::string SuperCupSide(const std::string& name, const std::string& code, TMatc
 }  // namespace
 
 void SetUpSuperCup() {
-    auto& S = GS();
+    auto& S = Game();
     S.OwnCupMatch.Teams[1].TeamName = "";
     S.OwnCupMatch.Teams[2].TeamName = "";
     S.SuperCupMatch.Teams[1].TeamName = "";
     S.SuperCupMatch.Teams[2].TeamName = "";
-    std::string noted = SuperCupSide(S.ChampionsLeagueHolder.Name, S.ChampionsLeagueHolder.Code, S.SuperCupMatch.Teams[1]);
-    noted += SuperCupSide(S.EuropaLeagueHolder.Name, S.EuropaLeagueHolder.Code, S.SuperCupMatch.Teams[2]);
+    std::string noted = SuperCupSide(S.ChampionsLeagueHolder.Name, S.ChampionsLeagueHolder.CountryCode, S.SuperCupMatch.Teams[1]);
+    noted += SuperCupSide(S.EuropaLeagueHolder.Name, S.EuropaLeagueHolder.CountryCode, S.SuperCupMatch.Teams[2]);
     const std::vector<StadiumEntry> st = ReadStadiumFile();
     if (st.empty()) throw IoError("update\\data\\stadiony.tlv holds no stadium");
     auto fits = [&noted](const StadiumEntry& e) {
@@ -227,7 +227,7 @@ void SetUpSuperCup() {
 }
 
 void DrawEuropeanFinalStadiums() {
-    auto& S = GS();
+    auto& S = Game();
     const std::vector<StadiumEntry> st = ReadStadiumFile();
     const int pairs = int(st.size());
     if (pairs == 0) throw IoError("update\\data\\stadiony.tlv holds no stadium");

@@ -42,7 +42,7 @@ struct Entrants {
 };
 
 void AddEntrant(bool champions, int stage, const std::string& name, const std::string& code, Entrants& n) {
-    auto& S = GS();
+    auto& S = Game();
     int& count = champions ? n.cl[stage] : n.el[stage];
     ++count;
     if (count > 128) throw RangeError("more than 128 entrants at a European stage");
@@ -55,7 +55,7 @@ void AddEntrant(bool champions, int stage, const std::string& name, const std::s
 // One more Europa League club from a European top division of level 1 that is
 // not the user's country: the first club of its final table not yet entered.
 bool DrawFillerClub(int stage, Entrants& n) {
-    auto& S = GS();
+    auto& S = Game();
     const std::string own = S.CurrentLeague.CountryCode;
     auto eligible = [&](int l) {
         const Tliga& lg = S.Leagues[l];
@@ -111,7 +111,7 @@ bool TargetFor(bool champions, int x, Target& out) {
 }
 
 void AnnounceUserEntry(bool champions, int stage) {
-    auto& S = GS();
+    auto& S = Game();
     TCareerSeason& season = S.Career.Seasons[S.Career.Season];
     const std::string reached = kStageReached[stage];
     if (champions) season.ChampionsLeagueReached = reached;
@@ -173,7 +173,7 @@ void MendSameCountryPairs(Draw& draw, int h) {
 
 template <typename Draw, typename Matches>
 void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
-    auto& S = GS();
+    auto& S = Game();
     const std::string user = S.LeagueTeams[S.UserTeamSlot].Name;
     for (int i = 1; i <= h; ++i) {
         const TDrawEntry& home = draw[1][h + i];
@@ -200,7 +200,7 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
 }  // namespace
 
 void InventFinalTables() {
-    auto& S = GS();
+    auto& S = Game();
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const Tliga& lg = S.Leagues[l];
         std::vector<Scored> v;
@@ -213,7 +213,7 @@ void InventFinalTables() {
         S.WorkTeam = S.BlankTeam;
         SortByScore(v);
         const int t = S.ScenarioTablePosition;
-        if (S.ScenarioState.Active && S.ScenarioLeagueKey == lg.Key.str() && t > 0 && t <= int(v.size())) {
+        if (S.ScenarioState.Active && ScenarioPreset().leagueKey == lg.Key.str() && t > 0 && t <= int(v.size())) {
             // The user's club is found by name in the sorted list.
             const std::string user = S.LeagueTeams[S.UserTeamSlot].Name;
             for (std::size_t k = 0; k < v.size(); ++k)
@@ -229,7 +229,7 @@ void InventFinalTables() {
 }
 
 void PickNextEuropeanClubs() {
-    auto& S = GS();
+    auto& S = Game();
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const Tliga& lg = S.Leagues[l];
         if (!KeyIsTop(lg.Key)) continue;
@@ -258,7 +258,7 @@ void PickNextEuropeanClubs() {
             S.NextEuropaLeagueClubs[l][ne] = name;
         };
         const std::string clHolder = S.ChampionsLeagueHolder.Name, elHolder = S.EuropaLeagueHolder.Name;
-        if (S.ChampionsLeagueHolder.Code == lg.CountryCode) {
+        if (S.ChampionsLeagueHolder.CountryCode == lg.CountryCode) {
             addCl(clHolder);
             ++c;
         }
@@ -270,7 +270,7 @@ void PickNextEuropeanClubs() {
         bool elInCl = false;
         for (int k = 1; k <= nc; ++k)
             if (S.NextChampionsLeagueClubs[l][k] == elHolder) elInCl = true;
-        if (S.EuropaLeagueHolder.Code == lg.CountryCode && !elInCl) {
+        if (S.EuropaLeagueHolder.CountryCode == lg.CountryCode && !elInCl) {
             addEl(elHolder);
             ++e;
         }
@@ -282,7 +282,7 @@ void PickNextEuropeanClubs() {
 }
 
 void DrawEuropeanCompetitions() {
-    auto& S = GS();
+    auto& S = Game();
     for (int s = 0; s <= 5; ++s)
         for (int e = 0; e <= 128; ++e) {
             S.ChampionsLeagueDraw[s][e] = TDrawEntry{};
@@ -296,8 +296,8 @@ void DrawEuropeanCompetitions() {
         for (int i = 1; i <= 23; ++i) S.EuropaLeagueTeams[i] = f.ReadInt();
     }
     Entrants n;
-    const std::string clHolder = S.ChampionsLeagueHolder.Name, clCode = S.ChampionsLeagueHolder.Code;
-    const std::string elHolder = S.EuropaLeagueHolder.Name, elCode = S.EuropaLeagueHolder.Code;
+    const std::string clHolder = S.ChampionsLeagueHolder.Name, clCode = S.ChampionsLeagueHolder.CountryCode;
+    const std::string elHolder = S.EuropaLeagueHolder.Name, elCode = S.EuropaLeagueHolder.CountryCode;
     bool elHolderInCl = false;
     TSoubor pohary("pohary");
     const int records = pohary.LineCount() / 11;

@@ -10,7 +10,7 @@
 namespace tlv {
 
 bool AnswerFriendlyOffer(int league, int itemIndex, const std::string& itemName) {
-    auto& S = GS();
+    auto& S = Game();
     if (league < 1 || league > S.LeagueCount || itemIndex < 0) return false;
     const Tliga& L = S.Leagues[league];
     const Tliga& P = S.CurrentLeague;
@@ -71,12 +71,12 @@ bool AnswerFriendlyOffer(int league, int itemIndex, const std::string& itemName)
         theirsF.Venue = answer == "Doma" ? "Venku" : "Doma";
     }
     S.TeamPickerMode = "ok";
-    S.PickerMayClose = true;
+    Chooser().PickerMayClose = true;
     return true;
 }
 
 void ArrangeComputerFriendlies() {
-    auto& S = GS();
+    auto& S = Game();
     const Tliga& P = S.CurrentLeague;
     const int n = P.TeamCount;
     int x = 0;

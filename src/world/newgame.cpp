@@ -46,7 +46,7 @@ std::string LeagueTeamsFileName(const std::string& key) { return "update\\tymy\\
 // The holders file: year, the two European holders; on the second read the
 // tournament code, holders and hosts.
 void ReadHolders(bool second) {
-    auto& S = GS();
+    auto& S = Game();
     ScrambledFileReader f("update\\data\\lmpumsme.tlv");
     f.ReadLine();  // header
     f.ReadLine();  // count
@@ -56,18 +56,18 @@ void ReadHolders(bool second) {
     if (!second) {
         S.Career.SeasonYear = year;
         S.ChampionsLeagueHolder.Name = clName;
-        S.ChampionsLeagueHolder.Code = clCode;
+        S.ChampionsLeagueHolder.CountryCode = clCode;
         S.EuropaLeagueHolder.Name = elName;
-        S.EuropaLeagueHolder.Code = elCode;
+        S.EuropaLeagueHolder.CountryCode = elCode;
         return;
     }
     S.TournamentCode = f.ReadLine();
     S.WorldCupHolder.Name = f.ReadLine();
-    S.WorldCupHolder.Code = f.ReadLine();
-    S.TournamentHostsA[1][1] = f.ReadLine();
+    S.WorldCupHolder.CountryCode = f.ReadLine();
+    S.TournamentHostsA[1].HostCode = f.ReadLine();
     S.EuroHolder.Name = f.ReadLine();
-    S.EuroHolder.Code = f.ReadLine();
-    S.TournamentHostsB[1][1] = f.ReadLine();
+    S.EuroHolder.CountryCode = f.ReadLine();
+    S.TournamentHostsB[1].HostCode = f.ReadLine();
 }
 
 // Reads one club record of a league team file (after its marker).
@@ -99,7 +99,7 @@ void ReadClubRecord(ScrambledReader& f, Ttym& t) {
 }  // namespace
 
 void ReadLeagueClubs() {
-    auto& S = GS();
+    auto& S = Game();
     const Tliga& league = S.CurrentLeague;
     ScrambledFileReader f(LeagueTeamsFileName(league.Key));
     f.ReadLine();  // header; the file has no count line
@@ -128,7 +128,7 @@ void ReadLeagueClubs() {
 }
 
 void SetUpLeagueClubs() {
-    auto& S = GS();
+    auto& S = Game();
     for (int i = 1; i <= S.CurrentLeague.TeamCount; ++i) {
         Ttym& t = S.LeagueTeams[i];
         t.Attacking = 50;
@@ -145,7 +145,7 @@ void SetUpLeagueClubs() {
 }
 
 void ShuffleLeagueClubs(int selectedLeague) {
-    auto& S = GS();
+    auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     auto& list = S.Leagues[selectedLeague].Teams;
     for (int i = 1; i <= n; ++i) {
@@ -165,7 +165,7 @@ void ShuffleLeagueClubs(int selectedLeague) {
 }
 
 void SetStadiumLevels() {
-    auto& S = GS();
+    auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     const int level = S.CurrentLeague.EconomyLevel;
     for (int i = 1; i <= n; ++i) {
@@ -217,7 +217,7 @@ void SetStadiumLevels() {
 }
 
 void RankExpectedPositions() {
-    auto& S = GS();
+    auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     std::vector<int> slot(n + 1), sum(n + 1);
     for (int i = 1; i <= n; ++i) {
@@ -266,7 +266,7 @@ std::string BoardTargetText(const Ttym& club, const Tliga& league) {
 }
 
 void SetDefaultOptions() {
-    auto& o = GS().GameOptions;
+    auto& o = Game().GameOptions;
     o.SettingMatchAnimations = 1;
     o.SettingOriginalScoreFont = 0;
     o.SettingCupKits = 1;
@@ -291,7 +291,7 @@ std::string NowText() {
 }
 
 void CacheWorkingFiles() {
-    auto& S = GS();
+    auto& S = Game();
     CacheDataFile("data\\rozpis.tlv", "rozpis");
     CacheDataFile("update\\data\\evropa.tlv", "evropa");
     CacheDataFile("update\\data\\pohary.tlv", "pohary");
@@ -303,7 +303,7 @@ void CacheWorkingFiles() {
 }
 
 void LoadPictureCaches() {
-    auto& S = GS();
+    auto& S = Game();
     const std::string kits = ResolvePath("update\\dresy\\");
     LoadCrestArchive(kits + "/" + S.CurrentLeague.CountryCode.str() + "dresy", 23);
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
@@ -318,7 +318,7 @@ void LoadPictureCaches() {
 }  // namespace
 
 NewGameResult BuildNewGame(const NewGameChoice& choice) {
-    auto& S = GS();
+    auto& S = Game();
     // Without a picked club the scratch slot would become the user's club.
     if (choice.clubIndex < 0 || choice.league < 1 || choice.league > S.LeagueCount ||
         choice.clubIndex >= S.Leagues[choice.league].TeamCount)

@@ -28,12 +28,12 @@ struct Fetched {
     int slot = 0;  // > 0: LeagueTeams slot
 };
 
-bool InPlayedLeague(const std::string& leagueKey) { return leagueKey == GS().CurrentLeague.Key.str(); }
+bool InPlayedLeague(const std::string& leagueKey) { return leagueKey == Game().CurrentLeague.Key.str(); }
 
 // Fetches a club into WorkTeam; false when a club of the played league is not
 // in it (nothing can be changed then).
 bool Fetch(const std::string& leagueKey, const std::string& clubKey, Fetched& where) {
-    auto& S = GS();
+    auto& S = Game();
     where.slot = 0;
     if (InPlayedLeague(leagueKey)) {
         const int slot = LeagueTeamIndex(clubKey);
@@ -47,7 +47,7 @@ bool Fetch(const std::string& leagueKey, const std::string& clubKey, Fetched& wh
 }
 
 void StoreBack(const Fetched& where) {
-    auto& S = GS();
+    auto& S = Game();
     if (where.slot > 0) S.LeagueTeams[where.slot] = S.WorkTeam;
     else UpdateCachedTeam(S.WorkTeam);
     S.WorkTeam = S.BlankTeam;
@@ -56,7 +56,7 @@ void StoreBack(const Fetched& where) {
 // A player who joins a club at a new game: a fresh history, starting values
 // at the played league's price level, form 5..15.
 void SetUpArrival(Thrac& p, const Ttym& club) {
-    auto& S = GS();
+    auto& S = Game();
     p.History.reset();
     TPlayerSeason& h = p.History.at(1);
     h.FS[1] = p.FS;
@@ -79,7 +79,7 @@ int FirstFreeSlot(const Ttym& t) {
 }
 
 void ApplyClubChange(const ScenarioClubChange& c) {
-    auto& S = GS();
+    auto& S = Game();
     Fetched where;
     if (!Fetch(c.leagueKey, c.clubKey, where)) return;
     Ttym& t = S.WorkTeam;
@@ -89,8 +89,8 @@ void ApplyClubChange(const ScenarioClubChange& c) {
         const int l = LeagueIndexByKey(c.leagueKey);
         const int e = TeamEntryInLeague(c.leagueKey, c.clubKey);
         if (l > 0 && e > 0) S.Leagues[l].Teams[e].Name = v;
-        S.TeamNamesByKey[AnsiLower(c.clubKey)] = t.Name.str();
-        S.TeamKitsByName[t.Name.str()] = c.clubKey + ";" + JerseyArchiveName(c.leagueKey);
+        S.TeamNamesByKey.set(AnsiLower(c.clubKey), t.Name.str());
+        S.TeamKitsByName.set(t.Name.str(), c.clubKey + ";" + JerseyArchiveName(c.leagueKey));
     } else if (c.field == "knazev") {
         t.ShortName = v;
         if (where.slot > 0)
@@ -111,7 +111,7 @@ void ApplyClubChange(const ScenarioClubChange& c) {
 }
 
 void ApplyTransfer(const ScenarioTransfer& tr, std::set<std::string>& changed) {
-    auto& S = GS();
+    auto& S = Game();
     SetCrashLocation("TRANSF1");
     Fetched src;
     if (!Fetch(tr.fromLeague, tr.fromClub, src)) return;
@@ -187,7 +187,7 @@ void ApplyTransfer(const ScenarioTransfer& tr, std::set<std::string>& changed) {
 }
 
 void ApplyPlayerEdit(const ScenarioPlayerEdit& e, std::set<std::string>& changed) {
-    auto& S = GS();
+    auto& S = Game();
     const std::size_t semi = e.nameLine.find(';');
     const std::string name = semi == std::string::npos ? e.nameLine : e.nameLine.substr(0, semi);
     const std::string newName = semi == std::string::npos ? std::string() : e.nameLine.substr(semi + 1);
@@ -222,7 +222,7 @@ void ApplyPlayerEdit(const ScenarioPlayerEdit& e, std::set<std::string>& changed
 }  // namespace
 
 void ApplyScenarioBody(const ScenarioBody& body) {
-    auto& S = GS();
+    auto& S = Game();
     std::set<std::string> changed;  // sorted, without duplicates
     for (const auto& c : body.clubChanges) ApplyClubChange(c);
     for (const auto& t : body.transfers) ApplyTransfer(t, changed);

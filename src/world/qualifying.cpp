@@ -33,20 +33,20 @@ Pairs ReadPairingTable() {
 int CodedRows(int group) {
     int n = 0;
     for (int r = 1; r <= 6; ++r)
-        if (!GS().EuroQualifierGroups[group][r].CountryCode.empty()) ++n;
+        if (!Game().EuroQualifierGroups[group][r].CountryCode.empty()) ++n;
     return n;
 }
 
 bool GroupHolds(int group, const std::string& a, const std::string& b) {
     for (int r = 1; r <= 6; ++r) {
-        const std::string& c = GS().EuroQualifierGroups[group][r].CountryCode;
+        const std::string& c = Game().EuroQualifierGroups[group][r].CountryCode;
         if (!c.empty() && (c == a || c == b)) return true;
     }
     return false;
 }
 
 void Compact(int group) {
-    auto& g = GS().EuroQualifierGroups[group];
+    auto& g = Game().EuroQualifierGroups[group];
     for (int pass = 0; pass < 6; ++pass)
         for (int r = 1; r <= 5; ++r)
             if (g[r].CountryCode.empty() && !g[r + 1].CountryCode.empty()) {
@@ -58,16 +58,16 @@ void Compact(int group) {
 }  // namespace
 
 void SetUpNationalQualifying() {
-    auto& S = GS();
+    auto& S = Game();
     S.QualifierGroup = 1;
     const std::string code = S.TournamentCode;
     if (code != "ks" && code != "ke") return;
     const bool worldCup = code == "ks";
     const int B = worldCup ? 16 : 8;
     const std::string own = S.CurrentLeague.CountryCode;
-    const std::string holder = worldCup ? S.WorldCupHolder.Code.str() : S.EuroHolder.Code.str();
-    const std::string host = worldCup ? S.TournamentHostsA[S.TournamentHostA][1].str()
-                                      : S.TournamentHostsB[S.TournamentHostB][1].str();
+    const std::string holder = worldCup ? S.WorldCupHolder.CountryCode.str() : S.EuroHolder.CountryCode.str();
+    const std::string host = worldCup ? S.TournamentHostsA[S.TournamentHostA].HostCode.str()
+                                      : S.TournamentHostsB[S.TournamentHostB].HostCode.str();
 
     for (int g = 0; g <= 16; ++g) {
         for (int r = 0; r <= 6; ++r) S.EuroQualifierGroups[g][r] = TGroupRow{};
@@ -257,7 +257,7 @@ void SetUpNationalQualifying() {
     for (int day = 1; day <= 10; ++day) {
         auto& m = S.QualifierGroups[day];
         if (m.Teams[1].CountryCode != own || m.Teams[2].CountryCode == other) continue;
-        m.HostSlot = day <= int(order.size()) ? order[std::size_t(day - 1)] : 0;
+        m.HostClubSlot = day <= int(order.size()) ? order[std::size_t(day - 1)] : 0;
     }
 }
 
