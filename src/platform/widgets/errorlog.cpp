@@ -1,0 +1,53 @@
+#include "platform/widgets/errorlog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tlv {
+
+std::string FormatCrashReport(const CrashReportData& report, const std::string& timestamp) {
+    std::string out;
+    out += "date/time          : " + timestamp + "\r\n";
+    out += "exception class    : " + report.exceptionClass + "\r\n";
+    out += "exception message  : " + report.message + "\r\n";
+    for (const auto& [name, value] : report.fields) {
+        std::string label = name;
+        if (label.size() < 19) label.resize(19, ' ');
+        out += label + ": " + value + "\r\n";
+    }
+    out += std::string(60, '-') + "\r\n";
+    return out;
+}
+
+bool AppendErrorLog(const std::string& path, const std::string& text, long long maxBytes) {
+    QString qpath = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(qpath).absolutePath());
+    QByteArray old;
+    {
+        QFile f(qpath);
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            old = f.readAll();
+        }
+    }
+    QByteArray all = old + QByteArray::fromStdString(text);
+    if (maxBytes >= 0 && all.size() > maxBytes) {
+        qsizetype cut = all.size() - qsizetype(maxBytes);
+        // Drop whole reports where a report separator lies inside the allowed
+        // tail, else whole lines.
+        const QByteArray separator = QByteArray(60, '-') + "\r\n";
+        qsizetype sep = all.indexOf(separator, cut > 0 ? cut - 1 : 0);
+        qsizetype nl = all.indexOf('\n', cut - 1);
+        if (sep >= 0 && sep + separator.size() < all.size()) cut = sep + separator.size();
+        else if (nl >= 0 && nl + 1 < all.size()) cut = nl + 1;
+        all = all.mid(cut);
+    }
+    QSaveFile out(qpath);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(all) != all.size()) return false;
+    return out.commit();
+}
+
+}  // namespace tlv

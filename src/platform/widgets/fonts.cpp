@@ -1,0 +1,42 @@
+#include "platform/widgets/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+namespace tlv {
+namespace {
+bool Installed(const QString& family) {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& f : families)
+        if (f.compare(family, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+}  // namespace
+
+QStringList InstallFontSubstitutions(const std::vector<FontMapping>& mappings) {
+    QStringList missing;
+    for (const FontMapping& m : mappings) {
+        if (Installed(m.family)) continue;
+        QStringList present;
+        for (const QString& c : m.candidates)
+            if (Installed(c)) present << c;
+        if (present.isEmpty()) {
+            missing << m.family;
+            continue;
+        }
+        QFont::removeSubstitutions(m.family);
+        QFont::insertSubstitutions(m.family, present);
+    }
+    return missing;
+}
+
+bool FontFamilyAvailable(const QString& family) {
+    if (Installed(family)) return true;
+    for (const QString& s : QFont::substitutes(family))
+        if (Installed(s)) return true;
+    return false;
+}
+
+bool RegisterFontFile(const QString& path) { return QFontDatabase::addApplicationFont(path) >= 0; }
+
+}  // namespace tlv

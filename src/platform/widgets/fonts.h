@@ -1,0 +1,28 @@
+#pragma once
+// Font families that the layouts name but that cannot be shipped are mapped
+// onto installed free families by substitution, so a widget that asks for the
+// named family draws with the mapped one, and a test for the family's
+// presence counts a mapped family as present.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tlv {
+
+struct FontMapping {
+    QString family;          // the family the layouts name
+    QStringList candidates;  // installed families to use, best first
+};
+
+// Installs a substitution for every mapping whose family is not installed
+// itself and for which one of the candidates is; returns the families that
+// stay unavailable.
+QStringList InstallFontSubstitutions(const std::vector<FontMapping>& mappings);
+
+// True when the family is installed or substituted by an installed family.
+bool FontFamilyAvailable(const QString& family);
+
+// Registers a font file for the running program; false when it cannot be read.
+bool RegisterFontFile(const QString& path);
+
+}  // namespace tlv

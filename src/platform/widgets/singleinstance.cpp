@@ -1,0 +1,65 @@
+#include "platform/widgets/singleinstance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace tlv {
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& folder) : name_(name) {
+    QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
+    lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(name + ".lock"));
+    // Held for hours: only a lock whose owner process is gone is stale.
+    lock_->setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard() { release(); }
+
+SingleInstanceGuard::Result SingleInstanceGuard::acquire() {
+    if (lock_->tryLock(0)) {
+        server_ = std::make_unique<QLocalServer>();
+        QLocalServer::removeServer(name_);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        if (server_->listen(name_)) {
+            connect(server_.get(), &QLocalServer::newConnection, this, [this] {
+                while (QLocalSocket* s = server_->nextPendingConnection()) {
+                    connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                        if (s->readAll().contains("activate")) emit activateRequested();
+                        s->disconnectFromServer();
+                    });
+                    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+                }
+            });
+        }
+        return Result::First;
+    }
+    if (lock_->error() == QLockFile::LockFailedError) {
+        QLocalSocket socket;
+        socket.connectToServer(name_);
+        if (socket.waitForConnected(1000)) {
+            socket.write("activate\n");
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+        }
+        return Result::AlreadyRunning;
+    }
+    return Result::NoGuard;
+}
+
+void SingleInstanceGuard::release() {
+    if (server_) {
+        server_->close();
+        server_.reset();
+    }
+    if (lock_ && lock_->isLocked()) lock_->unlock();
+}
+
+void BringWindowToFront(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace tlv

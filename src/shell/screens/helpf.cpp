@@ -1,0 +1,107 @@
+#include "shell/screens/helpf.h"
+
+#include <QHeaderView>
+
+#include "platform/core/errors.h"
+#include "platform/core/text.h"
+#include "world/pictures.h"
+#include "world/pictures_index.h"
+
+namespace tlv {
+namespace {
+Thelpf* g_active = nullptr;
+QFont Px(int px, bool bold = false) {
+    QFont f("Arial");
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+}  // namespace
+
+Thelpf* ActiveHelp() { return g_active; }
+
+Thelpf::Thelpf(QWidget* parent) : PopupForm(parent) {
+    setFixedWidth(147);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(145, 145, 188));
+    setPalette(pal);
+    lista = new TTileImage(this);
+    lista->setGeometry(0, 0, 147, 22);
+    lista->SetTileImage(true);
+    nadpis = new QLabel(QStringLiteral("Nápověda"), this);
+    nadpis->setGeometry(0, 0, 147, 22);
+    nadpis->setAlignment(Qt::AlignCenter);
+    nadpis->setFont(Px(16, true));
+    nadpis->setStyleSheet("color: white; background: transparent;");
+    krizek = new TSwapImage(this);
+    krizek->setGeometry(129, 5, 12, 12);
+    krizek->setCursor(Qt::PointingHandCursor);
+    zkr = new QTableWidget(0, 2, this);
+    zkr->setGeometry(0, 22, 147, 1);
+    zkr->horizontalHeader()->hide();
+    zkr->verticalHeader()->hide();
+    zkr->setColumnWidth(0, 28);
+    zkr->setColumnWidth(1, 116);
+    zkr->verticalHeader()->setDefaultSectionSize(17);
+    zkr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zkr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zkr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    zkr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zkr->setFrameShape(QFrame::NoFrame);
+    zkr->setFont(Px(11));
+    zkr->setStyleSheet("QTableWidget { background: rgb(145,145,188); color: black; gridline-color: rgb(120,120,160); }");
+    Panel5 = new QWidget(this);
+    Panel5->setGeometry(0, 0, 0, 0);
+    Panel5->setFocusPolicy(Qt::StrongFocus);
+    connect(krizek, &TSwapImage::clicked, this, [this] { close(); });
+    connect(zkr, &QTableWidget::cellClicked, this, [this] { Panel5->setFocus(); });
+    connect(zkr, &QTableWidget::cellDoubleClicked, this, [this] { Panel5->setFocus(); });
+    setDragHandle(nadpis);
+}
+
+void Thelpf::LoadTerms(const std::string& listName) {
+    IndexReader list("help\\" + listName + ".zkr");
+    list.line();
+    const int n = StrToInt(list.line());
+    const int rows = n / 2;
+    std::vector<std::pair<std::string, std::string>> terms;
+    for (int r = 0; r < rows; ++r) {
+        std::string term = list.line();
+        std::string text = list.line();
+        terms.emplace_back(term, text);
+    }
+    if (list.pastEnd()) throw IoError("Read beyond end of file \"help\\" + listName + ".zkr\"");
+    zkr->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        zkr->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(terms[std::size_t(r)].first)));
+        zkr->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(terms[std::size_t(r)].second)));
+        zkr->setRowHeight(r, 17);
+    }
+    zkr->setFixedHeight(rows * 17 + 1);
+    setFixedHeight(zkr->height() + 22);
+}
+
+void Thelpf::formShow() {
+    nadpis->setText(QStringLiteral("Nápověda"));
+    setWindowTitle(ProductCaption());
+    lista->SetPicture(LoadSpec(IconsPath + "*lista.gif"));
+    krizek->ShowSpec(IconsPath + "*krizek.gif");
+    if (zkr->rowCount() > 0) zkr->setCurrentCell(0, 0);
+    Panel5->setFocus();
+}
+
+void Thelpf::formClose() {
+    lista->SetPicture(QImage());
+    krizek->Release();
+}
+
+void ShowHelp(const std::string& listName) {
+    Thelpf popup;
+    popup.LoadTerms(listName);
+    Thelpf* previous = g_active;
+    g_active = &popup;
+    popup.runModal();
+    g_active = previous;
+}
+
+}  // namespace tlv

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+#include "common/tempdir.h"
+#include "platform/core/errors.h"
+#include "platform/core/paths.h"
+#include "world/gamestate.h"
+#include "world/pictures.h"
+#include "worldgen/lib/picture_archives.h"
+
+using namespace tlv;
+
+namespace {
+QImage Solid(int w, int h, QColor c, bool alpha = false) {
+    QImage img(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// A small program folder with one stream archive and one kit archive.
+struct Fixture {
+    tlvtest::TempDir dir;
+    std::string root;
+    Fixture() {
+        root = dir.path();
+        worldgen::WriteArchive(root, "stream\\test",
+                               {{"Logo.PNG", worldgen::EncodePng(Solid(48, 48, Qt::red))},
+                                {"wide.png", worldgen::EncodePng(Solid(48, 32, Qt::blue))},
+                                {"wait1.jpg", worldgen::EncodeJpeg(Solid(64, 48, Qt::green))},
+                                {"anim.gif", worldgen::EncodeGif({Solid(8, 8, Qt::red), Solid(8, 8, Qt::blue)})}});
+        worldgen::WriteArchive(root, "update\\dresy\\kits", {{"cze.png", worldgen::EncodePng(Solid(20, 20, Qt::white))}});
+        worldgen::WriteArchive(root, "update\\znaky\\loga",
+                               {{"spa.png", worldgen::EncodePng(Solid(40, 20, Qt::yellow))},
+                                {"xyz.png", worldgen::EncodePng(Solid(10, 10, Qt::black))}});
+        SetArchivePaths(root, root + "/tmp");
+        CreatePictureCache();
+        ResetGame();
+    }
+    ~Fixture() {
+        FreePictureCaches();
+        ResetGame();
+    }
+    std::string a(const std::string& sub) { return BelowProgramFolder(sub); }
+};
+}  // namespace
+
+TEST(Pictures, EntriesAreFoundIgnoringCaseAndDecodedByTheirNames) {
+    Fixture fx;
+    QImage img;
+    LoadPicture(img, fx.a("stream\\test"), "logo.png");
+    EXPECT_EQ(img.size(), QSize(48, 48));
+    LoadPicture(img, fx.a("stream\\test"), "WAIT1.JPG");
+    EXPECT_EQ(img.size(), QSize(64, 48));
+    QImage gif;
+    LoadPicture(gif, fx.a("stream\\test"), "anim.gif");
+    EXPECT_EQ(gif.size(), QSize(8, 8));
+    // An entry not in the index leaves the picture as it was.
+    QImage kept = Solid(3, 3, Qt::red);
+    LoadPicture(kept, fx.a("update\\dresy\\kits"), "missing.png");
+    EXPECT_EQ(kept.size(), QSize(3, 3));
+    // A missing archive: nothing happens.
+    LoadPicture(kept, fx.a("stream\\nothing"), "x.png");
+    EXPECT_EQ(kept.size(), QSize(3, 3));
+}
+
+TEST(Pictures, SizedPngIsSquareOrEmpty) {
+    Fixture fx;
+    QImage img;
+    LoadPictureFromArchive(img, fx.a("stream\\test"), "Logo.PNG", 24);
+    EXPECT_EQ(img.size(), QSize(24, 24));
+    EXPECT_EQ(img.pixelColor(12, 12), QColor(Qt::red));
+    QImage wide = Solid(1, 1, Qt::black);
+    LoadPictureFromArchive(wide, fx.a("update\\dresy\\kits"), "cze.png", 24);
+    EXPECT_EQ(wide.size(), QSize(24, 24));
+    QImage w2;
+    FreePictureCaches();
+    LoadPictureFromArchive(w2, fx.a("stream\\test"), "wide.png", 24);
+    EXPECT_TRUE(w2.isNull());
+}
+
+TEST(Pictures, StreamArchivesAreReadOnceOthersEveryTime) {
+    Fixture fx;
+    QImage img;
+    long long before = ArchiveEntryReads();
+    LoadPicture(img, fx.a("stream\\test"), "wait1.jpg");
+    LoadPicture(img, fx.a("stream\\test"), "wait1.jpg");
+    EXPECT_EQ(ArchiveEntryReads() - before, 1);
+    // An entry missing from a cached archive caches the empty picture.
+    LoadPicture(img, fx.a("stream\\test"), "none.jpg");
+    EXPECT_FALSE(img.isNull());
+    LoadPicture(img, fx.a("stream\\test"), "none.jpg");
+    EXPECT_TRUE(img.isNull());
+    before = ArchiveEntryReads();
+    LoadPicture(img, fx.a("update\\dresy\\kits"), "cze.png");
+    LoadPicture(img, fx.a("update\\dresy\\kits"), "cze.png");
+    EXPECT_EQ(ArchiveEntryReads() - before, 2);
+}
+
+TEST(Pictures, MissingIndexBesideADataFileIsAnError) {
+    Fixture fx;
+    QFile::remove(QString::fromStdString(ResolvePath("update\\dresy\\kits.ind", fx.root)));
+    QImage img;
+    EXPECT_THROW(LoadPicture(img, fx.a("update\\dresy\\kits"), "cze.png"), IoError);
+}
+
+TEST(Pictures, ScenarioOverridesKitsAndCrestsOnlyForSafeIdentifiers) {
+    Fixture fx;
+    QDir().mkpath(QString::fromStdString(fx.root + "/update/scenare/grafika"));
+    Solid(30, 30, Qt::magenta).save(QString::fromStdString(fx.root + "/update/scenare/grafika/sc1_s_cze.png"));
+    Solid(7, 5, Qt::cyan).save(QString::fromStdString(fx.root + "/update/scenare/grafika/sc1_spa.png"));
+    Game().ScenarioState.Active = true;
+    Game().ScenarioState.Id = "sc1";
+    QImage kit;
+    LoadPictureFromArchive(kit, fx.a("update\\dresy\\kits"), "cze.png", 16);
+    EXPECT_EQ(kit.size(), QSize(16, 16));
+    EXPECT_EQ(kit.pixelColor(8, 8), QColor(Qt::magenta));
+    QImage crest;
+    LoadPicture(crest, fx.a("update\\znaky\\loga"), "spa.png");
+    EXPECT_EQ(crest.size(), QSize(7, 5));
+    // An identifier that could leave the folder selects no override.
+    for (const char* bad : {"../sc1", "sc1/..", "a b", "x:y"}) {
+        Game().ScenarioState.Id = bad;
+        QImage plain;
+        LoadPicture(plain, fx.a("update\\znaky\\loga"), "spa.png");
+        EXPECT_EQ(plain.size(), QSize(40, 20)) << bad;
+    }
+    EXPECT_TRUE(ScenarioIdUsable("Scen_01-b"));
+    EXPECT_FALSE(ScenarioIdUsable(""));
+}
+
+TEST(Pictures, RescalePngAcceptsRgbAndRgbaOnly) {
+    QImage rgb = Solid(4, 4, QColor(10, 20, 30));
+    RescalePng(rgb, 9, 7);
+    EXPECT_EQ(rgb.size(), QSize(9, 7));
+    EXPECT_EQ(rgb.pixelColor(4, 3), QColor(10, 20, 30));
+    QImage rgba = Solid(4, 4, QColor(10, 20, 30, 128), true);
+    RescalePng(rgba, 2, 2);
+    EXPECT_TRUE(rgba.hasAlphaChannel());
+    EXPECT_EQ(rgba.pixelColor(1, 1).alpha(), 128);
+    QImage grey(4, 4, QImage::Format_Grayscale8);
+    grey.fill(0);
+    try {
+        RescalePng(grey, 2, 2);
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "Only COLOR_RGBALPHA and COLOR_RGB formats are supported");
+    }
+    // A gradient keeps its ends and interpolates between them.
+    QImage ramp(3, 1, QImage::Format_RGB32);
+    ramp.setPixelColor(0, 0, QColor(0, 0, 0));
+    ramp.setPixelColor(1, 0, QColor(100, 100, 100));
+    ramp.setPixelColor(2, 0, QColor(200, 200, 200));
+    QImage tall(3, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) tall.setPixelColor(x, y, ramp.pixelColor(x, 0));
+    RescalePng(tall, 4, 2);
+    EXPECT_EQ(tall.pixelColor(0, 0).red(), 0);
+    EXPECT_EQ(tall.pixelColor(2, 0).red(), 100);  // u = 2 / (4 / 2) = 1
+    EXPECT_EQ(tall.pixelColor(1, 0).red(), 50);
+}
+
+TEST(Pictures, RescalePngOfALineCopiesByNearestNeighbour) {
+    QImage line(1, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y) line.setPixelColor(0, y, QColor(y * 50, 0, 0));
+    RescalePng(line, 3, 10);
+    ASSERT_EQ(line.size(), QSize(3, 10));
+    EXPECT_EQ(line.pixelColor(2, 9).red(), 200);
+    EXPECT_EQ(line.pixelColor(0, 0).red(), 0);
+}
+
+TEST(Pictures, CrestCacheIsKeyedBySizeAndTeamName) {
+    Fixture fx;
+    Game().TeamNamesByKey.set("spa", "Sparta Lovosice");
+    Game().TeamNamesByKey.set("cze", "Czechia");
+    LoadCrestArchive(fx.a("update\\znaky\\loga"), 16);
+    const QImage* c = GetCrest("Sparta Lovosice", 16);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->size(), QSize(32, 16));
+    EXPECT_EQ(GetCrest("Sparta Lovosice", 23), nullptr);
+    EXPECT_EQ(GetCrest("xyz", 16), nullptr);  // no team of that key
+    LoadCrestArchive(fx.a("update\\znaky\\nothing"), 16);  // a missing archive does nothing
+    Solid(20, 10, Qt::red).save(QString::fromStdString(fx.root + "/sc1_s_cze.png"));
+    LoadScaledPng(fx.root + "/sc1_s_cze.png", 23);
+    ASSERT_NE(GetCrest("Czechia", 23), nullptr);
+    EXPECT_EQ(GetCrest("Czechia", 23)->size(), QSize(46, 23));
+}
+
+TEST(Pictures, ImageSpecSplitsAtTheFirstStar) {
+    ImageSpecParts p = SplitImageSpec("C:\\tlv\\stream\\buttons*b_zpet.gif");
+    EXPECT_TRUE(p.inArchive);
+    EXPECT_EQ(p.archive, "C:\\tlv\\stream\\buttons");
+    EXPECT_EQ(p.entry, "b_zpet.gif");
+    p = SplitImageSpec("a*b*c.gif");
+    EXPECT_EQ(p.entry, "b*c.gif");
+    p = SplitImageSpec("pics/x.png");
+    EXPECT_FALSE(p.inArchive);
+    EXPECT_EQ(p.file, "pics/x.png");
+    EXPECT_EQ(KindOfName("Logo.PNG"), PictureKind::Png);
+    EXPECT_EQ(KindOfName("a.jpeg"), PictureKind::Other);
+}
+
+TEST(Pictures, SmoothTextAveragesTheArea) {
+    QImage canvas(100, 40, QImage::Format_RGB32);
+    canvas.fill(QColor(200, 10, 10));
+    QFont f("DejaVu Sans");
+    f.setPixelSize(14);
+    DrawSmoothText(canvas, 5, 5, QColor(), "Gól", f, Qt::white);
+    // Background left as it was outside the letters, some smoothed pixels inside.
+    EXPECT_EQ(canvas.pixelColor(6, 6), QColor(200, 10, 10));
+    bool mixed = false;
+    for (int x = 5; x < 60 && !mixed; ++x)
+        for (int y = 5; y < 20 && !mixed; ++y) {
+            QColor c = canvas.pixelColor(x, y);
+            mixed = c.green() > 10 && c.green() < 255;
+        }
+    EXPECT_TRUE(mixed);
+    EXPECT_TRUE(ByteNotInList(3, {1, 2, 4}));
+    EXPECT_FALSE(ByteNotInList(-1, {-1}));
+}
+
+TEST(Pictures, GeneratedWorldHasTheFramePictures) {
+    SetArchivePaths(ProgramFolder(), "/tmp");
+    CreatePictureCache();
+    QImage img;
+    for (int i = 1; i <= 5; ++i) {
+        QImage w;
+        LoadPicture(w, MainPicsPath, "wait" + std::to_string(i) + ".jpg");
+        EXPECT_EQ(w.size(), QSize(640, 480)) << i;
+    }
+    LoadPicture(img, IconsPath, "lista2.gif");
+    EXPECT_FALSE(img.isNull());
+    QImage b = LoadSpec(ButtonsPath + "db_hranaty_over.gif");
+    EXPECT_EQ(b.size(), QSize(81, 25));
+    QImage side = LoadSpec(SideBarPicsPath + "*diary_over.gif");
+    EXPECT_EQ(side.size(), QSize(64, 64));
+    FreePictureCaches();
+}
