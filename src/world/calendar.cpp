@@ -83,7 +83,7 @@ void DrawNationalCup() {
             if (name == "end") break;
             int league = 0;
             for (int l = 1; l <= S.LeagueCount; ++l)
-                if (S.Leagues[l].Key == name) league = l;
+                if (S.Leagues[l].Key.str() == name) league = l;
             if (league > 0 && n > 0) {
                 for (int e = 1; e <= n; ++e) {
                     TCupDrawEntry& d = pots[k][filled + e];
@@ -137,17 +137,17 @@ void DrawNationalCup() {
         m.Teams[2].LeagueKey = away.Key;
         m.Teams[2].Level = int(away.Level);
         const char* round = S.NationalCupRound == 0 ? "v 1. kole" : "ve 2. kole";
-        if (home.Name == user)
+        if (home.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu ") + round + " národního poháru bude " +
                                                     away.Name.str() + ". Zápas odehrajete doma.");
-        else if (away.Name == user)
+        else if (away.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu ") + round + " národního poháru bude " +
                                                     home.Name.str() + ". Zápas odehrajete venku.");
     }
     const bool prelim = S.NationalCupTeams[0] > 0;
     for (int p = 1; p <= 3; ++p)
         for (int e = 1; e <= 128; ++e)
-            if (pots[p][e].Name == user && !user.empty()) {
+            if (pots[p][e].Name.str() == user && !user.empty()) {
                 const char* text = nullptr;
                 if (!prelim) text = p == 1 ? "2. kolo" : p == 2 ? "3. kolo" : nullptr;
                 else text = p == 1 ? "1. kolo" : p == 2 ? "2. kolo" : "3. kolo";
@@ -168,7 +168,7 @@ std::string SuperCupSide(const std::string& name, const std::string& code, TMatc
     int league = 0, entry = 0;
     for (int l = 1; l <= S.LeagueCount; ++l)
         for (int e = 1; e <= S.Leagues[l].TeamCount; ++e)
-            if (S.Leagues[l].Teams[e].Name == name) {
+            if (S.Leagues[l].Teams[e].Name.str() == name) {
                 league = l;
                 entry = e;
             }
@@ -180,10 +180,10 @@ std::string SuperCupSide(const std::string& name, const std::string& code, TMatc
     }
     side.TeamName = name;
     side.LeagueKey = S.Leagues[league].Key;
-    if (S.Leagues[league].Key == S.CurrentLeague.Key) {
+    if (S.Leagues[league].Key.str() == S.CurrentLeague.Key.str()) {
         side.CountryCode = S.CurrentLeague.CountryCode;
         for (int i = 1; i <= S.CurrentLeague.TeamCount; ++i)
-            if (S.LeagueTeams[i].Name == name) return S.LeagueTeams[i].StadiumName;
+            if (S.LeagueTeams[i].Name.str() == name) return S.LeagueTeams[i].StadiumName.str();
         return {};
     }
     Ttym t;
@@ -233,7 +233,7 @@ void DrawEuropeanFinalStadiums() {
     if (pairs == 0) throw IoError("update\\data\\stadiony.tlv holds no stadium");
     auto usedByClub = [&S](const std::string& name) {
         for (int i = 1; i <= S.CurrentLeague.TeamCount; ++i)
-            if (S.LeagueTeams[i].StadiumName == name) return true;
+            if (S.LeagueTeams[i].StadiumName.str() == name) return true;
         return false;
     };
     int cl = -1, el = -1;

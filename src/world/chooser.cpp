@@ -40,7 +40,7 @@ void BuildRows() {
     c.Rows.assign(1, ChooserRow{});
     c.RowCount = 0;
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
-        if (l == 1 || S.Leagues[l].CountryCode != S.Leagues[l - 1].CountryCode) {
+        if (l == 1 || S.Leagues[l].CountryCode.str() != S.Leagues[l - 1].CountryCode.str()) {
             ChooserRow r;
             r.Country.Name = S.Leagues[l].CountryName.str();
             r.Country.Code = S.Leagues[l].CountryCode.str();
@@ -65,10 +65,10 @@ void BuildRows() {
     const int jine = LeagueIndexByKey("jine");
     for (int i = 1; i <= c.RowCount; ++i) {
         ChooserRow& r = c.Rows[std::size_t(i)];
-        const bool others = r.Country.Code == "evropa";
+        const bool others = r.Country.Code.str() == "evropa";
         const int n = r.Country.LeagueCount;
         r.FlagEntry = others ? "fl_evropa.jpg" : r.Country.Code.str() + ".gif";
-        r.Yellow = other && r.Country.Code == S.CurrentLeague.CountryCode.str();
+        r.Yellow = other && r.Country.Code.str() == S.CurrentLeague.CountryCode.str();
         r.Buttons[0].Left = 176;
         r.Buttons[0].Width = others ? 119 : 61;
         r.Buttons[1].Left = 237;
@@ -143,7 +143,7 @@ void ChooserRefreshList() {
     c.SelectedLeague = c.PickedLeague;
     c.Items.clear();
     const Tliga& l = S.Leagues[c.SelectedLeague];
-    if (Mode() == "sest" && l.Name == S.CurrentLeague.Name) {
+    if (Mode() == "sest" && l.Name.str() == S.CurrentLeague.Name.str()) {
         for (int i = 1; i <= S.CurrentLeague.TeamCount; ++i) {
             if (i == S.UserTeamSlot && !IsNationalTeamSelected()) continue;
             c.Items.push_back(S.LeagueTeams[i].Name.str());
@@ -296,8 +296,8 @@ void ChooserShow() {
         c.ItemIndex = c.Items.empty() ? -1 : 0;
         int r = 0, rows = 0;
         for (int l = 1; l <= S.LeagueCount - 1; ++l) {
-            if (l == 1 || S.Leagues[l].CountryCode != S.Leagues[l - 1].CountryCode) ++rows;
-            if (r == 0 && S.Leagues[l].CountryCode == S.CurrentLeague.CountryCode) r = rows;
+            if (l == 1 || S.Leagues[l].CountryCode.str() != S.Leagues[l - 1].CountryCode.str()) ++rows;
+            if (r == 0 && S.Leagues[l].CountryCode.str() == S.CurrentLeague.CountryCode.str()) r = rows;
         }
         ChooserScroll(std::max(1, std::min(r - 8, c.RowCount - 15)));
         return;
@@ -335,7 +335,7 @@ void ChooserShowSquad() {
             Tliga league;
             FindLeagueOfTeam(key, league);
             S.TeamScreenLeague = league.Key.str();
-            Reprice(S.WorkTeam, league.Key == "jine" ? int(S.WorkTeam.Level) : int(league.EconomyLevel));
+            Reprice(S.WorkTeam, league.Key.str() == "jine" ? int(S.WorkTeam.Level) : int(league.EconomyLevel));
         }
         OpenTeamScreen();
         // Back only into the slot of that very club: a club of another league
@@ -349,7 +349,7 @@ void ChooserShowSquad() {
         (void)keep;
         return;
     }
-    const bool played = c.SelectedLeague > 0 && S.Leagues[c.SelectedLeague].Name == S.CurrentLeague.Name;
+    const bool played = c.SelectedLeague > 0 && S.Leagues[c.SelectedLeague].Name.str() == S.CurrentLeague.Name.str();
     if (mode == "sest" && played) {
         int slot = c.ItemIndex + 1;
         if (!IsNationalTeamSelected() && S.UserTeamSlot <= c.ItemIndex + 1) slot = c.ItemIndex + 2;

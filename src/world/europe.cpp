@@ -7,6 +7,8 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "season/seasonhelpers.h"
+#include "shell/scenario.h"
+#include "world/busy.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -119,7 +121,7 @@ void AnnounceUserEntry(bool champions, int stage) {
     const std::string title = champions ? "Liga mistrů" : "Evropská liga";
     AnnounceBuildMessage(title, std::string("Váš tým byl pro nadcházející sezónu nasazen do ") + kStageSeeded[stage] +
                                     (champions ? " Ligy mistrů." : " Evropské ligy."));
-    RepaintBusyScreen();
+    ShowBusyScreen();
     const int x = StrengthOfEleven(S.LeagueTeams[S.UserTeamSlot]);
     std::string target = reached;
     Target t;
@@ -132,7 +134,7 @@ void AnnounceUserEntry(bool champions, int stage) {
         if (champions && x >= 38 && x <= 42 && stage <= 3) target = "Postup do hlavní soutěže";
     }
     AnnounceBuildMessage(title, std::string(champions ? "Cíl v Lize mistrů: " : "Cíl v Evropské lize: ") + target + ".");
-    RepaintBusyScreen();
+    ShowBusyScreen();
 }
 
 template <typename Draw>
@@ -149,7 +151,7 @@ void ShuffleStage1(Draw& draw, int c) {
 template <typename Draw>
 bool SameCountryPair(const Draw& draw, int h) {
     for (int i = 1; i <= h; ++i)
-        if (draw[1][i].CountryCode == draw[1][h + i].CountryCode) return true;
+        if (draw[1][i].CountryCode.str() == draw[1][h + i].CountryCode.str()) return true;
     return false;
 }
 
@@ -158,12 +160,12 @@ bool SameCountryPair(const Draw& draw, int h) {
 template <typename Draw>
 void MendSameCountryPairs(Draw& draw, int h) {
     for (int i = 1; i <= h; ++i) {
-        if (draw[1][i].CountryCode != draw[1][h + i].CountryCode) continue;
+        if (draw[1][i].CountryCode.str() != draw[1][h + i].CountryCode.str()) continue;
         for (int j = 1; j <= h; ++j) {
             if (j == i) continue;
             // Swap the away entrants of pairs i and j when both pairs become mixed.
-            if (draw[1][h + j].CountryCode != draw[1][i].CountryCode &&
-                draw[1][h + i].CountryCode != draw[1][j].CountryCode) {
+            if (draw[1][h + j].CountryCode.str() != draw[1][i].CountryCode.str() &&
+                draw[1][h + i].CountryCode.str() != draw[1][j].CountryCode.str()) {
                 std::swap(draw[1][h + i], draw[1][h + j]);
                 break;
             }
@@ -188,10 +190,10 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
         set(matches[2][i].Teams[1], away);
         set(matches[2][i].Teams[2], home);
         const char* cup = champions ? " Ligy mistrů bude " : " Evropské ligy bude ";
-        if (home.Name == user)
+        if (home.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu v 1. předkole") + cup + away.Name.str() +
                                                     ". První zápas odehrajete doma.");
-        else if (away.Name == user)
+        else if (away.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu v 1. předkole") + cup + home.Name.str() +
                                                     ". První zápas odehrajete venku.");
     }
@@ -258,7 +260,7 @@ void PickNextEuropeanClubs() {
             S.NextEuropaLeagueClubs[l][ne] = name;
         };
         const std::string clHolder = S.ChampionsLeagueHolder.Name, elHolder = S.EuropaLeagueHolder.Name;
-        if (S.ChampionsLeagueHolder.CountryCode == lg.CountryCode) {
+        if (S.ChampionsLeagueHolder.CountryCode.str() == lg.CountryCode.str()) {
             addCl(clHolder);
             ++c;
         }
@@ -270,7 +272,7 @@ void PickNextEuropeanClubs() {
         bool elInCl = false;
         for (int k = 1; k <= nc; ++k)
             if (S.NextChampionsLeagueClubs[l][k] == elHolder) elInCl = true;
-        if (S.EuropaLeagueHolder.CountryCode == lg.CountryCode && !elInCl) {
+        if (S.EuropaLeagueHolder.CountryCode.str() == lg.CountryCode.str() && !elInCl) {
             addEl(elHolder);
             ++e;
         }
@@ -363,13 +365,13 @@ void DrawEuropeanCompetitions() {
     const std::string user = S.LeagueTeams[S.UserTeamSlot].Name;
     for (int s = 1, found = 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= 32 && !found; ++e)
-            if (S.ChampionsLeagueDraw[s][e].Name == user) {
+            if (S.ChampionsLeagueDraw[s][e].Name.str() == user) {
                 AnnounceUserEntry(true, s);
                 found = 1;
             }
     for (int s = 1, found = 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= std::min(128, S.EuropaLeagueTeams[2 * s - 1]) && !found; ++e)
-            if (S.EuropaLeagueDraw[s][e].Name == user) {
+            if (S.EuropaLeagueDraw[s][e].Name.str() == user) {
                 AnnounceUserEntry(false, s);
                 found = 1;
             }
@@ -383,7 +385,7 @@ void DrawEuropeanCompetitions() {
         std::string key = "evropa";
         for (int l = 1; l <= S.LeagueCount; ++l)
             for (int e = 1; e <= S.Leagues[l].TeamCount; ++e)
-                if (S.Leagues[l].Teams[e].Name == name) key = S.Leagues[l].Key;
+                if (S.Leagues[l].Teams[e].Name.str() == name) key = S.Leagues[l].Key;
         return key;
     };
     for (int s = 1; s <= 5; ++s)

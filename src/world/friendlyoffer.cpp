@@ -2,6 +2,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
+#include "world/chooser.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/newgame.h"
@@ -14,7 +15,7 @@ bool AnswerFriendlyOffer(int league, int itemIndex, const std::string& itemName)
     if (league < 1 || league > S.LeagueCount || itemIndex < 0) return false;
     const Tliga& L = S.Leagues[league];
     const Tliga& P = S.CurrentLeague;
-    const bool inPlayed = L.Key == P.Key;
+    const bool inPlayed = L.Key.str() == P.Key.str();
     const std::string key = TeamKeyInLeague(L.Key, itemName);
     const int slot = S.FriendlySlot;
     int o = itemIndex + 1;
@@ -30,22 +31,19 @@ bool AnswerFriendlyOffer(int league, int itemIndex, const std::string& itemName)
     if (L.EconomyLevel < P.EconomyLevel - 1 || L.EconomyLevel > P.EconomyLevel + 1 ||
         (L.EconomyLevel == 1 && !inPlayed && theirs - 4 > mine)) {
         ShowGameMessage("Vybrat", "Tým odmítl vaši nabídku.", {"OK"});
-        EnableContentPanel();
         return false;
     }
     bool busy = false;
     for (int c = 1; c <= P.TeamCount; ++c)
-        if (c != S.UserTeamSlot && S.LeagueTeams[c].Friendlies[slot].OpponentKey == key) busy = true;
+        if (c != S.UserTeamSlot && S.LeagueTeams[c].Friendlies[slot].OpponentKey.str() == key) busy = true;
     if (inPlayed && o >= 1 && o <= P.TeamCount && !S.LeagueTeams[o].Friendlies[slot].OpponentKey.empty()) busy = true;
     if (busy) {
         ShowGameMessage("Vybrat", "Tento tým již má pro toto kolo přátelských utkání soupeře.", {"OK"});
-        EnableContentPanel();
         return false;
     }
     const std::string answer = ShowGameMessage(
         "Vybrat", "Tým přijal nabídku na přátelské utkání. Kde chcete toto utkání odehrát?", {"Doma", "Venku", "Zrušit"});
     S.TeamPickerMode = answer;
-    EnableContentPanel();
     if (answer != "Doma" && answer != "Venku") {
         S.TeamPickerMode = "prat";
         return false;
@@ -95,7 +93,7 @@ void ArrangeComputerFriendlies() {
                 if (L.TeamCount < 1) continue;
                 const int t = Random(L.TeamCount) + 1;
                 const std::string key = L.Teams[t].Key;
-                const bool inPlayed = L.Key == P.Key;
+                const bool inPlayed = L.Key.str() == P.Key.str();
                 int theirs = 0, mine = 0;
                 if (!inPlayed && L.EconomyLevel == 1) {
                     GetTeam(key, S.WorkTeam);
@@ -108,12 +106,12 @@ void ArrangeComputerFriendlies() {
                 bool fail = false;
                 if (!inPlayed) {
                     for (int c = 1; c <= n && !fail; ++c)
-                        if (S.LeagueTeams[c].Friendlies[f].OpponentKey == key) fail = true;
+                        if (S.LeagueTeams[c].Friendlies[f].OpponentKey.str() == key) fail = true;
                 } else if (t == S.UserTeamSlot || t == i || !S.LeagueTeams[t].Friendlies[f].OpponentKey.empty()) {
                     fail = true;
                 }
                 for (int g = 1; g <= 5 && !fail; ++g)
-                    if (club.Friendlies[g].OpponentKey == key) fail = true;
+                    if (club.Friendlies[g].OpponentKey.str() == key) fail = true;
                 if (fail) continue;
                 TFriendlyMatch& fm = club.Friendlies[f];
                 if (inPlayed) {

@@ -8,11 +8,13 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
+#include "shell/crash.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "season/seasonhelpers.h"
 #include "shell/scenario.h"
 #include "world/calendar.h"
+#include "world/busy.h"
 #include "world/datafile.h"
 #include "world/europe.h"
 #include "world/fingerprint.h"
@@ -208,7 +210,7 @@ void SetStadiumLevels() {
             if (j == i) continue;
             Ttym& a = S.LeagueTeams[i];
             Ttym& b = S.LeagueTeams[j];
-            if (a.StadiumName == b.StadiumName && a.PitchLevel + a.EquipmentLevel > b.PitchLevel + b.EquipmentLevel) {
+            if (a.StadiumName.str() == b.StadiumName.str() && a.PitchLevel + a.EquipmentLevel > b.PitchLevel + b.EquipmentLevel) {
                 b.PitchLevel = int(a.PitchLevel);
                 b.EquipmentLevel = int(a.EquipmentLevel);
             }
@@ -327,9 +329,10 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     // 1-2
     S.GameInProgress = true;
     S.GameStartedFlag = true;
-    S.GameReady = false;
     Randomize();
     SetCrashLocation("NOVA");
+    // The busy screen stays up until the build ends, however it ends.
+    BusyScope busy;
     // 3
     S.UpdateCode = ComputeUpdateChecksum(ResolvePath("update"));
     // 4
@@ -350,7 +353,6 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
                         "V update se nachazeji tymy s duplikatnim identifikatorem. Nelze tak hru spustit.", {"OK"});
         // No game exists after the failure: clear the flags and the half-filled
         // cache so that a retry starts clean.
-        S.GameReady = true;
         S.GameInProgress = false;
         S.GameStartedFlag = false;
         ClearTeamCache();
@@ -419,8 +421,8 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     S.ScenarioNumber = 0;
     if (!QueueMessage("Požadavky vedení: " + target + "."))
         ShowGameMessage("Požadavky vedení klubu", target + ".", {"OK"});
-    // 31: the screens hand over; the build's part of it
-    S.GameReady = true;
+    // 31: the screens hand over; the build's part of it (GameReady comes with
+    // the busy screen's close).
     S.GameStartedFlag = false;
     SetCrashLocation("NORM");
     return NewGameResult::Built;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/errors.h"
+#include "shell/crash.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
@@ -130,13 +131,13 @@ void ApplyTransfer(const ScenarioTransfer& tr, std::set<std::string>& changed) {
     w.Players[s] = S.BlankTeam.Players[0];
     if (s < 17) {
         for (int k = 12; k <= 30; ++k)
-            if (w.Players[k].Position == pos && !w.Players[k].Name.empty()) {
+            if (w.Players[k].Position.str() == pos && !w.Players[k].Name.empty()) {
                 w.Players[s] = w.Players[k];
                 s = k;
                 break;
             }
         for (int k = 17; k <= 30; ++k)
-            if (w.Players[k].Position == pos && !w.Players[k].Name.empty()) {
+            if (w.Players[k].Position.str() == pos && !w.Players[k].Name.empty()) {
                 w.Players[s] = w.Players[k];
                 s = k;
                 break;

@@ -160,7 +160,7 @@ void SetUpNationalQualifying() {
             TGroupRow& row = S.EuroQualifierGroups[b][g];
             if (row.CountryCode.empty()) continue;
             row.TeamName = NationalityNameOrCode(row.CountryCode, true);
-            if (row.CountryCode == own) {
+            if (row.CountryCode.str() == own) {
                 S.TournamentHostFlag[0] = b;
                 S.TournamentHostFlag[1] = g;
             }
@@ -256,7 +256,7 @@ void SetUpNationalQualifying() {
     }
     for (int day = 1; day <= 10; ++day) {
         auto& m = S.QualifierGroups[day];
-        if (m.Teams[1].CountryCode != own || m.Teams[2].CountryCode == other) continue;
+        if (m.Teams[1].CountryCode.str() != own || m.Teams[2].CountryCode.str() == other) continue;
         m.HostClubSlot = day <= int(order.size()) ? order[std::size_t(day - 1)] : 0;
     }
 }

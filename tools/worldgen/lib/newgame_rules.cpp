@@ -37,7 +37,7 @@ Rule fixtures("fixture tables", [](CheckContext& ctx) {
         tlv::ScrambledFileReader f(ctx.path(name));
         f.ReadLine();
         f.ReadLine();
-        std::vector<std::vector<std::pair<int, int>>> table(std::size_t(rounds));
+        std::vector<std::vector<std::pair<int, int>>> table(static_cast<std::size_t>(rounds));
         for (int r = 0; r < rounds; ++r)
             for (int m = 0; m < n / 2; ++m) {
                 const int h = f.ReadByte(), a = f.ReadByte();
