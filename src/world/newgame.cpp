@@ -355,7 +355,8 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
         // cache so that a retry starts clean.
         S.GameInProgress = false;
         S.GameStartedFlag = false;
-        ClearTeamCache();
+        S.TeamCache.clear();
+        S.TeamCacheBuilt = false;
         return NewGameResult::DuplicateKeys;
     }
     // 10

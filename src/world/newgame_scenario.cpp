@@ -19,6 +19,10 @@ std::unique_ptr<ScenarioBody> OpenScenarioForBuild(int number) {
     if (path.empty()) throw IoError("Scenar " + std::to_string(number) + " neexistuje");
     auto body = std::make_unique<ScenarioBody>(ReadScenarioFile(path));
     LoadScenarioState(*body);
+    // The chooser has read the same fields; a build without the chooser (the
+    // developer command, the tests) takes them from the file as well.
+    ScenarioPreset().leagueKey = Utf8Left(body->leagueKey, 20);
+    ScenarioPreset().teamKey = Utf8Left(body->clubKey, 20);
     return body;
 }
 
@@ -111,8 +115,23 @@ void ApplyClubChange(const ScenarioClubChange& c) {
     StoreBack(where);
 }
 
+// True when the destination of a transfer can take a player (a free slot).
+bool DestinationHasRoom(const ScenarioTransfer& tr) {
+    auto& S = Game();
+    if (InPlayedLeague(tr.toLeague)) {
+        const int slot = LeagueTeamIndex(tr.toClub);
+        return slot > 0 && FirstFreeSlot(S.LeagueTeams[slot]) > 0;
+    }
+    Ttym t;
+    GetTeam(tr.toClub, t);
+    return FirstFreeSlot(t) > 0;
+}
+
 void ApplyTransfer(const ScenarioTransfer& tr, std::set<std::string>& changed) {
     auto& S = Game();
+    // A full squad (or a missing club of the played league) takes nobody: the
+    // player then stays where he is instead of leaving the world.
+    if (ScenarioValueGiven(tr.toLeague) && !DestinationHasRoom(tr)) return;
     SetCrashLocation("TRANSF1");
     Fetched src;
     if (!Fetch(tr.fromLeague, tr.fromClub, src)) return;

@@ -8,8 +8,10 @@
 
 namespace worldgen {
 
+// Every stage of the Champions League is played before the same stage of the
+// Europa League, whose later rounds take the Champions League's losers.
 const char* const kScheduleTemplate =
-    "pcupcupcuspcuplnculculrlcuocullnrlculculrlnculrlcul**cu**n**cu****prpprpp**cu****cu****rlculnlrlculrlculnlculrlulculnul";
+    "pcupcupcuspcuplnculculrlcuocullnrlculculrlnculrlcul**cu**n**cu****prpprpp**cu****cu****rlculnlrlculrlculnlculrlcluulnul";
 
 int FileClub::strength() const {
     int sum = 0;
