@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kRules[] = {"fixture tables", "schedule template", "final stadiums", "title holders",
+const char* const kRules[] = {"fixture tables", "final stadiums", "title holders",
                               "european stages", "national qualifying", "scenarios"};
 
 std::vector<std::string> MyFailures(const std::vector<std::string>& all) {
@@ -45,13 +45,11 @@ TEST(NewGameFiles, BrokenFilesFailTheirRules) {
     tlvtest::TempDir dir;
     for (const char* sub : {"update", "data"})
         CopyTree(QString(TALVORA_PROGRAM_FOLDER) + "/" + sub, QString::fromStdString(dir.path()) + "/" + sub);
-    tlv::DataFile::WriteFile(dir.path() + "/data/rozpis.tlv", {"l", "l", "r", "r"});
     tlv::DataFile::WriteFile(dir.path() + "/update/data/stadiony.tlv", {"Malý", "1000"});
     tlv::DataFile::WriteFile(dir.path() + "/update/repre/mskval.tlv", {"96", "kvalsvet", "90"});
     const auto failures = MyFailures(worldgen::Check(dir.path()));
     std::set<std::string> rules;
     for (const auto& f : failures) rules.insert(f.substr(0, f.find(':')));
-    EXPECT_TRUE(rules.count("schedule template"));
     EXPECT_TRUE(rules.count("final stadiums"));
     EXPECT_TRUE(rules.count("national qualifying"));
 }

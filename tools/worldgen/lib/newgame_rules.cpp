@@ -82,48 +82,6 @@ Rule fixtures("fixture tables", [](CheckContext& ctx) {
     }
 });
 
-Rule schedule("schedule template", [](CheckContext& ctx) {
-    const tlv::DataFile d = ReadDataFile(ctx, "data\\rozpis.tlv");
-    std::string t;
-    for (const auto& line : d.Lines) {
-        if (line.size() != 1) ctx.fail("rozpis: line \"" + line + "\" is not one day code");
-        t += line.empty() ? '?' : line[0];
-    }
-    if (t.size() > 127) ctx.fail("rozpis: more than 127 days");
-    auto count = [](const std::string& s, char c) { return int(std::count(s.begin(), s.end(), c)); };
-    const std::pair<char, int> expected[] = {{'l', 26}, {'*', 20}, {'p', 10}, {'c', 21}, {'u', 23},
-                                             {'n', 7},  {'r', 10}, {'s', 1},  {'o', 1}};
-    for (auto [c, n] : expected)
-        if (count(t, c) != n) ctx.fail(std::string("rozpis: ") + c + " appears " + N(count(t, c)) + " times, not " + N(n));
-    std::vector<std::size_t> stars;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] == '*') stars.push_back(i);
-    if (stars.size() == 20) {
-        const std::string before = t.substr(0, stars[0]);
-        const std::string first = t.substr(stars[0], stars[9] - stars[0] + 1);
-        const std::string between = t.substr(stars[9] + 1, stars[10] - stars[9] - 1);
-        const std::string second = t.substr(stars[10], stars[19] - stars[10] + 1);
-        const std::string after = t.substr(stars[19] + 1);
-        if (count(before, 'l') != 13 || count(before, 'p') != 5) ctx.fail("rozpis: before the first optional block 13 league and 5 friendly days");
-        if (count(first, 'l') || count(second, 'l')) ctx.fail("rozpis: a league day inside an optional block");
-        if (count(between, 'p') != 5 || count(between, 'l')) ctx.fail("rozpis: between the optional blocks 5 friendlies and no league day");
-        if (count(after, 'l') != 13) ctx.fail("rozpis: after the second optional block 13 league days");
-    }
-    const std::size_t o = t.find('o');
-    if (o == std::string::npos || o == 0 || o + 1 >= t.size() || t[o - 1] == 'l' || t[o + 1] != 'c' ||
-        t.substr(0, o).find('l') == std::string::npos)
-        ctx.fail("rozpis: the own cup must follow a league round and a non-league day and come right before a Champions League day");
-    std::vector<std::size_t> cs, us;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == 'c') cs.push_back(i);
-        if (t[i] == 'u') us.push_back(i);
-    }
-    for (std::size_t s = 0; s < cs.size() && s < us.size(); ++s)
-        if (cs[s] > us[s]) ctx.fail("rozpis: Champions League stage " + N(int(s) + 1) + " after the Europa League's");
-    if (!t.empty() && t[0] == 'r') ctx.fail("rozpis: a qualifier on day 1");
-    if (t.find("rr") != std::string::npos) ctx.fail("rozpis: two qualifiers in a row");
-});
-
 Rule stadiums("final stadiums", [](CheckContext& ctx) {
     const FileWorld w = ReadGeneratedWorld(ctx.root());
     const tlv::DataFile d = ReadDataFile(ctx, "update\\data\\stadiony.tlv");

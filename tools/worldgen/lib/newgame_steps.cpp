@@ -160,12 +160,6 @@ Step fixtures(850, "fixture tables", [](Context& ctx) {
     }
 });
 
-Step schedule(850, "schedule template", [](Context& ctx) {
-    tlv::LineList lines;
-    for (const char* p = kScheduleTemplate; *p; ++p) lines.emplace_back(1, *p);
-    WriteDataFile(ctx, "data\\rozpis.tlv", lines);
-});
-
 Step stadiums(860, "stadiums", [](Context& ctx) {
     const FileWorld w = World(ctx);
     std::set<std::string> clubStadiums;

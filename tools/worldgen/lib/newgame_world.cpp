@@ -8,11 +8,6 @@
 
 namespace worldgen {
 
-// Every stage of the Champions League is played before the same stage of the
-// Europa League, whose later rounds take the Champions League's losers.
-const char* const kScheduleTemplate =
-    "pcupcupcuspcuplnculculrlcuocullnrlculculrlnculrlcul**cu**n**cu****prpprpp**cu****cu****rlculnlrlculrlculnlculrlcluulnul";
-
 int FileClub::strength() const {
     int sum = 0;
     for (std::size_t j = 0; j < players.size() && j < 11; ++j) sum += players[j].fs + players[j].ts;

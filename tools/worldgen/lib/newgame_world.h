@@ -40,7 +40,4 @@ struct FileWorld {
 // (IoError, ConvertError ...) on a missing or damaged file.
 FileWorld ReadGeneratedWorld(const std::string& root);
 
-// The schedule template of the season, one day code a character.
-extern const char* const kScheduleTemplate;
-
 }  // namespace worldgen
