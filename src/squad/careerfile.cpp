@@ -1,13 +1,12 @@
 #include "squad/careerfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
 
 #include "platform/core/text.h"
-#include "squad/career_fields.h"
+#include "world/scrambled.h"
 
 namespace tlv {
 namespace {
@@ -20,7 +19,10 @@ class FieldWriter {
 public:
     static constexpr bool reading = false;
 
-    void byte(int& v, const char* what) { karfields::AppendByte(out_, v, what); }
+    void byte(int& v, const char* what) {
+        (void)what;
+        w_.WriteByte(v);
+    }
     void count(int& n, int max, const char* what) {
         (void)max;
         byte(n, what);
@@ -28,38 +30,34 @@ public:
     // A text longer than its field is cut, as the game's fixed text fields do.
     void str(std::string& s, int max, const char* what) {
         (void)what;
-        karfields::AppendLine(out_, Utf8ToCp1250(Utf8Left(s, max)));
-    }
-    // A text the viewer keeps shorter than the game writes it.
-    void strCut(std::string& s, int max, int keep, const char* what) {
-        (void)keep;
-        str(s, max, what);
+        w_.WriteLine(Utf8Left(s, max));
     }
     void int32(int& v, const char* what) {
         (void)what;
-        karfields::AppendLine(out_, std::to_string(v));
+        w_.WriteInt(v);
     }
     void int64(long long& v, const char* what) {
         (void)what;
-        karfields::AppendLine(out_, std::to_string(v));
+        w_.WriteInt64(v);
     }
-    std::string take() { return std::move(out_); }
+    std::string take() { return w_.take(); }
 
 private:
-    std::string out_;
+    ScrambledWriter w_{LinePolicy::Cut};
 };
 
+// Reads the fields with every count and length checked. Running into the end
+// of the data (or the end-of-file character) is a damaged file, not a field
+// of empty text: the read stops with a message naming the field.
 class FieldReader {
 public:
     static constexpr bool reading = true;
 
-    explicit FieldReader(std::string_view bytes) : in_(bytes) {}
+    explicit FieldReader(std::string_view bytes) : r_(bytes) {}
 
     void byte(int& v, const char* what) {
-        int raw = 0;
-        if (!karfields::ReadByteAt(in_, pos_, raw)) fail(what, "soubor končí předčasně");
-        if (raw < -128 || raw > 127) fail(what, "hodnota " + std::to_string(raw) + " je mimo rozsah");
-        v = raw;
+        if (r_.atEnd()) fail(what, "soubor končí předčasně");
+        v = r_.ReadByte();
     }
     void count(int& n, int max, const char* what) {
         byte(n, what);
@@ -67,15 +65,10 @@ public:
             fail(what, "počet " + std::to_string(n) + " není v rozsahu 0.." + std::to_string(max));
     }
     void str(std::string& s, int max, const char* what) {
-        std::string raw;
-        if (!karfields::ReadLineAt(in_, pos_, raw)) fail(what, "soubor končí předčasně");
-        s = Cp1250ToUtf8(raw);
-        if (Utf8Length(s) > max)
-            fail(what, "text je delší než " + std::to_string(max) + " znaků");
-    }
-    void strCut(std::string& s, int max, int keep, const char* what) {
-        str(s, max, what);
-        s = Utf8Left(s, keep);
+        if (r_.atEnd()) fail(what, "soubor končí předčasně");
+        s = r_.ReadLine();
+        if (r_.pastEnd()) fail(what, "soubor končí předčasně");
+        if (Utf8Length(s) > max) fail(what, "text je delší než " + std::to_string(max) + " znaků");
     }
     void int32(int& v, const char* what) {
         std::string text;
@@ -91,16 +84,14 @@ public:
             fail(what, "\"" + text + "\" není celé číslo");
         }
     }
-    std::size_t position() const { return pos_; }
     [[noreturn]] void refuse(const char* what, const std::string& why) const { fail(what, why); }
 
 private:
     [[noreturn]] void fail(const char* what, const std::string& why) const {
         throw CareerFileError("Soubor kariéry je poškozený nebo to není soubor kariéry (" + std::string(what) +
-                              ", bajt " + std::to_string(pos_) + "): " + why + ".");
+                              ", bajt " + std::to_string(r_.position()) + "): " + why + ".");
     }
-    std::string_view in_;
-    std::size_t pos_ = 0;
+    ScrambledReader r_;
 };
 
 // A list whose count the file stores: the writer writes the vector's size, the
@@ -247,14 +238,9 @@ CareerFile ParseCareerFile(std::string_view bytes) {
 }
 
 void SaveCareerFile(const CareerFile& career, const std::string& path) {
-    const std::string bytes = CareerFileBytes(career);  // a bad value stops before any file exists
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) throw IoError("Soubor nelze vytvořit: " + path);
-    if (f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        f.cancelWriting();
-        throw IoError("Soubor nelze zapsat: " + path);
-    }
-    if (!f.commit()) throw IoError("Soubor nelze zapsat: " + path);
+    // A value that cannot be stored stops the export before any file exists.
+    const std::string bytes = CareerFileBytes(career);
+    WriteFileAtomically(path, bytes);
 }
 
 CareerFile LoadCareerFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "world/scrambled.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,14 @@ namespace tlv {
 
 using namespace scrambled;
 
+namespace {
+bool InWindow(uint8_t c) { return c >= WindowBase; }
+}  // namespace
+
 namespace scrambled {
-std::string ScrambleLine(std::string_view plain) {
+namespace {
+void AppendScrambled(std::string& out, std::string_view plain) {
     const int len = int(plain.size());
-    std::string out;
-    out.reserve(plain.size() + 1);
     out.push_back(char((len + LengthOffset) & 0xFF));
     int prev = 0;
     for (int i = 1; i <= len; ++i) {
@@ -26,13 +30,18 @@ std::string ScrambleLine(std::string_view plain) {
         out.push_back(char(((c + k - WindowBase) % WindowSize + WindowSize) % WindowSize + WindowBase));
         prev = c;
     }
+}
+}  // namespace
+
+std::string ScrambleLine(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size() + 1);
+    AppendScrambled(out, plain);
     return out;
 }
 }  // namespace scrambled
 
 namespace {
-
-bool InWindow(uint8_t c) { return c >= WindowBase; }
 
 std::string Shorten(std::string_view s) {
     std::string t(s.substr(0, 40));
@@ -62,6 +71,12 @@ void ScrambledWriter::WriteLine(std::string_view utf8) {
 }
 
 void ScrambledWriter::WriteLineBytes(std::string_view cp1250) {
+    const bool fits = int(cp1250.size()) <= MaxLineLength &&
+                      std::all_of(cp1250.begin(), cp1250.end(), [](char c) { return InWindow(uint8_t(c)); });
+    if (fits) {
+        scrambled::AppendScrambled(out_, cp1250);
+        return;
+    }
     std::string plain(cp1250);
     if (int(plain.size()) > MaxLineLength) {
         if (policy_ == LinePolicy::Refuse)
@@ -76,7 +91,7 @@ void ScrambledWriter::WriteLineBytes(std::string_view cp1250) {
                              std::to_string(int(uint8_t(c))));
         c = ' ';
     }
-    out_ += ScrambleLine(plain);
+    scrambled::AppendScrambled(out_, plain);
 }
 
 void ScrambledWriter::WriteInt(int32_t value) { WriteLineBytes(std::to_string(value)); }
@@ -84,9 +99,10 @@ void ScrambledWriter::WriteInt(int32_t value) { WriteLineBytes(std::to_string(va
 void ScrambledWriter::WriteInt64(int64_t value) { WriteLineBytes(std::to_string(value)); }
 
 void ScrambledWriter::WriteByte(int value) {
-    // The reader gives back signed bytes: a value outside them would come back
-    // as another number. The value that would be stored as the end-of-file
-    // character makes the rest of the file unreadable.
+    // The reader gives back signed bytes, so a value outside them would come
+    // back as another number; the value that would be stored as the
+    // end-of-file character makes the rest of the file unreadable. Both are
+    // refused, whatever the policy: a save stops before anything is written.
     if (value < -128 || value > 127)
         throw StoreError("Byte value " + std::to_string(value) + " does not fit a byte field (-128..127)");
     const int code = ((value + ByteOffset) % 256 + 256) % 256;

@@ -98,7 +98,8 @@ public:
     void WriteLineBytes(std::string_view cp1250);
     void WriteInt(int32_t value);
     void WriteInt64(int64_t value);
-    // One byte field; the value lies in -128..127 and is not UnstorableByte.
+    // One byte field: code value + ByteOffset. StoreError for a value outside
+    // -128..127 and for UnstorableByte, whatever the policy.
     void WriteByte(int value);
     void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
     // An Integer with the character count, then the characters unscrambled.

@@ -7,9 +7,9 @@
 
 #include "common/tempdir.h"
 #include "platform/core/text.h"
-#include "squad/career_fields.h"
 #include "squad/careerfile.h"
 #include "viewer/career_fixture.h"
+#include "world/scrambled.h"
 
 using namespace tlv;
 
@@ -24,15 +24,15 @@ std::string ReadAll(const std::string& path) {
 
 // The bytes of a career whose fields after the header a test rewrites: the
 // header is re-encoded up to the season count.
-std::string HeaderUpToSeasonCount(const CareerFile& c) {
-    std::string out;
-    karfields::AppendByte(out, c.LeagueRound, "");
-    karfields::AppendByte(out, c.CompletenessPercent, "");
+ScrambledWriter HeaderUpToSeasonCount(const CareerFile& c) {
+    ScrambledWriter w;
+    w.WriteByte(c.LeagueRound);
+    w.WriteByte(c.CompletenessPercent);
     for (const std::string* s : {&c.NextRound, &c.Opponent, &c.OpponentStanding, &c.SeasonText, &c.StartText,
                                  &c.ExportText})
-        karfields::AppendLine(out, Utf8ToCp1250(*s));
-    karfields::AppendLine(out, std::to_string(c.RoundsPerSeason));
-    return out;
+        w.WriteLine(*s);
+    w.WriteInt(c.RoundsPerSeason);
+    return w;
 }
 
 }  // namespace
@@ -47,28 +47,19 @@ TEST(CareerFile, ReadsBackEveryFieldWritten) {
 }
 
 TEST(CareerFile, FieldOrderOfTheHeaderAndTheFirstSeason) {
-    CareerFile c = tlvtest::FixtureCareer(0);
-    const std::string bytes = CareerFileBytes(c);
-    std::size_t pos = 0;
-    int b = 0;
-    std::string line;
-    ASSERT_TRUE(karfields::ReadByteAt(bytes, pos, b));
-    EXPECT_EQ(b, 13);
-    ASSERT_TRUE(karfields::ReadByteAt(bytes, pos, b));
-    EXPECT_EQ(b, 35);
+    const std::string bytes = CareerFileBytes(tlvtest::FixtureCareer(0));
+    ScrambledReader r(bytes);
+    EXPECT_EQ(r.ReadByte(), 13);
+    EXPECT_EQ(r.ReadByte(), 35);
     for (const char* expected : {"13. kolo: Doma", "FK Lesná", "(5. místo)", "Sezóna  2013 / 2014:", "1.8.2012 10:15",
-                                 "21.12.2026 18:30", "34"}) {
-        ASSERT_TRUE(karfields::ReadLineAt(bytes, pos, line));
-        EXPECT_EQ(Cp1250ToUtf8(line), expected);
-    }
-    ASSERT_TRUE(karfields::ReadByteAt(bytes, pos, b));
-    EXPECT_EQ(b, 2);  // seasons
-    ASSERT_TRUE(karfields::ReadByteAt(bytes, pos, b));
-    EXPECT_EQ(b, 2);  // loaded games of season 1
-    ASSERT_TRUE(karfields::ReadByteAt(bytes, pos, b));
-    EXPECT_EQ(b, 10);
-    ASSERT_TRUE(karfields::ReadLineAt(bytes, pos, line));
-    EXPECT_EQ(Cp1250ToUtf8(line), "Kolo 1: Doma");
+                                 "21.12.2026 18:30"})
+        EXPECT_EQ(r.ReadLine(), expected);
+    EXPECT_EQ(r.ReadInt(), 34);
+    EXPECT_EQ(r.ReadByte(), 2);  // seasons
+    EXPECT_EQ(r.ReadByte(), 2);  // loaded games of season 1
+    EXPECT_EQ(r.ReadByte(), 10);
+    EXPECT_EQ(r.ReadLine(), "Kolo 1: Doma");
+    EXPECT_EQ(r.ReadLine(), "FK Lesná");
 }
 
 TEST(CareerFile, EveryTruncationIsRefusedWithAMessage) {
@@ -85,42 +76,66 @@ TEST(CareerFile, EveryTruncationIsRefusedWithAMessage) {
 
 TEST(CareerFile, CountsTextsAndNumbersOutsideTheirLimitsAreRefused) {
     const CareerFile c = tlvtest::FixtureCareer(16);
-    const std::string head = HeaderUpToSeasonCount(c);
     struct Case {
         std::string name, bytes, expect;
     };
     std::vector<Case> cases;
+    auto add = [&](const std::string& name, ScrambledWriter& w, const std::string& expect) {
+        cases.push_back({name, w.take(), expect});
+    };
     {
-        std::string b = head;
-        karfields::AppendByte(b, 41, "");
-        cases.push_back({"41 seasons", b, "počet sezón"});
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(41);
+        add("41 seasons", w, "počet sezón");
     }
     {
-        std::string b = head;
-        karfields::AppendByte(b, 0, "");
-        cases.push_back({"no season", b, "počet sezón"});
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(0);
+        add("no season", w, "počet sezón");
     }
     {
-        std::string b = head;
-        karfields::AppendByte(b, 1, "");
-        karfields::AppendByte(b, 21, "");
-        cases.push_back({"21 loaded games", b, "počet nahraných her"});
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(-1);
+        add("a negative season count", w, "počet sezón");
     }
     {
-        std::string b = head;
-        karfields::AppendByte(b, 1, "");
-        karfields::AppendByte(b, 1, "");
-        karfields::AppendByte(b, 50, "");
-        karfields::AppendLine(b, std::string(36, 'x'));
-        cases.push_back({"a 36-character next round", b, "delší než 35"});
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(1);
+        w.WriteByte(21);
+        add("21 loaded games", w, "počet nahraných her");
     }
     {
-        std::string b;
-        karfields::AppendByte(b, 1, "");
-        karfields::AppendByte(b, 1, "");
-        for (int i = 0; i < 6; ++i) karfields::AppendLine(b, "x");
-        karfields::AppendLine(b, "3x");
-        cases.push_back({"rounds not a number", b, "není celé číslo"});
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(1);
+        w.WriteByte(1);
+        w.WriteByte(50);
+        w.WriteLine(std::string(36, 'x'));
+        add("a 36-character next round", w, "delší než 35");
+    }
+    {
+        ScrambledWriter w;
+        w.WriteByte(1);
+        w.WriteByte(1);
+        for (int i = 0; i < 6; ++i) w.WriteLine("x");
+        w.WriteLine("3x");
+        add("rounds not a number", w, "není celé číslo");
+    }
+    {
+        ScrambledWriter w;
+        w.WriteByte(1);
+        w.WriteByte(1);
+        for (int i = 0; i < 6; ++i) w.WriteLine("x");
+        w.WriteInt(60);
+        add("60 rounds a season", w, "kol v sezóně");
+    }
+    {
+        ScrambledWriter w = HeaderUpToSeasonCount(c);
+        w.WriteByte(1);
+        w.WriteByte(0);
+        w.WriteLine("Tým");
+        w.WriteLine("Liga");
+        w.WriteByte(25);
+        add("25 clubs in a league", w, "počet týmů ligy");
     }
     {
         // 31 players: rewrite the count byte in front of the first player.
@@ -130,22 +145,8 @@ TEST(CareerFile, CountsTextsAndNumbersOutsideTheirLimitsAreRefused) {
         CareerFile none = c;
         none.Team.Players.clear();
         const std::string withoutPlayers = CareerFileBytes(none);
-        b[withoutPlayers.size() - 1] = char(31 + karfields::kByteOffset);
+        b[withoutPlayers.size() - 1] = char(31 + scrambled::ByteOffset);
         cases.push_back({"31 players", b, "počet hráčů"});
-    }
-    {
-        std::string b = head;
-        karfields::AppendByte(b, 1, "");
-        karfields::AppendByte(b, 0, "");
-        karfields::AppendLine(b, "Tým");
-        karfields::AppendLine(b, "Liga");
-        karfields::AppendByte(b, 25, "");
-        cases.push_back({"25 clubs in a league", b, "počet týmů ligy"});
-    }
-    {
-        std::string b = head;
-        b += char(255);  // a byte of 155: outside a signed byte
-        cases.push_back({"a byte out of range", b, "mimo rozsah"});
     }
     for (const Case& k : cases) {
         try {
@@ -169,7 +170,7 @@ TEST(CareerFile, SaveReplacesOnlyWhenComplete) {
     // touched: the previous file stays as it was, and no temporary is left.
     CareerFile bad = c;
     bad.Team.Players[0].Age = 300;
-    EXPECT_THROW(SaveCareerFile(bad, path), RangeError);
+    EXPECT_THROW(SaveCareerFile(bad, path), StoreError);
     EXPECT_EQ(ReadAll(path), CareerFileBytes(c));
     EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files).size(), 1);
 
@@ -213,4 +214,32 @@ TEST(CareerFile, DateTimeTextIsFixedAndTheClockInjectable) {
     EXPECT_EQ(CareerNow(), when);
     SetCareerClock({});
     EXPECT_NE(CareerNow(), when);
+}
+
+TEST(CareerFile, DamagedBytesGiveAReadOrAClearRefusal) {
+    // Every byte of a sound file changed in turn, and random bytes: the reader
+    // either reads a career or refuses with its own error, never anything else.
+    const std::string good = CareerFileBytes(tlvtest::FixtureCareer(3));
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 134775813u + 1u; };
+    int refused = 0;
+    for (std::size_t i = 0; i < good.size(); i += 3) {
+        std::string bad = good;
+        bad[i] = char(next() >> 24);
+        try {
+            ParseCareerFile(bad);
+        } catch (const CareerFileError&) {
+            ++refused;
+        }
+    }
+    for (int k = 0; k < 200; ++k) {
+        std::string junk(std::size_t(next() % 4000), '\0');
+        for (char& c : junk) c = char(next() >> 24);
+        try {
+            ParseCareerFile(junk);
+        } catch (const CareerFileError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 200);
 }

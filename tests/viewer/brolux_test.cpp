@@ -2,6 +2,7 @@
 // the forum tables, the clipboard, and damaged files that keep the career shown.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -121,6 +122,19 @@ TEST(ViewerPages, SeasonStatistics) {
     EXPECT_TRUE(p.chartPoints.empty());
 }
 
+TEST(ViewerPages, ASingleSeasonHasNoPagingButtons) {
+    CareerFile f = tlvtest::FixtureCareer(11);
+    f.Seasons.resize(1);
+    const ViewerCareer c = ToViewerCareer(f);
+    const SeasonStatsPage s = BuildSeasonStats(c, 1);
+    EXPECT_FALSE(s.previousVisible);
+    EXPECT_FALSE(s.nextVisible);
+    EXPECT_EQ(s.chartHorizontalMax, 34);  // the running season: as long as the season
+    const LoadedGamesPage l = BuildLoadedGames(c, 1);
+    EXPECT_FALSE(l.previousVisible);
+    EXPECT_FALSE(l.nextVisible);
+}
+
 TEST(ViewerPages, LoadedGames) {
     ViewerCareer c = Fixture();
     LoadedGamesPage p = BuildLoadedGames(c, 2);
@@ -206,12 +220,23 @@ TEST_F(BroluxWindow, OpensAGameFileAndFillsItsPages) {
     EXPECT_EQ(w.kfr1->Chart->horizontalMax(), 34);
     EXPECT_FALSE(w.kfr1->Image1->isVisible());
 
+    // Screenshots of each page for review (build/screenshots).
+    const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";
+    QDir().mkpath(shots);
+    auto shoot = [&](const char* name) { EXPECT_TRUE(w.grab().save(shots + "/brolux_" + name + ".png")); };
+    shoot("statistics");
+    w.showGeneral();
+    shoot("general");
+    w.showSquad();
+    shoot("squad");
+
     w.showLoaded();
     EXPECT_TRUE(w.lfr1->isVisible());
     EXPECT_EQ(w.lfr1->nadpis->text().toStdString(), "Nahrané hry - 2. sezóna");
     EXPECT_EQ(w.lfr1->loady->rowCount(), 3);
     w.lfr1->Image1->click();
     EXPECT_EQ(w.lfr1->nadpis->text().toStdString(), "Nahrané hry - 1. sezóna");
+    shoot("loaded");
 }
 
 TEST_F(BroluxWindow, ExportsGoToTheWindowAndTheClipboard) {

@@ -168,11 +168,20 @@ TEST(Scrambled, BadNumbers) {
 }
 
 TEST(Scrambled, ByteRangeAndTheUnstorableValue) {
-    ScrambledWriter w;
-    EXPECT_THROW(w.WriteByte(sc::UnstorableByte), StoreError);
-    EXPECT_THROW(w.WriteByte(128), StoreError);
-    EXPECT_THROW(w.WriteByte(-129), StoreError);
-    EXPECT_TRUE(w.bytes().empty());
+    for (LinePolicy policy : {LinePolicy::Cut, LinePolicy::Refuse}) {
+        ScrambledWriter w(policy);
+        EXPECT_THROW(w.WriteByte(sc::UnstorableByte), StoreError);
+        EXPECT_THROW(w.WriteByte(sc::UnstorableByte + 256), StoreError);
+        EXPECT_NO_THROW(w.WriteBool(true));
+        EXPECT_EQ(w.bytes().size(), 1u);
+    }
+    // A value outside a signed byte would read back as another number.
+    for (LinePolicy policy : {LinePolicy::Cut, LinePolicy::Refuse}) {
+        ScrambledWriter w(policy);
+        EXPECT_THROW(w.WriteByte(128), StoreError);
+        EXPECT_THROW(w.WriteByte(-129), StoreError);
+        EXPECT_TRUE(w.bytes().empty());
+    }
     // Every storable value comes back as itself, in signed-byte range.
     for (int v = -128; v <= 127; ++v) {
         if (v == sc::UnstorableByte) continue;

@@ -72,6 +72,9 @@ KarGrid::KarGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, co
     setPalette(p);
     setGridStyle(Qt::SolidLine);
     setFrameShape(QFrame::NoFrame);
+    // Only a grid with more rows than it shows gets a scroll bar (set by its owner).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
@@ -138,14 +141,14 @@ Tkarfram::Tkarfram(QWidget* parent, bool focusOnMouseMove)
     SGprodej->setHeader({"Prodej hráče", "Do týmu", "Částka"});
     SGvymena->setHeader({"Výměna hráče", "Za hráče", "Z týmu", "Váš doplatek"});
     for (KarGrid* g : {SGkoupe, SGprodej}) {
-        g->setColumnWidth(0, 100);
-        g->setColumnWidth(1, 75);
-        g->setColumnWidth(2, 68);
+        g->setColumnWidth(0, 92);
+        g->setColumnWidth(1, 70);
+        g->setColumnWidth(2, 80);
     }
-    SGvymena->setColumnWidth(0, 95);
-    SGvymena->setColumnWidth(1, 95);
-    SGvymena->setColumnWidth(2, 75);
-    SGvymena->setColumnWidth(3, 69);
+    SGvymena->setColumnWidth(0, 88);
+    SGvymena->setColumnWidth(1, 88);
+    SGvymena->setColumnWidth(2, 70);
+    SGvymena->setColumnWidth(3, 87);
     SGkoupe->setGeometry(0, 0, 244, 97);
     SGprodej->setGeometry(0, 104, 244, 97);
     SGvymena->setGeometry(0, 208, 335, 97);
@@ -193,6 +196,14 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     axisY_ = new QValueAxis;
     axisX_->setLabelFormat("%d");
     axisY_->setLabelFormat("%d");
+    QFont small;
+    small.setPointSize(7);
+    axisX_->setLabelsFont(small);
+    axisY_->setLabelsFont(small);
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisY_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0);
+    axisY_->setTickAnchor(0);
     axisY_->setReverse(true);  // position 1 at the top
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
@@ -219,9 +230,9 @@ void KarPositionChart::showPositions(const std::array<int, kKarRounds>& position
     for (int p : positions)
         if (p != 0) series_->append(x++, p);
     axisY_->setRange(0, std::max(teamCount, 1));
-    axisY_->setTickCount(std::clamp(teamCount + 1, 2, 13));
+    axisY_->setTickInterval(teamCount > 12 ? 4 : 2);
     axisX_->setRange(0, std::max(roundsAxis, 1));
-    axisX_->setTickCount(std::clamp(roundsAxis / 2 + 1, 2, 12));
+    axisX_->setTickInterval(roundsAxis > 30 ? 10 : roundsAxis > 10 ? 5 : 1);
 }
 
 int KarPositionChart::pointCount() const { return int(series_->count()); }

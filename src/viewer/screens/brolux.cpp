@@ -139,7 +139,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     Luspech = label(this, "", 32, 80, 50, true);
 
     SGpohary = new KarGrid(3, 2, this);
-    SGpohary->setGeometry(420, 8, 300, 3 * 17 + 1);
+    SGpohary->setGeometry(420, 8, 300, SGpohary->fittedHeight(3));
     SGpohary->setColumnWidth(0, 110);
     SGpohary->setColumnWidth(1, 180);
     SGpohary->setText(0, 0, "Národní pohár");
@@ -149,9 +149,9 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     for (int r = 0; r < 3; ++r) SGpohary->item(r, 0)->setForeground(Qt::white);
 
     SGfinale = new KarGrid(5, 6, this);
-    SGfinale->setGeometry(420, 66, 350, 5 * 17 + 1);
+    SGfinale->setGeometry(420, 66, 470, SGfinale->fittedHeight(5));
     SGfinale->setHeader({"Finále", "První tým", "Stát", "Druhý tým", "Stát", "V"});
-    const int fw[6] = {80, 90, 30, 90, 30, 28};
+    const int fw[6] = {90, 140, 36, 140, 36, 28};
     for (int c = 0; c < 6; ++c) SGfinale->setColumnWidth(c, fw[c]);
     const char* fr[4] = {"Superpohár", "Pohár UEFA", "Národní pohár", "Liga mistrů"};
     for (int r = 1; r <= 4; ++r) {
@@ -161,7 +161,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     }
 
     SGnej = new KarGrid(5, 4, this);
-    SGnej->setGeometry(10, 110, 400, 5 * 17 + 1);
+    SGnej->setGeometry(10, 110, 400, SGnej->fittedHeight(5));
     const char* nr[5] = {"NEJ Výhra", "NEJ Prohra", "NEJ Střelec", "NEJ Známky", "NEJ Brankář"};
     for (int r = 0; r < 5; ++r) {
         SGnej->setText(r, 0, nr[r]);
@@ -181,7 +181,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
 
     auto top = [this](const char* head, const char* value, int y) {
         auto* g = new KarGrid(4, 4, this);
-        g->setGeometry(10, y, 400, 4 * 17 + 1);
+        g->setGeometry(10, y, 400, g->fittedHeight(4));
         g->setHeader({"", head, value, "Z týmu"});
         g->setColumnWidth(0, 24);
         g->setColumnWidth(1, 170);
@@ -199,26 +199,26 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     SGbrankari = top("Nejlepší brankáři", "Pr", 348);
 
     SGtab = new KarGrid(2, 4, this);
-    SGtab->setGeometry(420, 160, 172, 12 * 17 + 1);
+    SGtab->setGeometry(420, 160, 172, 16 * 17 + 1);
     SGtab->setHeader({"", "Ligová tabulka", "Bodů", "Skóre"});
-    SGtab->setColumnWidth(0, 22);
-    SGtab->setColumnWidth(1, 90);
-    SGtab->setColumnWidth(2, 28);
-    SGtab->setColumnWidth(3, 32);
+    SGtab->setColumnWidth(0, 28);
+    SGtab->setColumnWidth(1, 80);
+    SGtab->setColumnWidth(2, 26);
+    SGtab->setColumnWidth(3, 38);
 
     Pumisteni = new QFrame(this);
     Pumisteni->setObjectName("Pumisteni");
-    Pumisteni->setGeometry(620, 160, 270, 250);
+    Pumisteni->setGeometry(620, 160, 270, 274);
     label(Pumisteni, "Umístění v lize", 4, 0, 160, true);
     Chart = new KarPositionChart(Pumisteni);
-    Chart->setGeometry(0, 18, 270, 230);
+    Chart->setGeometry(0, 18, 270, 256);
 
     karfr = new Tkarfram(this, true);
     karfr->setFixedSize(890, 110);
     karfr->move(4, 440);
-    karfr->SGkoupe->setGeometry(0, 0, 244, 6 * 17 + 1);
-    karfr->SGprodej->setGeometry(268, 0, 244, 6 * 17 + 1);
-    karfr->SGvymena->setGeometry(536, 0, 335, 6 * 17 + 1);
+    karfr->SGkoupe->setGeometry(0, 0, 244, karfr->SGkoupe->fittedHeight(6));
+    karfr->SGprodej->setGeometry(268, 0, 244, karfr->SGprodej->fittedHeight(6));
+    karfr->SGvymena->setGeometry(536, 0, 335, karfr->SGvymena->fittedHeight(6));
 }
 
 int Tkfr::shownSeason() const {
@@ -252,6 +252,7 @@ void Tkfr::fill(const SeasonStatsPage& p) {
         for (int r = 0; r < int(p.table.size()); ++r)
             for (int c = 0; c < 4; ++c) SGtab->setText(r + 1, c, p.table[std::size_t(r)][std::size_t(c)]);
         SGtab->resize(p.tableWide ? 189 : 172, SGtab->height());
+        SGtab->setVerticalScrollBarPolicy(p.tableWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         SGtab->clearSelection();
         if (p.selectedRow > 0) {
             SGtab->setCurrentCell(p.selectedRow, 1);

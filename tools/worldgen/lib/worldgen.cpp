@@ -61,7 +61,16 @@ std::string Context::path(const std::string& logical) const {
 
 Step::Step(int order, const char* name, StepFn fn) { Steps().push_back({order, name, std::move(fn)}); }
 
-void Generate(const Options& options) {
+namespace {
+// Readers resolve a relative path below the program folder: roots are made absolute.
+std::string Absolute(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+}  // namespace
+
+void Generate(const Options& given) {
+    Options options = given;
+    options.out = Absolute(options.out);
     QDir().mkpath(QString::fromStdString(options.out));
     Context::ResetShared();
     auto steps = Steps();
@@ -82,7 +91,7 @@ void CheckContext::fail(const std::string& message) { failures_.push_back(curren
 Rule::Rule(const char* name, RuleFn fn) { Rules().push_back({name, std::move(fn)}); }
 
 std::vector<std::string> Check(const std::string& root) {
-    CheckContext ctx(root);
+    CheckContext ctx(Absolute(root));
     auto rules = Rules();
     std::stable_sort(rules.begin(), rules.end(), [](const RuleEntry& a, const RuleEntry& b) { return a.name < b.name; });
     for (const RuleEntry& r : rules) {

@@ -1,0 +1,73 @@
+#pragma once
+// The steps every competition day repeats: the user's line-up check, the
+// clubs built from list files, cards into bans, overnight recovery, the
+// user's post-match messages and the tiredness check.
+#include <string>
+
+#include "engine/world_access.h"
+
+namespace tlv {
+
+// A text for the user about his players: the news lines first, the message
+// box (title, "OK") only when they refuse it.
+void TellUser(const std::string& text, const std::string& title);
+
+// Swaps two player slots of a club through its scratch slot 0, which is then
+// blanked from the blank player.
+void SwapPlayers(Ttym& club, int a, int b);
+
+// The blank player (slot 0 of BlankTeam).
+const Thrac& BlankPlayer();
+
+struct LineupCheck {
+    std::string title;            // box title
+    std::string unavailableText;  // "%s ..." for an injured or banned player
+    bool showTeamScreen = true;   // the handler shows the team screen
+    bool youthCheck = false;      // slots 1..30 with Value 49 block the day
+};
+
+// F3: repeats the team screen and the checks until slots 1..16 hold no
+// unavailable player (and no ended youth trial where checked). Without a user
+// to fix the squad (no team screen, or a run without a display) the computer
+// line-up is applied to the user's club instead, and the loop is bounded.
+void CheckUserLineup(const LineupCheck& check);
+
+// The computer's fix of the user's squad when nobody can fix it: unavailable
+// players of 1..16 make way for available reserves, youth players whose trial
+// has ended leave the squad.
+void ApplyComputerLineupToUser();
+
+// Opens the team screen on the user's club ("vastym") and takes back WorkTeam.
+void ShowUserTeamScreen();
+
+enum class Competition { League, Cup, Euro };
+
+// F7: the competition's cards of slots 1..30 of the club become bans.
+void CardsToBans(Ttym& club, Competition c, int yellowThreshold);
+
+// The recovery factor of a handler ("l", "n", "c", "u", "s", "o", "p", "r")
+// for tomorrow's code.
+double RecoveryFactor(const std::string& handler, const std::string& tomorrow);
+
+// F9 steps 1..3 for every club of the league (leagueDay: simulation lifts to 100).
+void OvernightRecovery(double factor, bool leagueDay);
+// F9 steps 4..5: caps by injury and the floor of 20.
+void ConditionCaps(Thrac& p);
+
+// F10 for today's day code.
+void PostMatchMessages(const std::string& dayCode);
+// F11.
+void TirednessCheck();
+
+// Removes the player of slot s from a club: the last occupied reserve slot
+// moves into s and is cleared.
+void RemoveFromSquad(Ttym& club, int s);
+
+// Before the day writes a cached club: remembers it as it was, so that a
+// failed day can put it back.
+void JournalCachedTeam(const std::string& key);
+
+// Format with %s placeholders filled in order.
+std::string Fmt(const std::string& pattern, std::initializer_list<std::string> args);
+
+}  // namespace tlv

@@ -1,0 +1,120 @@
+#include "engine/loans.h"
+
+#include "engine/dayframe.h"
+#include "platform/core/asker.h"
+
+namespace tlv {
+
+namespace {
+
+void LoanMessage(const std::string& text) { TellUser(text, "Hostování"); }
+
+// Fills the hole left in slot h by a player of position p: a starter's or
+// substitute's hole takes the first player of that position behind the
+// starting eleven, whose place the first reserve of the position takes; then
+// the squad closes up so that it has no gap.
+void FillHole(Ttym& club, int h, const std::string& p) {
+    auto firstOfPosition = [&](int from) {
+        for (int i = from; i <= 30; ++i)
+            if (club.Players[i].Position.str() == p && !club.Players[i].Name.empty()) return i;
+        return 0;
+    };
+    if (h <= 16) {
+        // With nobody of the position behind the eleven the search would run
+        // past slot 30: the hole is then simply closed up below.
+        int k = firstOfPosition(12);
+        if (k) {
+            club.Players[h] = club.Players[k];
+            h = k;
+            int r = firstOfPosition(17);
+            if (!r) r = 30;
+            if (!club.Players[r].Name.empty()) {
+                club.Players[h] = club.Players[r];
+                h = r;
+            }
+        }
+    }
+    // Close the gap: the player before the first empty slot other than h moves into h.
+    int m = 31;
+    for (int i = 1; i <= 30; ++i)
+        if (i != h && club.Players[i].Name.empty()) { m = i; break; }
+    if (m - 1 >= 1) {
+        club.Players[h] = club.Players[m - 1];
+        club.Players[m - 1] = BlankPlayer();
+    }
+}
+
+}  // namespace
+
+void EndExpiredLoans() {
+    auto& g = Game();
+    const int T = g.CurrentLeague.TeamCount;
+    // 1. Count down.
+    for (int c = 1; c <= T; ++c)
+        for (int j = 1; j <= 30; ++j) {
+            Thrac& p = g.LeagueTeams[c].Players[j];
+            if (p.Value < 0) {
+                if (p.ContractYears < 0) p.ContractYears += 1;
+                else p.Injury -= 1;
+            } else if (p.LoanMatchesLeft > 0) {
+                p.LoanMatchesLeft -= 1;
+            }
+        }
+    // 2. Returns, club by club, until a pass sends nobody back.
+    for (int c = 1; c <= T; ++c) {
+        for (int guard = 0; guard < 31; ++guard) {
+            bool sent = false;
+            for (int j = 1; j <= 30; ++j) {
+                Ttym& club = g.LeagueTeams[c];
+                Thrac& p = club.Players[j];
+                if (p.Name.empty()) continue;
+                if (!p.LoanFromClubName.empty() && p.LoanMatchesLeft == 0) {
+                    if (c == g.UserTeamSlot)
+                        LoanMessage(Fmt("Hráč %s ukončil hostování ve Vašem klubu a vrátil se do týmu %s.",
+                                        {PlayerFullName(p.Name), p.LoanFromClubName.str()}));
+                    Ttym& lender = g.LeagueTeams[0];
+                    const Ttym keep = lender;
+                    GetTeam(p.LoanFromClub, lender);
+                    for (int i = 1; i <= 30; ++i)
+                        if (lender.Players[i].Name == p.Name) lender.Players[i] = p;
+                    JournalCachedTeam(lender.Key);
+                    UpdateCachedTeam(lender);
+                    lender = keep;
+                    const std::string pos = p.Position;
+                    club.Players[j] = BlankPlayer();
+                    FillHole(club, j, pos);
+                    sent = true;
+                } else if (p.Value < 0 && p.ContractYears == 0) {
+                    const int o = -p.Value;
+                    if (o < 1 || o > T) {
+                        ShowGameMessage("Chyba", "Chyba v hostovani.", {"OK"});
+                        continue;
+                    }
+                    Ttym& owner = g.LeagueTeams[o];
+                    const int s = FindPlayerSlot(owner, p.Name);
+                    if (s == 0) {
+                        ShowGameMessage("Chyba", "Chyba v hostovani.", {"OK"});
+                        continue;
+                    }
+                    if (c == g.UserTeamSlot)
+                        LoanMessage(Fmt("Hráč %s ukončil hostování ve Vašem klubu a vrátil se do týmu %s.",
+                                        {PlayerFullName(p.Name), owner.Name.str()}));
+                    if (o == g.UserTeamSlot)
+                        LoanMessage(Fmt("Hráč %s ukončil hostování v klubu %s a vrátil se do Vašeho týmu.",
+                                        {PlayerFullName(p.Name), club.Name.str()}));
+                    const std::string pos = p.Position;
+                    p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1) + p.LevelShiftCount * p.LevelShiftStep;
+                    p.ContractYears = owner.Players[s].ContractYears;
+                    p.Wage += owner.Players[s].Wage;
+                    owner.Players[s] = p;
+                    club.Players[j] = BlankPlayer();
+                    FillHole(club, j, pos);
+                    sent = true;
+                }
+            }
+            if (!sent) break;
+        }
+    }
+}
+
+}  // namespace tlv

@@ -1,0 +1,79 @@
+#pragma once
+// The match engine: one match between the two clubs of MatchBuffer, played
+// minute by minute on the formation grids.
+#include <string>
+
+#include "match/engine/matchstate.h"
+#include "world/records.h"
+
+namespace tlv {
+
+// Set-up (before kick-off and whenever a line-up changes).
+void InitMatch();
+void BuildFormationGrid();
+void ChooseSetPieceTakers();
+
+// The minute step and the silent match.
+void PlayMatchMinute();
+void SimulateMatchSilently();
+// Puts both clubs' line-up order back as it was at kick-off and clears the
+// substitution records (the silent match and the live window at the end).
+void UndoMatchSubstitutions();
+
+// Condition and substitutions.
+void PlayMinuteCondition();
+void ReplaceUnavailablePlayers();
+
+// The attack chain.
+void PlayAttack(int side);
+struct TZoneBand {
+    int Column = 0;
+    int Row = 0;
+};
+TZoneBand ZoneOfCell(int column, int row);
+void CollectPassTargets(int side, int radius, int ballColumn, int ballRow, const std::string& templ);
+int FindChallenger(int defendingSide, int ballColumn, int ballRow);
+
+// Fouls, cards, injuries, penalties and special fouls.
+bool PlayFoul(int side, int ballColumn, int ballRow, int challenger, int defenceBonus, int attackBonus, int kind);
+bool CanLosePlayer(int side, int slot);
+bool TakePenalty(int side, bool shootout);
+void PlaySpecialFoul(int side);
+
+// Helpers shared by the engine's parts.
+namespace match {
+inline void Inc(UByte& b) { b = int(b) + 1; }
+Ttym& Team(int side);
+TMatchRecord& Record();
+const std::string& Day();
+// The club is the user's (its key is that of the user's league slot).
+bool IsUserTeam(const Ttym& team);
+// As IsUserTeam, and while the user manages the national team, the club
+// whose key is the current league's country code.
+bool IsUserSetPieceTeam(const Ttym& team);
+// On the pitch: not sent off and not injured.
+bool Available(const Thrac& p);
+// Two players change slots through the scratch slot 0, which is blanked.
+void SwapSlots(Ttym& team, int a, int b);
+// The set-piece taker of kind 1 (corner), 2 (free kick) or 3 (penalty) as
+// the team has chosen him; one who cannot take it now (injured, sent off,
+// no player) is passed over for the best available player of the kind's
+// line, else the best available outfield player, else the goalkeeper.
+int SetPieceTaker(int side, int kind);
+// Card counters of the day's competition.
+void BookYellow(Thrac& p);
+void BookSendingOff(Thrac& p);
+// Records a goal of `side` by the player in `slot` at the running minute
+// (season goals on league and tournament days); nothing above 10 goals.
+void RecordGoal(int side, int slot);
+// The commentary's result line "Home vs. Away   h:a".
+std::string ResultLine();
+// The line-up prompt (the user's club lost a player while watched) and the
+// grid and takers rebuilt after a line-up change.
+void LineupPrompt(int side);
+void Regrid();
+void EventLine(int side, int slot, const std::string& icon);
+void Banner(const std::string& key, int side, int slot, int overlay = 0);
+}  // namespace match
+
+}  // namespace tlv
