@@ -1,13 +1,56 @@
-// Talvora: the game's entry point.
-#include <QApplication>
-#include <QWidget>
+// Talvora: the game's entry point. One copy runs per user: a second start
+// brings the first copy's window to the front and ends. The forms that live
+// for the whole run are created in the game's order, then the event loop
+// runs; every exception that reaches it goes to the crash reporter.
+#include <QIcon>
+#include <exception>
+
+#include "platform/core/paths.h"
+#include "platform/widgets/guardedapp.h"
+#include "platform/widgets/screen.h"
+#include "platform/widgets/singleinstance.h"
+#include "shell/folders.h"
+#include "shell/screens/crashreport.h"
+#include "shell/screens/fonts.h"
+#include "shell/screens/masterform.h"
+#include "shell/screens/startup.h"
+#include "shell/screens/zpravaf.h"
+#include "world/pictures.h"
+
+namespace talvora {
+// The registrations of the forms and screens of every subsystem (forms.cpp).
+void RegisterForms();
+}  // namespace talvora
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Talvora");
-    QWidget window;
-    window.setWindowTitle("Talvora");
-    window.setFixedSize(640, 480);
-    window.show();
-    return app.exec();
+    tlv::GuardedApplication app(argc, argv);
+
+    tlv::SingleInstanceGuard guard(QStringLiteral("TALVORA_RUNNING"));
+    if (guard.acquire() == tlv::SingleInstanceGuard::Result::AlreadyRunning) return 0;
+
+    QApplication::setApplicationName(QStringLiteral("Talvora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Talvora"));
+    tlv::SetProductCaption(QStringLiteral("Talvora"));
+    tlv::InstallGameFontSubstitutions();
+    tlv::InstallGameMessageBox();
+    tlv::InstallCrashReporter();
+
+    tlv::TMasterForm* master = nullptr;
+    try {
+        tlv::SetArchivePaths(tlv::ProgramFolder(), tlv::TempFolder());
+        tlv::CreatePictureCache();
+        talvora::RegisterForms();
+        master = tlv::CreateStartupForms();
+        QObject::connect(&guard, &tlv::SingleInstanceGuard::activateRequested, master, [master] { tlv::BringWindowToFront(master); });
+        master->show();
+    } catch (...) {
+        // Before the event loop runs, a failure is the reporter's alone.
+        tlv::ReportException(std::current_exception());
+        return 1;
+    }
+    const int code = app.exec();
+    tlv::DestroyStartupForms();
+    tlv::FreePictureCaches();
+    guard.release();
+    return code;
 }

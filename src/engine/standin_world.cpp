@@ -71,4 +71,45 @@ void GetTeam(const std::string& key, Ttym& out) {
 }
 void UpdateCachedTeam(const Ttym& club) { Game().TeamCache.put(club.Key.str(), club); }
 
+std::string FormatThousands(const std::string& number) {
+    std::string sign, digits = number;
+    if (!digits.empty() && digits[0] == '-') {
+        sign = "-";
+        digits = digits.substr(1);
+    }
+    std::string out;
+    int n = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (n && n % 3 == 0) out.insert(out.begin(), ',');
+        out.insert(out.begin(), *it);
+        ++n;
+    }
+    return sign + out;
+}
+std::string FormatMoney64(long long amount) { return FormatThousands(std::to_string(amount)); }
+std::string PositionLetter(const std::string& position) {
+    if (position.empty()) return {};
+    const char c = position[0];
+    return (c == 'B' || c == 'O' || c == 'Z' || c == 'U') ? std::string(1, c) : std::string();
+}
+std::string TrendGlyph(int trend) {
+    switch (trend) {
+    case 2: return Cp1250ToUtf8("\xE9");
+    case 1: return Cp1250ToUtf8("\xEC");
+    case 0: return Cp1250ToUtf8("\xE8");
+    case -1: return Cp1250ToUtf8("\xEE");
+    case -2: return Cp1250ToUtf8("\xEA");
+    default: return {};
+    }
+}
+uint32_t TrendColor(int trend) {
+    switch (trend) {
+    case 2: return 0x00FFFF;
+    case 1: return 0xFFFFFF;
+    case -1: return 0x333333;
+    case -2: return 0x222222;
+    default: return 0xC0C0C0;
+    }
+}
+
 }  // namespace tlv::dayshim

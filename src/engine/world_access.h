@@ -15,6 +15,11 @@ namespace tlv {
 // STAND-IN (day): until the world store's rule and lookup helpers and the
 // shell's crash location land.
 using dayshim::FindPlayerSlot;
+using dayshim::FormatMoney64;
+using dayshim::FormatThousands;
+using dayshim::PositionLetter;
+using dayshim::TrendColor;
+using dayshim::TrendGlyph;
 using dayshim::GetTeam;
 using dayshim::IsNationalTeamSelected;
 using dayshim::LeagueMoneyScale;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "world/records.h"
-#include "world/teamcache.h"
+#include "world/teamcachemap.h"
 
 namespace tlv {
 

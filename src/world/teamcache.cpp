@@ -1,6 +1,7 @@
 #include "world/teamcache.h"
 
 #include "platform/core/errors.h"
+#include <algorithm>
 
 namespace tlv {
 
@@ -30,6 +31,358 @@ std::vector<std::string> TeamCacheMap::keys() const {
     out.reserve(m_.size());
     for (const auto& [k, v] : m_) out.push_back(k);
     return out;
+}
+
+}  // namespace tlv
+
+// ---------------------------------------------------------------------------
+
+#include "platform/core/paths.h"
+#include "platform/core/text.h"
+#include "world/gamestate.h"
+
+namespace tlv {
+
+namespace {
+bool ReprMode() { return Game().TeamStoreMode == "repr"; }
+}  // namespace
+
+std::string TeamCacheKey(const Ttym& team) {
+    return ReprMode() ? "repre-" + team.Key.str() : team.Key.str();
+}
+
+void InitTeamCache() {
+    // The cache object lives in the state; "creating" it marks it as existing,
+    // after which BuildTeamCache reads no files (a loaded game fills it).
+    Game().TeamCacheBuilt = true;
+}
+
+bool BuildTeamCache() {
+    GameState& g = Game();
+    if (g.TeamCacheBuilt) return true;
+    auto failed = [&g] {
+        // No half-filled cache survives a failed build.
+        g.TeamCache.clear();
+        return false;
+    };
+    for (int l = 1; l <= g.LeagueCount; ++l) {
+        const Tliga& league = g.Leagues[l];
+        if (league.Key == g.CurrentLeague.Key) continue;
+        const std::string file = "update\\tymy\\" + league.Key.str() + "tymy.tlv";
+        // The league's file is read once for all its clubs.
+        TeamFileText text = TeamFileText::Load(file);
+        for (int e = 1; e <= league.TeamCount; ++e) {
+            const std::string key = league.Teams[e].Key.str();
+            if (key.empty()) continue;
+            if (g.TeamCache.contains(key) || g.TeamCache.contains(AnsiLower(key))) return failed();
+            std::string pattern = "+" + scrambled::ScrambleLine(Utf8ToCp1250(key));
+            std::size_t pos = text.Find(pattern);
+            if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + file);
+            text.Pos = pos;  // the marker is consumed
+            Ttym team = text.ReadTeamRecord();
+            g.TeamCache.put(key, team);
+        }
+    }
+    for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
+        if (g.TeamCache.contains(g.LeagueTeams[s].Key.str())) return failed();
+    g.TeamCacheBuilt = true;
+    return true;
+}
+
+void ApplyLoanAdjustment(Ttym& team) {
+    GameState& g = Game();
+    if (g.UserTeamSlot < 1 || g.UserTeamSlot > 25) return;
+    const Ttym& user = g.LeagueTeams[g.UserTeamSlot];
+    for (int j = 1; j <= kSquadSlots; ++j) {
+        const Thrac& borrowed = user.Players[j];
+        if (borrowed.LoanFromClub.empty() || !(borrowed.LoanFromClub == team.Key)) continue;
+        for (int m = 1; m <= kSquadSlots; ++m) {
+            Thrac& p = team.Players[m];
+            if (!(p.Name == borrowed.Name)) continue;
+            p.FS = int(borrowed.FS);
+            p.TS = int(borrowed.TS);
+            p.LoanMatchesLeft = int(borrowed.LoanMatchesLeft);
+            p.MatchesUnavailable = int(borrowed.LoanMatchesLeft);
+            p.Injury = int(borrowed.LoanMatchesLeft);
+            p.LoanedToClub = Utf8Left(user.ShortName.str(), 20);
+        }
+    }
+}
+
+void GetTeam(const std::string& key, Ttym& out) {
+    GameState& g = Game();
+    if (!g.TeamCache.contains(key) && g.CurrentLeague.TeamCount > 0) {
+        for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
+            if (g.LeagueTeams[s].Key.str() == key) {
+                out = g.LeagueTeams[s];
+                return;
+            }
+    }
+    out = g.TeamCache.get(key).Team;
+    ApplyLoanAdjustment(out);
+}
+
+Ttym GetTeam(const std::string& key) {
+    Ttym t;
+    GetTeam(key, t);
+    return t;
+}
+
+Ttym LoadTeamFromFile(const std::string& fileName, const std::string& key) {
+    TeamFileText text = TeamFileText::Load(fileName);
+    std::string pattern = "+" + scrambled::ScrambleLine(Utf8ToCp1250(key));
+    std::size_t pos = text.Find(pattern);
+    if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + fileName);
+    text.Pos = pos;
+    Ttym team = text.ReadTeamRecord();
+    ApplyLoanAdjustment(team);
+    return team;
+}
+
+void ResetTeamSeasonFields(Ttym& t) {
+    const bool repr = ReprMode();
+    t.Points = 0;
+    t.Money = 0;
+    t.Position = 0;
+    t.Won = 0;
+    t.Drawn = 0;
+    t.Lost = 0;
+    t.StadiumFund = 0;
+    t.EuropeanIncome = 0;
+    t.ExpectedPosition = 0;
+    t.HalfSeasonPosition = 0;
+    t.EquipmentLevel = 0;
+    t.PitchLevel = 0;
+    t.TicketPriceLeague = 0;
+    t.TicketPriceCup = 0;
+    t.TicketPriceChampionsLeague = 0;
+    t.TicketPriceEuropaLeague = 0;
+    t.GoalsFor = 0;
+    t.GoalsAgainst = 0;
+    t.PointsPercent = 0;
+    for (int i = 1; i <= 7; ++i) t.Finance[i] = 0;
+    t.Attacking = 0;
+    for (int i = 1; i <= 3; ++i) t.SetPieceTakers[i] = 0;
+    t.Captain.clear();
+    t.PlayStyle.clear();
+    t.Purchases.fill(TTransferNegotiation{});
+    t.SaleList.fill(TTransferNegotiation{});
+    t.Exchanges.fill(TExchangeNegotiation{});
+    for (int s = 1; s <= kSquadSlots; ++s) {
+        Thrac& p = t.Players[s];
+        p.LevelShiftCount = 0;
+        p.LevelShiftStep = 0;
+        p.ContractYears = 0;
+        p.Wage = 0;
+        if (!repr) {
+            p.Value = 0;
+            p.PriceLevel = 0;
+            p.Form = 0;
+            p.SeasonMatches = 0;
+            p.SeasonGoals = 0;
+            p.SeasonRedCards = 0;
+            p.SeasonYellowCards = 0;
+            p.LeagueRedCard = 0;
+            p.LeagueYellowCards = 0;
+            p.Injury = 0;
+            p.MarkSum = 0;
+            p.MatchesUnavailable = 0;
+            p.LeagueBan = 0;
+            p.HomeClub.clear();
+        }
+        p.CupRedCard = 0;
+        p.CupYellowCards = 0;
+        p.EuroRedCard = 0;
+        p.EuroYellowCards = 0;
+        p.CupBan = 0;
+        p.EuroBan = 0;
+        p.NationalSquadPlace = 0;
+        p.ReservedStat = 0;
+        p.ScorerRank = 0;
+        p.MarkRank = 0;
+        p.PlayedInMatch = 0;
+        p.BookedInMatch = 0;
+        p.SentOffInMatch = 0;
+        p.CleanSheets = 0;
+        p.LoanFromLeague = 0;
+        p.LoanMatchesLeft = 0;
+        p.LoanFromClubName.clear();
+        p.LoanFromClub.clear();
+        p.Condition = 100.0;
+    }
+}
+
+void UpdateCachedTeam(const Ttym& team) {
+    Ttym copy = team;
+    ResetTeamSeasonFields(copy);
+    Game().TeamCache.put(TeamCacheKey(copy), copy);
+}
+
+void AddTeamToCache(const Ttym& team) {
+    // The test takes the plain key, so a national team stored again in "repr"
+    // mode replaces its earlier entry without an error.
+    if (Game().TeamCache.contains(team.Key.str()))
+        throw GameError(Utf8Left("Tym jiz ulozen je: " + team.Key.str(), 39));
+    UpdateCachedTeam(team);
+}
+
+void RemoveTeamFromCache(const std::string& key) {
+    if (key.empty() || !Game().TeamCache.contains(key)) throw GameError("Tym neni ulozen: " + key);
+    Game().TeamCache.remove(key);
+}
+
+void WriteTeam(ScrambledWriter& f, const Ttym& t, bool full) {
+    f.WriteLine(t.Name.str());
+    f.WriteLine(t.ShortName.str());
+    f.WriteLine(t.Key.str());
+    f.WriteLine(t.StadiumName.str());
+    f.WriteInt(t.Capacity);
+    f.WriteLine(t.CountryCode.str());
+    f.WriteByte(t.Level);
+    const int count = t.playerCount();
+    f.WriteByte(count);
+    for (int s = 1; s <= count; ++s) {
+        const Thrac& p = t.Players[s];
+        f.WriteLine(p.Name.str());
+        f.WriteLine(p.Position.str());
+        f.WriteLine(p.Nationality.str());
+        f.WriteByte(p.Age);
+        f.WriteByte(p.FS);
+        f.WriteByte(p.TS);
+        if (!full) continue;
+        f.WriteLine(p.HomeClub.str());
+        f.WriteByte(p.MatchesUnavailable);
+        f.WriteByte(p.SeasonMatches);
+        // The 32-bit goal count lives in a byte field of this form: kept within
+        // 0..127 instead of wrapping into a wrong number.
+        f.WriteByte(std::max(0, std::min(127, int(p.SeasonGoals))));
+        f.WriteByte(p.SeasonYellowCards);
+        f.WriteByte(p.SeasonRedCards);
+        f.WriteByte(p.LeagueYellowCards);
+        f.WriteByte(p.LeagueRedCard);
+        f.WriteByte(p.Injury);
+        f.WriteByte(p.LeagueBan);
+        f.WriteInt(p.Value);
+        f.WriteByte(p.PriceLevel);
+        f.WriteByte(p.Form);
+        f.WriteInt(p.MarkSum);
+    }
+}
+
+Ttym ReadTeam(ScrambledReader& f, bool full) {
+    Ttym t = Game().BlankTeam;
+    t.Name = f.ReadLine();
+    t.ShortName = f.ReadLine();
+    t.Key = f.ReadLine();
+    t.StadiumName = f.ReadLine();
+    t.Capacity = f.ReadInt();
+    t.CountryCode = f.ReadLine();
+    t.Level = f.ReadByte();
+    const int count = f.ReadByte();
+    if (count > kSquadSlots) throw RangeError("team " + t.Key.str() + " has " + std::to_string(count) + " players");
+    for (int s = 1; s <= count; ++s) {
+        Thrac& p = t.Players[s];
+        p.Name = f.ReadLine();
+        p.Position = f.ReadLine();
+        p.Nationality = f.ReadLine();
+        p.Age = f.ReadByte();
+        p.FS = f.ReadByte();
+        p.TS = f.ReadByte();
+        if (!full) continue;
+        p.HomeClub = f.ReadLine();
+        p.MatchesUnavailable = f.ReadByte();
+        p.SeasonMatches = f.ReadByte();
+        p.SeasonGoals = f.ReadByte();
+        p.SeasonYellowCards = f.ReadByte();
+        p.SeasonRedCards = f.ReadByte();
+        p.LeagueYellowCards = f.ReadByte();
+        p.LeagueRedCard = f.ReadByte();
+        p.Injury = f.ReadByte();
+        p.LeagueBan = f.ReadByte();
+        p.Value = f.ReadInt();
+        p.PriceLevel = f.ReadByte();
+        p.Form = f.ReadByte();
+        p.MarkSum = f.ReadInt();
+    }
+    f.RequireNotPastEnd("team " + t.Key.str());
+    return t;
+}
+
+std::vector<TLeagueTeamEntry> ReadLeagueTeamList(const std::string& leagueKey, int count) {
+    TeamFileText text = TeamFileText::Load("update\\tymy\\" + leagueKey + "tymy.tlv");
+    std::vector<TLeagueTeamEntry> out;
+    for (int i = 0; i < count; ++i) {
+        text.ReadChar();  // the marker
+        Ttym t = text.ReadTeamRecord();
+        TLeagueTeamEntry e;
+        e.Key = t.Key.str();
+        e.Name = t.Name.str();
+        e.CountryCode = t.CountryCode.str();
+        e.Level = int(t.Level);
+        out.push_back(e);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+TeamFileText TeamFileText::Load(const std::string& fileName) {
+    TeamFileText t(ReadWholeFile(ResolvePath(fileName)));
+    t.Pos = 0;
+    t.ReadLine();  // the header
+    return t;
+}
+
+std::size_t TeamFileText::Find(const std::string& bytes) const {
+    std::size_t p = text_.find(bytes);
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+char TeamFileText::ReadChar() {
+    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    return text_[Pos++];
+}
+
+std::string TeamFileText::ReadLine() {
+    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    const int len = uint8_t(text_[Pos]) - scrambled::LengthOffset;
+    if (len > 127) throw RangeError("team file line of " + std::to_string(len) + " characters");
+    if (len < 0 || Pos + 1 + std::size_t(len) > text_.size()) throw RangeError("read past the end of the team file");
+    ScrambledReader r(std::string_view(text_).substr(Pos));
+    std::string line = r.ReadLine();
+    if (r.pastEnd()) throw RangeError("read past the end of the team file");
+    Pos += r.position();
+    return line;
+}
+
+int TeamFileText::ReadInt() { return StrToInt(ReadLine()); }
+
+int TeamFileText::ReadByte() {
+    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    return uint8_t(text_[Pos++]) - scrambled::ByteOffset;
+}
+
+Ttym TeamFileText::ReadTeamRecord() {
+    Ttym t = Game().BlankTeam;
+    t.Key = ReadLine();
+    t.Name = ReadLine();
+    t.ShortName = ReadLine();
+    t.StadiumName = ReadLine();
+    t.Capacity = ReadInt();
+    t.CountryCode = ReadLine();
+    t.Level = ReadByte();
+    const int count = ReadByte();
+    if (count > kSquadSlots) throw RangeError("team " + t.Key.str() + " has " + std::to_string(count) + " players");
+    for (int s = 1; s <= count; ++s) {
+        Thrac& p = t.Players[s];
+        p.Name = ReadLine();
+        p.Position = ReadLine();
+        p.Nationality = ReadLine();
+        p.Age = ReadByte();
+        p.FS = ReadByte();
+        p.TS = ReadByte();
+    }
+    return t;
 }
 
 }  // namespace tlv

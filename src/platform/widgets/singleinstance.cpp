@@ -2,12 +2,19 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace tlv {
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& folder) : name_(name) {
-    QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
+SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& folder) {
+    // The user's own runtime folder, so that two users of one machine each
+    // run their copy; the socket lies beside the lock.
+    QString dir = folder;
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    name_ = QDir(dir).filePath(name + ".socket");
     lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(name + ".lock"));
     // Held for hours: only a lock whose owner process is gone is stale.
     lock_->setStaleLockTime(0);

@@ -15,8 +15,8 @@ namespace tlv {
 class SingleInstanceGuard : public QObject {
     Q_OBJECT
 public:
-    // `name` names both the lock file (in the temporary folder, or `folder`
-    // when given) and the local socket.
+    // `name` names both the lock file and the local socket, which lie in the
+    // user's runtime folder (or `folder` when given).
     explicit SingleInstanceGuard(const QString& name, const QString& folder = {});
     ~SingleInstanceGuard() override;
 

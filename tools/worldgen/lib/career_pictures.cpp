@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "world/pictures.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
 #include "worldgen/lib/worldgen.h"
@@ -58,6 +59,41 @@ Step careerPictures(320, "career pictures", [](Context& ctx) {
     set.add("stream\\icons", "sipka_left_over.gif", EncodeGif({Arrow(false, true)}));
     set.add("stream\\icons", "sipka_right.gif", EncodeGif({Arrow(true, false)}));
     set.add("stream\\icons", "sipka_right_over.gif", EncodeGif({Arrow(true, true)}));
+});
+
+}  // namespace
+}  // namespace worldgen
+
+namespace worldgen {
+namespace {
+
+// Every picture of the career screen is in its archive and decodes.
+const Rule checkCareerPictures("career screen pictures", [](CheckContext& ctx) {
+    struct Want {
+        const char* archive;
+        const char* entry;
+    };
+    const Want wants[] = {{"stream\\btabs", "kariera.jpg"},
+                          {"stream\\buttons", "b_zpet.gif"},
+                          {"stream\\buttons", "b_zpet_over.gif"},
+                          {"stream\\buttons", "b_ukazat.gif"},
+                          {"stream\\buttons", "b_ukazat_over.gif"},
+                          {"stream\\buttons", "b_ulozitdosouboru.gif"},
+                          {"stream\\buttons", "b_ulozitdosouboru_over.gif"},
+                          {"stream\\icons", "sipka_left.gif"},
+                          {"stream\\icons", "sipka_left_over.gif"},
+                          {"stream\\icons", "sipka_right.gif"},
+                          {"stream\\icons", "sipka_right_over.gif"}};
+    for (const Want& w : wants) {
+        QByteArray bytes;
+        const std::string archive = ctx.path(w.archive);
+        if (!tlv::ReadArchiveEntry(archive, w.entry, bytes)) {
+            ctx.fail(std::string(w.archive) + " lacks " + w.entry);
+            continue;
+        }
+        if (tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry).isNull())
+            ctx.fail(std::string(w.archive) + "*" + w.entry + " does not decode");
+    }
 });
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "shell/window.h"
+
+#include <cmath>
+
+namespace tlv {
+
+bool MatchWindowOpen = false;
+
+DisplayMode FullScreenTarget(int screenWidth, int screenHeight) {
+    DisplayMode m;
+    if (screenWidth <= 0 || screenHeight <= 0) return m;
+    m.width = screenWidth < 1280 ? screenWidth : 1280;
+    m.height = int(std::nearbyint(double(screenHeight) * m.width / screenWidth));
+    m.bitsPerPixel = 32;
+    return m;
+}
+
+}  // namespace tlv

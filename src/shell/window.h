@@ -1,0 +1,17 @@
+#pragma once
+// State of the main window that the logic may read, and its layout rules.
+namespace tlv {
+
+// Set by the live commentary window while it is open: the main window
+// refuses to close meanwhile.
+extern bool MatchWindowOpen;
+
+struct DisplayMode {
+    int width = 0, height = 0, bitsPerPixel = 0, refreshRate = 0;
+};
+
+// The full-screen size for a screen: the width is the smaller of the screen's
+// and 1280, the height keeps the screen's proportions (rounded).
+DisplayMode FullScreenTarget(int screenWidth, int screenHeight);
+
+}  // namespace tlv

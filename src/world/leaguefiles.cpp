@@ -1,0 +1,73 @@
+#include "world/leaguefiles.h"
+
+#include "platform/core/text.h"
+#include "world/datafile.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/scrambled.h"
+#include "world/teamcache.h"
+
+namespace tlv {
+
+std::vector<LeagueListEntry> ReadLeagueList() {
+    DataFile f = DataFile::Read("update\\data\\ligy.tlv");
+    const int count = SByte::check(int(f.Lines.size()) / 4);
+    std::vector<LeagueListEntry> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({f.Lines[std::size_t(4 * i)], f.Lines[std::size_t(4 * i + 1)], f.Lines[std::size_t(4 * i + 2)],
+                       f.Lines[std::size_t(4 * i + 3)]});
+    return out;
+}
+
+void ReadLeagueInfo(Tliga& l) {
+    ScrambledFileReader f("update\\ligy\\" + l.Key.str() + "info.tlv");
+    f.ReadLine();
+    f.ReadInt();
+    f.ReadLine();
+    f.ReadLine();
+    l.TeamCount = f.ReadInt();
+    f.ReadLine();
+    l.Promoted = f.ReadInt();
+    l.Relegated = f.ReadInt();
+    l.UpperLeague = f.ReadLine();
+    l.LowerLeague = f.ReadLine();
+    l.CountryName = f.ReadLine();
+    l.CupName = f.ReadLine();
+    l.Text1 = f.ReadLine();
+    l.Text2 = f.ReadLine();
+    l.BudgetRatioNum = f.ReadInt();
+    l.BudgetRatioDen = f.ReadInt();
+    l.EconomyLevel = f.ReadInt();
+    l.Meetings = f.ReadInt();
+    f.RequireNotPastEnd("update\\ligy\\" + l.Key.str() + "info.tlv");
+}
+
+void LoadBaseLeagues() {
+    GameState& g = Game();
+    const auto list = ReadLeagueList();
+    g.LeagueCount = int(list.size());
+    g.Leagues.setLength(g.LeagueCount + 1);
+    g.FinalTables.setLength(g.LeagueCount + 1);
+    g.NextChampionsLeagueClubs.setLength(g.LeagueCount + 1);
+    g.NextEuropaLeagueClubs.setLength(g.LeagueCount + 1);
+    for (int i = 1; i <= g.LeagueCount; ++i) {
+        Tliga& l = g.Leagues[i];
+        l.Name = list[std::size_t(i - 1)].Name;
+        l.Key = list[std::size_t(i - 1)].Key;
+        l.CountryCode = list[std::size_t(i - 1)].CountryCode;
+    }
+    for (int i = 1; i <= g.LeagueCount; ++i) {
+        Tliga& l = g.Leagues[i];
+        ReadLeagueInfo(l);
+        l.Teams.setLength(std::max(0, int(l.TeamCount)) + 1);
+        const auto clubs = ReadLeagueTeamList(l.Key.str(), l.TeamCount);
+        for (int j = 1; j <= int(clubs.size()); ++j) {
+            l.Teams[j] = clubs[std::size_t(j - 1)];
+            g.TeamNamesByKey.set(AnsiLower(clubs[std::size_t(j - 1)].Key.str()), clubs[std::size_t(j - 1)].Name.str());
+            g.TeamKitsByName.set(clubs[std::size_t(j - 1)].Name.str(),
+                                 clubs[std::size_t(j - 1)].Key.str() + ";" + JerseyArchiveName(l.Key.str()));
+        }
+    }
+}
+
+}  // namespace tlv

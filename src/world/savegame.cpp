@@ -1,0 +1,493 @@
+#include "world/savegame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/core/asker.h"
+#include "platform/core/errors.h"
+#include "platform/core/paths.h"
+#include "platform/core/text.h"
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+#include "engine/besteleven.h"
+#include "shell/crash.h"
+#include "shell/folders.h"
+#include "world/busy.h"
+#include "world/datafile.h"
+#include "world/gamestate.h"
+#include "world/savegame_io.h"
+#include "world/savegame_sections.h"
+#include "world/scrambled.h"
+#include "world/teamcache.h"
+
+namespace tlv {
+
+TDiaryTexts& DiaryTexts() {
+    static TDiaryTexts d;
+    return d;
+}
+
+namespace {
+
+using namespace saveforms;
+
+// ---- STAND-INS until the team cache, lookup and fingerprint modules land ----------
+// Each is replaced by a call of the real routine of the same meaning.
+
+void GetTeam(const std::string& key, Ttym& out) {
+    GameState& g = Game();
+    if (!g.TeamCache.contains(key)) {
+        for (int s = 1; s <= int(g.CurrentLeague.TeamCount); ++s)
+            if (g.LeagueTeams[s].Key.str() == key) {
+                out = g.LeagueTeams[s];
+                return;
+            }
+    }
+    out = g.TeamCache.get(key).Team;
+}
+
+void AddTeamToCache(const Ttym& team) {
+    GameState& g = Game();
+    const std::string key = (g.TeamStoreMode == "repr" ? "repre-" : "") + team.Key.str();
+    g.TeamCache.put(key, team);
+}
+
+std::string JerseyArchiveName(const std::string& leagueKey) {
+    if (leagueKey == "repre") return "dresyrepre";
+    if (leagueKey == "jine") return "jinedresy";
+    return leagueKey.substr(0, 3) + "dresy";
+}
+
+std::string ComputeUpdateChecksum(const std::string& folder) {
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    QStringList files;
+    QDirIterator it(QString::fromStdString(folder), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    for (const QString& f : files) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly)) md5.addData(file.readAll());
+    }
+    return md5.result().toHex().toUpper().toStdString();
+}
+
+std::string UpdateCodeGuardOf(const std::string& code) { return "G" + code; }
+
+// ---- end of stand-ins ---------------------------------------------------------------
+
+// What a load reads besides the game-state tables. It is held apart while the
+// file is read and goes into the caches only once every section was read.
+struct SaveExtras {
+    std::vector<std::pair<std::string, std::vector<std::string>>> workingFiles;
+    std::vector<Ttym> otherClubs;
+    std::vector<Ttym> nationalTeams;
+    TDiaryTexts diary;
+};
+
+template <class Io>
+void StoredWorkingFile(Io& io, std::string& key, std::vector<std::string>& lines) {
+    io.S(key);
+    int32_t n = int32_t(lines.size());
+    io.I(n);
+    if constexpr (Io::reading) {
+        if (n < 0) throw SaveFileError("Poškozený soubor " + key);
+        lines.clear();
+        for (int32_t k = 0; k < n; ++k) {
+            std::string s;
+            io.S(s);
+            lines.push_back(std::move(s));
+        }
+    } else {
+        for (auto& s : lines) io.S(s);
+    }
+}
+
+// Section 5. The text lists are appended to the lists already there (empty:
+// a run builds or loads one game).
+template <class Io>
+void StoredScenario(Io& io, TScenarioState& s) {
+    io.T(s.Active);
+    io.T(s.OffersAllowed);
+    io.T(s.ContinueAfterSuccess);
+    io.S(s.Name);
+    io.S(s.Id);
+    for (auto* list : {&s.Text1Lines, &s.Text2Lines}) {
+        int n = int(list->size());
+        io.B(n);
+        if constexpr (Io::reading) {
+            if (n < 0) throw SaveFileError("Poškozený scénář");
+            for (int k = 0; k < n; ++k) {
+                std::string line;
+                io.S(line);
+                list->push_back(std::move(line));
+            }
+        } else {
+            for (auto& line : *list) io.S(line);
+        }
+    }
+    io.B(s.GoalCount);
+    if constexpr (Io::reading) {
+        if (s.GoalCount < 0 || s.GoalCount > kMaxScenarioGoals) throw SaveFileError("Poškozený scénář");
+    }
+    for (int k = 1; k <= int(s.GoalCount); ++k) {
+        auto& goal = s.Goals[k];
+        io.S(goal.Keyword);
+        io.S(goal.Operator);
+        io.S(goal.Value);
+        io.S(goal.Description);
+        io.B(goal.FromSeason);
+        io.B(goal.ToSeason);
+        io.B(goal.Group);
+        io.T(goal.Met);
+    }
+}
+
+template <class Io>
+void StoredDiary(Io& io, TDiaryTexts& d) {
+    io.R(d.Font);
+    io.R(d.Color);
+    for (auto& text : d.Pages) io.R(text);
+}
+
+// Section 10: the leagues. Reading resizes the tables and overwrites in
+// place, so what the file does not carry (an entry's country code) keeps the
+// value the start-up put there.
+template <class Io>
+void StoredLeagues(Io& io, GameState& g) {
+    // A world without leagues (before the start-up read them) has none to store.
+    int32_t n = std::max(0, g.Leagues.length() - 1);
+    io.I(n);
+    if constexpr (Io::reading) {
+        if (n < 0 || n > 1000) throw SaveFileError("Poškozený seznam lig");
+        g.Leagues.setLength(n + 1);
+    }
+    for (int i = 1; i <= n; ++i) {
+        auto& l = g.Leagues[i];
+        StoredLeagueHead(io, l);
+        int count = l.Teams.length() - 1;
+        if constexpr (Io::reading) {
+            count = int(l.TeamCount);
+            if (count < 0) throw SaveFileError("Poškozený seznam lig");
+            l.Teams.setLength(count + 1);
+        }
+        for (int k = 1; k <= count; ++k) {
+            auto& e = l.Teams[k];
+            io.S(e.Name);
+            io.S(e.Key);
+            io.B(e.Level);
+        }
+    }
+    StoredLeagueHead(io, g.CurrentLeague);
+}
+
+// The whole file, sections 1 to 28.
+template <class Io>
+void StoredGame(Io& io, GameState& g, SaveExtras& x) {
+    // 1: header; the Integer is always 0.
+    std::string dot = ".";
+    io.S(dot);
+    int32_t zero = 0;
+    io.I(zero);
+    io.S(g.UpdateCode);
+    // 2: the working files; the count read drives the reader, whatever the keys.
+    int32_t files = int32_t(x.workingFiles.size());
+    io.I(files);
+    if constexpr (Io::reading) {
+        if (files < 0 || files > 10000) throw SaveFileError("Poškozený seznam souborů");
+        x.workingFiles.resize(std::size_t(files));
+    }
+    for (auto& [key, lines] : x.workingFiles) StoredWorkingFile(io, key, lines);
+    // 3: the clubs of the other leagues (short form); 4: national teams (full form).
+    for (auto* list : {&x.otherClubs, &x.nationalTeams}) {
+        const bool full = list == &x.nationalTeams;
+        int32_t n = int32_t(list->size());
+        io.I(n);
+        if constexpr (Io::reading) {
+            if (n < 0 || n > 100000) throw SaveFileError("Poškozený seznam týmů");
+            list->assign(std::size_t(n), Ttym{});
+        }
+        for (auto& t : *list) StoredCachedTeam(io, t, full);
+    }
+    // 5
+    StoredScenario(io, g.ScenarioState);
+    // 6
+    io.S(g.RosterVersionLine);
+    io.S(g.GameStartTime);
+    int recent = g.RecentTeams.length();
+    io.B(recent);
+    if constexpr (Io::reading) {
+        if (recent < 0) throw SaveFileError("Poškozený seznam týmů");
+        g.RecentTeams.setLength(recent);
+    }
+    for (int k = 0; k < recent; ++k) io.S(g.RecentTeams[k]);
+    // 7 and 8
+    StoredCareerHeader(io, g.Career);
+    for (int s = 1; s <= 40; ++s) StoredCareerSeason(io, g.Career.Seasons[s], g);
+    // 9
+    StoredMatchTables(io, g);
+    // 10
+    StoredLeagues(io, g);
+    // 11 to 27
+    StoredTablesFrom11(io, g);
+    // 28
+    StoredDiary(io, x.diary);
+}
+
+// Everything the writer takes from outside the tables.
+SaveExtras CollectExtras(GameState& g) {
+    SaveExtras x;
+    std::vector<std::string> keys = {"rozpis", "pohary", "evropa"};
+    for (int i = 1; i <= int(g.LeagueCount) - 1; ++i) {
+        const std::string code = g.Leagues[i].CountryCode.str();
+        keys.push_back(code + "pohar");
+        keys.push_back(code + "rtymy");
+    }
+    for (auto& k : keys) x.workingFiles.emplace_back(FileCache::NormalKey(k), *FileCache::Instance().Find(k));
+    for (int i = 1; i <= int(g.LeagueCount); ++i) {
+        const auto& l = g.Leagues[i];
+        if (l.Key == g.CurrentLeague.Key) continue;
+        for (int k = 1; k <= int(l.TeamCount); ++k) {
+            Ttym t;
+            GetTeam(l.Teams[k].Key.str(), t);
+            x.otherClubs.push_back(std::move(t));
+        }
+    }
+    for (int i = 1; i <= int(g.LeagueCount) - 1; ++i) {
+        const std::string key = "repre-" + g.Leagues[i].CountryCode.str();
+        if (!g.TeamCache.contains(key)) continue;
+        Ttym t;
+        GetTeam(key, t);
+        x.nationalTeams.push_back(std::move(t));
+    }
+    x.diary = DiaryTexts();
+    return x;
+}
+
+// The header alone (section 1): the fingerprint.
+std::string HeaderUpdateCode(std::string_view bytes) {
+    SaveReader r(bytes);
+    std::string dot, code;
+    r.S(dot);
+    r.readInt();
+    r.S(code);
+    return code;
+}
+
+// What a failed load puts back: the tables the file carries (as a save image
+// of the running state) and the rest by copy.
+struct LoadBackup {
+    std::string image;
+    DynArray<Tliga> leagues;
+    Tliga currentLeague;
+    // A club's slots above its stored player count are left as they are by
+    // the reader, so the clubs are put back whole.
+    std::unique_ptr<RArray<Ttym, 0, 25>> leagueTeams = std::make_unique<RArray<Ttym, 0, 25>>();
+    std::unique_ptr<Ttym> nationalTeam = std::make_unique<Ttym>();
+    StringMap teamNames, teamKits;
+    TScenarioState scenario;
+    SByte extraSeasonDays;
+    FixedText<15> teamStoreMode;
+
+    explicit LoadBackup(GameState& g) {
+        SaveExtras none;
+        SaveWriter w;
+        StoredGame(w, g, none);
+        image = w.take();
+        leagues = g.Leagues;
+        currentLeague = g.CurrentLeague;
+        *leagueTeams = g.LeagueTeams;
+        *nationalTeam = g.NationalTeam;
+        teamNames = g.TeamNamesByKey;
+        teamKits = g.TeamKitsByName;
+        scenario = g.ScenarioState;
+        extraSeasonDays = g.ExtraSeasonDays;
+        teamStoreMode = g.TeamStoreMode;
+    }
+    void restore(GameState& g) const {
+        SaveExtras none;
+        SaveReader r(image);
+        StoredGame(r, g, none);
+        g.Leagues = leagues;
+        g.CurrentLeague = currentLeague;
+        g.LeagueTeams = *leagueTeams;
+        g.NationalTeam = *nationalTeam;
+        g.TeamNamesByKey = teamNames;
+        g.TeamKitsByName = teamKits;
+        g.ScenarioState = scenario;
+        g.ExtraSeasonDays = extraSeasonDays;
+        g.TeamStoreMode = teamStoreMode;
+    }
+};
+
+// The rebuild steps of section 10: the name maps of every league entry read.
+void RebuildTeamNameMaps(GameState& g) {
+    for (int i = 1; i < g.Leagues.length(); ++i) {
+        const auto& l = g.Leagues[i];
+        for (int k = 1; k < l.Teams.length(); ++k) {
+            const auto& e = l.Teams[k];
+            if (e.Key.empty() || e.Name.empty()) continue;
+            g.TeamNamesByKey.set(AnsiLower(e.Key.str()), e.Name.str());
+            g.TeamKitsByName.set(e.Name.str(), e.Key.str() + ";" + JerseyArchiveName(l.Key.str()));
+        }
+    }
+}
+
+// The caches must take every club of the file: a key twice (or a club already
+// cached) is a damaged save, found before anything is stored.
+void CheckCachedTeams(const SaveExtras& x) {
+    std::set<std::string> plain;
+    for (const auto& t : x.otherClubs) {
+        const std::string key = t.Key.str();
+        if (key.empty()) throw SaveFileError("Uložený tým bez klíče");
+        if (!plain.insert(key).second) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
+    }
+    for (const auto& t : x.nationalTeams) {
+        const std::string key = t.Key.str();
+        if (key.empty()) throw SaveFileError("Uložená reprezentace bez klíče");
+        if (plain.count(key)) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
+    }
+}
+
+// The loaded world replaces the running one: clubs of an earlier game leave
+// the cache.
+void AddLoadedTeams(GameState& g, const SaveExtras& x) {
+    g.TeamCache.clear();
+    for (const auto& t : x.otherClubs) AddTeamToCache(t);
+    g.TeamStoreMode = "repr";
+    for (const auto& t : x.nationalTeams) AddTeamToCache(t);
+    g.TeamStoreMode = "";
+}
+
+std::string FormatLoadError(const std::exception& e) {
+    if (dynamic_cast<const SaveFileError*>(&e)) return e.what();
+    return std::string("Poškozený soubor: ") + e.what();
+}
+
+}  // namespace
+
+std::string BuildSaveImage() {
+    GameState& g = Game();
+    SaveExtras x = CollectExtras(g);
+    SaveWriter w;
+    StoredGame(w, g, x);
+    return w.take();
+}
+
+void WriteSaveFile(const std::string& path) {
+    std::string bytes = BuildSaveImage();
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    WriteFileAtomically(path, bytes);
+}
+
+std::string SaveFolder() {
+    std::string folder = UserFolder() + "savegames";
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+std::string UserFilePath(const std::string& name) {
+    std::string n = name;
+    std::replace(n.begin(), n.end(), '\\', '/');
+    return UserFolder() + n;
+}
+
+bool SaveGame(const std::string& path) {
+    BusyScope busy;
+    bool ok = true;
+    try {
+        SaveFolder();
+        WriteSaveFile(path);
+    } catch (const std::exception& e) {
+        ok = false;
+        ShowGameMessage("", std::string("Chyba pri ukladani hry: ") + ErrorClassName(e) + ", " + e.what(), {"OK"});
+    }
+    return ok;
+}
+
+void Autosave(const char* name, bool enabled) {
+    if (!enabled) return;
+    SaveGame(UserFilePath(name));
+}
+
+std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCode(ReadWholeFile(path)); }
+
+std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
+
+void ReadSaveFile(const std::string& path, bool checkUpdate) {
+    const std::string bytes = ReadWholeFile(path);
+    if (bytes.empty()) throw SaveFileError("Soubor je prázdný");
+    if (checkUpdate && HeaderUpdateCode(bytes) != ProgramUpdateCode())
+        throw SaveFileError("Uložená hra byla započata s jiným obsahem adresáře \"update\"");
+    GameState& g = Game();
+    // The file is read into the running tables; should any section fail, the
+    // backup puts back what was there, so no half-loaded world remains.
+    const auto backup = std::make_unique<LoadBackup>(g);
+    SaveExtras x;
+    try {
+        SaveReader r(bytes);
+        StoredGame(r, g, x);
+        if (!r.atEnd())
+            throw SaveFileError("Za koncem uložené hry následují další data (bajt " + std::to_string(r.position()) + ")");
+        CheckCachedTeams(x);
+        RebuildTeamNameMaps(g);
+    } catch (const std::exception& e) {
+        const std::string why = FormatLoadError(e);
+        backup->restore(g);
+        throw SaveFileError(why);
+    }
+    // From here on nothing refuses: the caches take what was checked above.
+    AddLoadedTeams(g, x);
+    for (auto& [key, lines] : x.workingFiles) FileCache::Instance().Store(key, std::move(lines));
+    DiaryTexts() = std::move(x.diary);
+    g.TeamCacheBuilt = true;
+}
+
+LoadOutcome LoadGame(const std::string& path) {
+    GameState& g = Game();
+    BusyScope busy;
+    const std::string crashBefore = CrashLocation();
+    LoadOutcome outcome = LoadOutcome::Loaded;
+    try {
+        if (ReadSaveUpdateCode(path) != ProgramUpdateCode()) {
+            ShowGameMessage("Chyba v kompatibilitě",
+                            "Tato uložená hra byla započata s jiným obsahem adresáře \"update\" a pro její spuštění bude "
+                            "třeba tuto složku uvést do původní podoby (typicky nahrát zpět tu verzi aktualizace, pod "
+                            "kterou byla tato uložená hra zahájena).",
+                            {"OK"});
+            outcome = LoadOutcome::Incompatible;
+        } else {
+            SetCrashLocation("NAHR");
+            ReadSaveFile(path, false);
+            g.UpdateCodeGuard = UpdateCodeGuardOf(g.UpdateCode);
+            g.GameInProgress = true;
+            // The league's best eleven is not in the file.
+            BuildLeagueBestEleven();
+        }
+    } catch (const std::exception& e) {
+        SetCrashLocation(crashBefore);
+        ShowGameMessage("Chyba při nahrávání hry", std::string("Uloženou hru nelze nahrát. ") + e.what(), {"OK"});
+        outcome = LoadOutcome::Failed;
+    }
+    return outcome;
+}
+
+std::string ErrorClassName(const std::exception& e) {
+    if (dynamic_cast<const SaveFileError*>(&e)) return "ESaveFileError";
+    if (dynamic_cast<const IoError*>(&e)) return "EInOutError";
+    if (dynamic_cast<const RangeError*>(&e)) return "ERangeError";
+    if (dynamic_cast<const ConvertError*>(&e)) return "EConvertError";
+    if (dynamic_cast<const KeyNotFound*>(&e)) return "EKeyNotFound";
+    return "Exception";
+}
+
+}  // namespace tlv

@@ -1,0 +1,96 @@
+#include "world/savegame_io.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace tlv {
+
+// ---- writer -------------------------------------------------------------------------
+
+void SaveWriter::S(const std::string& utf8) { w_.WriteLine(utf8); }
+
+void SaveWriter::I(int32_t v) { w_.WriteInt(v); }
+
+void SaveWriter::L(int64_t v) { w_.WriteInt64(v); }
+
+void SaveWriter::B(int v) { w_.WriteByte(v); }
+
+void SaveWriter::R(const std::string& utf8) { w_.WriteRawString(utf8); }
+
+void SaveWriter::D(double v) {
+    // The shortest text that reads back as the same value; "." always, so a
+    // save does not depend on the machine's locale.
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    w_.WriteLineBytes(std::string_view(buf, std::size_t(r.ptr - buf)));
+}
+
+// ---- reader -------------------------------------------------------------------------
+
+void SaveReader::fail(const std::string& what) const {
+    throw SaveFileError(what + " (bajt " + std::to_string(r_.position()) + ")");
+}
+
+void SaveReader::check() {
+    if (r_.pastEnd()) fail("Soubor končí předčasně");
+}
+
+void SaveReader::S(std::string& s) {
+    s = r_.ReadLine();
+    check();
+}
+
+void SaveReader::I(int32_t& v) {
+    std::string t = r_.ReadLineBytes();
+    check();
+    if (!TryStrToInt(t, v)) fail("Neplatné číslo '" + Cp1250ToUtf8(t) + "'");
+}
+
+void SaveReader::I(Word& w) {
+    int32_t v;
+    I(v);
+    if (v < 0 || v > 65535) fail("Hodnota " + std::to_string(v) + " je mimo rozsah");
+    w = int(v);
+}
+
+void SaveReader::L(int64_t& v) {
+    std::string t = r_.ReadLineBytes();
+    check();
+    try {
+        v = StrToInt64(t);
+    } catch (const ConvertError&) {
+        fail("Neplatné číslo '" + Cp1250ToUtf8(t) + "'");
+    }
+}
+
+int SaveReader::byte() {
+    int v = r_.ReadByte();
+    check();
+    if (v < -128 || v > 127) fail("Hodnota " + std::to_string(v) + " je mimo rozsah");
+    return v;
+}
+
+void SaveReader::R(std::string& s) {
+    try {
+        s = r_.ReadRawString();
+    } catch (const ConvertError& e) {
+        fail(std::string("Neplatná délka textu: ") + e.what());
+    }
+    check();
+}
+
+void SaveReader::D(double& v) {
+    // Either decimal separator is accepted: older saves used the machine's own.
+    std::string t = r_.ReadLineBytes();
+    check();
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double d = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (t.empty() || r.ptr != t.data() + t.size() || !std::isfinite(d)) fail("Neplatné číslo '" + Cp1250ToUtf8(t) + "'");
+    v = d;
+}
+
+}  // namespace tlv

@@ -1,0 +1,102 @@
+#pragma once
+// The two directions of a save game's typed fields. Every stored form is one
+// template function over an `Io` that is either a SaveWriter or a SaveReader:
+//
+//   template <class Io> void StoredThing(Io& io, Thing& t) { io.S(t.Name); io.B(t.Level); ... }
+//
+// so the writer and the reader can never disagree on the order of the fields.
+// The writer appends to a memory buffer (the file is written in one go and
+// renamed into place); the reader parses a memory buffer and refuses, with a
+// SaveFileError, a file that ends before its last field or holds a value its
+// field cannot take.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/errors.h"
+#include "platform/core/fixedtext.h"
+#include "platform/core/sbyte.h"
+#include "world/scrambled.h"
+
+namespace tlv {
+
+// A save game that cannot be read (damaged, cut short, not a save) or a game
+// that cannot be written. The text is the game's own, shown to the user.
+class SaveFileError : public GameError {
+public:
+    explicit SaveFileError(const std::string& text) : GameError(text) {}
+};
+
+class SaveWriter {
+public:
+    static constexpr bool reading = false;
+    SaveWriter() = default;
+
+    // S: one scrambled line, the text in Windows-1250.
+    void S(const std::string& utf8);
+    template <int N>
+    void S(const FixedText<N>& t) { S(t.str()); }
+    // I / L: decimal text as a line.
+    void I(int32_t v);
+    void I(const Word& w) { I(int32_t(int(w))); }
+    void L(int64_t v);
+    // B: one raw byte; the value must fit a signed byte.
+    void B(int v);
+    // T: a Boolean as the byte 1 or 0. Options use the same form.
+    void T(bool v) { B(v ? 1 : 0); }
+    void Opt(bool v) { B(v ? 1 : 0); }
+    // R: a raw counted text (length as I, then the bytes as they are).
+    void R(const std::string& utf8);
+
+    // Decimal text of a floating-point value, with "." whatever the locale.
+    void D(double v);
+
+    std::size_t size() const { return w_.bytes().size(); }
+    std::string take() { return w_.take(); }
+
+private:
+    ScrambledWriter w_{LinePolicy::Cut};
+};
+
+class SaveReader {
+public:
+    static constexpr bool reading = true;
+    explicit SaveReader(std::string_view in) : r_(in) {}
+
+    void S(std::string& s);
+    template <int N>
+    void S(FixedText<N>& t) {
+        std::string s;
+        S(s);
+        t = s;  // cut to the field's length
+    }
+    void I(int32_t& v);
+    void I(Word& w);
+    void L(int64_t& v);
+    // Into any byte field (a field that cannot take the value raises RangeError).
+    template <typename X>
+    void B(X& v) { v = byte(); }
+    // Any byte but 0 reads as true.
+    template <typename X>
+    void T(X& v) { v = byte() != 0; }
+    // The option bytes are true only for 1.
+    template <typename X>
+    void Opt(X& v) { v = byte() == 1; }
+    void R(std::string& s);
+    void D(double& v);
+
+    // The plain value of a field (for counts and values that go through a conversion).
+    int32_t readInt() { int32_t v; I(v); return v; }
+    int byte();
+
+    std::size_t position() const { return r_.position(); }
+    // True when every byte was read.
+    bool atEnd() const { return r_.position() >= r_.size(); }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const;
+    void check();
+    ScrambledReader r_;
+};
+
+}  // namespace tlv

@@ -1,0 +1,26 @@
+#pragma once
+// Squad filling and line-up helpers of the new-game build: every club of the
+// chosen league gets an ordered squad (an eleven in a formation that suits its
+// players, five substitutes, the rest behind), generated players filling the
+// positions that run dry; then stronger available players move forward.
+//
+// Position pools hold players in ascending order of FS + TS (a later player
+// of an equal sum stands later): the strongest is the last element.
+#include <string>
+
+#include "world/records.h"
+
+namespace tlv {
+
+// Inserts a copy of the player at its place in the pool's order.
+void AddToPositionPool(const Thrac& player, THraci& pool);
+// Removes and returns the pool's strongest player, or a new player of that
+// position for the club when the pool is empty.
+Thrac TakeBestOrNewPlayer(THraci& pool, const Ttym& club, const std::string& position);
+inline bool PoolHasPlayers(const THraci& pool) { return pool.length() > 0; }
+// Rebuilds slots 1.. of the club from its own players by position.
+void FillSquadByPositions(Ttym& club);
+// Swaps stronger available same-position players into the eleven and onto the bench.
+void ImproveLineup(Ttym& club);
+
+}  // namespace tlv

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QTimer>
+
+#include "common/screenshots.h"
+#include "common/tempdir.h"
+#include "platform/core/asker.h"
+#include "platform/core/errors.h"
+#include "platform/core/paths.h"
+#include "platform/core/text.h"
+#include "platform/widgets/crashbox.h"
+#include "platform/widgets/guardedapp.h"
+#include "platform/widgets/screen.h"
+#include "shell/crash.h"
+#include "shell/folders.h"
+#include "shell/screens/crashreport.h"
+#include "shell/screens/masterform.h"
+#include "shell/screens/startup.h"
+#include "shell/screens/zpravaf.h"
+#include "shell/window.h"
+#include "world/gamestate.h"
+#include "world/pictures.h"
+
+using namespace tlv;
+
+namespace {
+struct Shell {
+    tlvtest::TempDir user;
+    TMasterForm* master = nullptr;
+    Shell() {
+        ResetGame();
+        SetUserFolder(user.path());
+        SetTempFolder(user.path() + "/tmp");
+        SetArchivePaths(ProgramFolder(), TempFolder());
+        CreatePictureCache();
+        master = CreateStartupForms();
+        master->show();
+    }
+    ~Shell() {
+        TMasterForm::SetQuestionAnswerer({});
+        TMasterForm::SetOpener({});
+        DestroyStartupForms();
+        FreePictureCaches();
+        SetUserFolder("");
+        SetTempFolder("");
+        GameErrorBoxActive = false;
+        MatchWindowOpen = false;
+        ResetGame();
+    }
+};
+}  // namespace
+
+TEST(StartUp, FormsAreCreatedInTheGameOrder) {
+    Shell s;
+    const std::vector<std::string> expected = {"TMasterForm", "Tmf",        "Tioform",    "Thlmenuf",   "Trozpisf",    "Tdotazf",
+                                               "Textnavodf",  "Textdenikf", "Ttabulkyf",  "Tsettingsf", "TmatchVisual"};
+    EXPECT_EQ(CreatedStartupForms(), expected);
+    // The title screen runs in the content panel and arms the error messages.
+    QWidget* title = StartupForm("Tmf");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->parentWidget(), s.master->ContentPanel);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(GameErrorBoxActive);
+    EXPECT_EQ(StartupForm("Tioform")->parentWidget(), s.master->ContentPanel);
+    tlvtest::SaveScreenshot(s.master, "main_window");
+}
+
+TEST(MainWindow, StartsWithoutSideBarAndTheSwitchWidensIt) {
+    Shell s;
+    TMasterForm& m = *s.master;
+    EXPECT_EQ(m.size(), QSize(640, 502));
+    EXPECT_FALSE(m.SideBarShown);
+    EXPECT_TRUE(m.BarPanel->isHidden());
+    EXPECT_EQ(m.ContentPanel->geometry(), QRect(0, 22, 640, 480));
+    EXPECT_EQ(m.closeBtn->x(), 683 - 64);
+    m.panelBtnClick();
+    EXPECT_EQ(m.size(), QSize(705, 502));
+    EXPECT_EQ(m.ContentPanel->x(), 65);
+    EXPECT_TRUE(m.SideBarShown);
+    EXPECT_EQ(m.closeBtn->x(), 683);
+    EXPECT_TRUE(m.sideButtons[0]->OEnabled);
+    tlvtest::SaveScreenshot(&m, "main_window_side_bar");
+    m.panelBtnClick();
+    EXPECT_EQ(m.width(), 640);
+}
+
+TEST(MainWindow, FullScreenTargets) {
+    struct Case {
+        int w, h, tw, th;
+    };
+    for (const Case& c : {Case{1920, 1080, 1280, 720}, Case{1024, 768, 1024, 768}, Case{1600, 1200, 1280, 960}, Case{1366, 768, 1280, 720}}) {
+        DisplayMode m = FullScreenTarget(c.w, c.h);
+        EXPECT_EQ(m.width, c.tw) << c.w;
+        EXPECT_EQ(m.height, c.th) << c.w;
+    }
+}
+
+TEST(MainWindow, FullScreenAndBack) {
+    Shell s;
+    TMasterForm& m = *s.master;
+    QString asked;
+    TMasterForm::SetQuestionAnswerer([&](const QString& title, const QString& text) {
+        asked = title + "|" + text;
+        return true;
+    });
+    m.maxBtnClick();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Změna rozlišení|Rozlišení bude automaticky změněno na ")));
+    EXPECT_TRUE(m.FullScreenMode);
+    EXPECT_TRUE(m.titleBar->isHidden());
+    m.LeaveFullScreen();
+    EXPECT_FALSE(m.FullScreenMode);
+    EXPECT_EQ(m.size(), QSize(640, 502));
+    EXPECT_EQ(m.ContentPanel->geometry(), QRect(0, 22, 640, 480));
+    // Cancelled: nothing changes.
+    TMasterForm::SetQuestionAnswerer([](const QString&, const QString&) { return false; });
+    m.maxBtnClick();
+    EXPECT_FALSE(m.FullScreenMode);
+}
+
+TEST(MainWindow, ClosingAsksOnceDuringAGame) {
+    Shell s;
+    TMasterForm& m = *s.master;
+    int questions = 0;
+    Game().GameStartedFlag = true;
+    EXPECT_FALSE(m.close());
+    Game().GameStartedFlag = false;
+    MatchWindowOpen = true;
+    EXPECT_FALSE(m.close());
+    MatchWindowOpen = false;
+    Game().GameInProgress = true;
+    TMasterForm::SetQuestionAnswerer([&](const QString& title, const QString& text) {
+        ++questions;
+        EXPECT_EQ(title, QStringLiteral("Ukončit hru"));
+        EXPECT_EQ(text, QStringLiteral("Opravdu chcete ukončit hru bez uložení?"));
+        // A second close while the question is open is refused without a question.
+        QCloseEvent again;
+        QApplication::sendEvent(s.master, &again);
+        EXPECT_FALSE(again.isAccepted());
+        return false;
+    });
+    EXPECT_FALSE(m.close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(m.QuitAsked);
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST(MainWindow, ScreenshotIsTheContentPanelAsJpeg) {
+    Shell s;
+    QImage shot = s.master->MakeScreenShot();
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    std::string name = TMasterForm::ScreenshotName();
+    EXPECT_EQ(name.rfind("screenshot_", 0), 0u);
+    EXPECT_EQ(name.size(), std::string("screenshot_2026-01-01-101010.jpg").size());
+    std::string path = s.user.file("shot.jpg");
+    TMasterForm::WriteScreenshot(shot, path);
+    QImageReader r(QString::fromStdString(path));
+    EXPECT_EQ(r.format(), "jpeg");
+    EXPECT_EQ(r.size(), QSize(640, 480));
+    EXPECT_THROW(TMasterForm::WriteScreenshot(shot, s.user.file("no/such/dir/x.jpg")), IoError);
+}
+
+TEST(MainWindow, SideBarCommands) {
+    Shell s;
+    std::vector<QString> opened;
+    TMasterForm::SetOpener([&](const QString& t) { opened.push_back(t); });
+    s.master->careerClick();
+    s.master->scenariosClick();
+    s.master->OpenConfiguredPage(0);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[1].endsWith("editor/Palvido.exe"));
+    EXPECT_EQ(opened[2], QString::fromLatin1(pages::Web));
+    ScriptedAnswerer answers;
+    s.master->diaryClick();
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].text, "Manažerský deník lze otevřít pouze v rozehrané hře.");
+}
+
+TEST(CrashReporting, StageCodesAreCut) {
+    SetCrashLocation("POKR_L3a");
+    EXPECT_EQ(CrashLocation(), "POKR_L3a");
+    SetCrashLocation("ABCDEFGHIJKL");
+    EXPECT_EQ(CrashLocation(), "ABCDEFGHIJ");
+    SetCrashLocation("");
+    std::string text = CrashInstructionText("");
+    EXPECT_NE(text.find("kód \"NORM\", poslední uloženou hru a oba autosavy. Díky!"), std::string::npos);
+    EXPECT_LE(Utf8Length(text), 255);
+}
+
+TEST(CrashReporting, ExceptionShowsBoxMessagesBoxAndAppendsTheLog) {
+    Shell s;
+    std::vector<std::string> sequence;
+    SetCrashBoxAnswerer([&](const CrashBoxSpec& spec) {
+        sequence.push_back("box:" + spec.title.toStdString());
+        EXPECT_EQ(spec.buttons, (QStringList{"Uložit chybový log", "Zkusit pokračovat", "Restartovat hru", "Ukončit hru"}));
+        EXPECT_TRUE(spec.text.endsWith("JEN DÍKY REPORTOVÁNÍ OD HRÁČŮ MŮŽEME CHYBY OPRAVOVAT"));
+        return 1;  // try to go on
+    });
+    ScriptedAnswerer answers;
+    InstallCrashReporter();
+    SetCrashLocation("");
+    Game().Career.Season = 3;
+    // The main window is full screen when it happens: the windowed layout comes back first.
+    TMasterForm::SetQuestionAnswerer([](const QString&, const QString&) { return true; });
+    s.master->maxBtnClick();
+    RunGuarded([] { throw RangeError("LeagueTeams[26]"); });
+    EXPECT_FALSE(s.master->FullScreenMode);
+    ASSERT_EQ(sequence.size(), 2u);
+    EXPECT_EQ(sequence[0], "box:Range check error: LeagueTeams[26]");
+    ASSERT_EQ(answers.messages().size(), 2u);
+    EXPECT_EQ(answers.messages()[0].title, "CHYBA PROGRAMU");
+    EXPECT_EQ(answers.messages()[1].title, "Instrukce");
+    EXPECT_NE(answers.messages()[1].text.find("\"NORM\""), std::string::npos);
+    QFile log(QString::fromStdString(ResolvePath(ErrorLogFile())));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QByteArray text = log.readAll();
+    EXPECT_EQ(text.count("exception message"), 1) << "one report per exception";
+    EXPECT_TRUE(text.contains("navesti            : \r\n"));
+    EXPECT_TRUE(text.contains("sezona             : 3"));
+    EXPECT_TRUE(text.contains("verze              : 20.7"));
+    // A silent abort shows nothing.
+    RunGuarded([] { throw SilentAbort{}; });
+    EXPECT_EQ(sequence.size(), 2u);
+    // Before the title screen was shown nothing is shown.
+    GameErrorBoxActive = false;
+    RunGuarded([] { throw GameError("x"); });
+    EXPECT_EQ(sequence.size(), 2u);
+    SetCrashBoxAnswerer({});
+    SetExceptionHandler({});
+}
+
+TEST(CrashReporting, RestartAndCloseRunTheirActions) {
+    Shell s;
+    int restarts = 0, closes = 0;
+    SetCrashActions([&] { ++restarts; }, [&] { ++closes; });
+    int answer = 2;
+    SetCrashBoxAnswerer([&](const CrashBoxSpec&) { return answer; });
+    auto error = std::make_exception_ptr(GameError("a"));
+    EXPECT_EQ(ReportException(error), CrashChoice::Restart);
+    answer = 3;
+    EXPECT_EQ(ReportException(error), CrashChoice::Close);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(closes, 1);
+    SetCrashActions({}, {});
+    SetCrashBoxAnswerer({});
+}

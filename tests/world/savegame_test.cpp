@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "common/tempdir.h"
+#include "platform/core/asker.h"
+#include "platform/core/paths.h"
+#include "shell/folders.h"
+#include "world/savegame.h"
+#include "world/savegame_io.h"
+#include "world/scrambled.h"
+#include "world/savegame_fixture.h"
+
+using namespace tlv;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) { return ReadWholeFile(path); }
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+// What a test compares of a loaded world, beside the bytes of a second save.
+struct Snapshot {
+    RArray<Ttym, 0, 25> teams;
+    Ttym national;
+    TCareer career;
+    TMatchRecord superCup;
+    TScenarioState scenario;
+    std::vector<std::string> cacheKeys;
+    std::vector<std::string> fileKeys;
+    TDiaryTexts diary;
+    static std::unique_ptr<Snapshot> Take() {
+        GameState& g = Game();
+        return std::unique_ptr<Snapshot>(new Snapshot{g.LeagueTeams, g.NationalTeam, g.Career, g.SuperCupMatch, g.ScenarioState,
+                                                      g.TeamCache.keys(), FileCache::Instance().Keys(), DiaryTexts()});
+    }
+};
+
+class SaveGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolder(program_.path());
+        QDir().mkpath(QString::fromStdString(program_.path() + "/update/data"));
+        WriteBytes(program_.path() + "/update/data/ligy.tlv", "data of the update folder");
+        SetUserFolder(user_.path());
+    }
+    void TearDown() override { ResetGame(); }
+    std::string file(const std::string& name) const { return user_.file(name); }
+
+    tlvtest::TempDir program_, user_;
+};
+
+}  // namespace
+
+TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
+    for (uint32_t seed : {1u, 7u, 42u}) {
+        tlvtest::BuildVariedGame(seed, seed == 7 ? 24 : 16);
+        Game().ScenarioState.Active = true;
+        Game().ScenarioState.Text1Lines = {"Cíl scénáře", ""};
+        Game().ScenarioState.GoalCount = 2;
+        Game().ScenarioState.Goals[2].Keyword = "penize";
+        Game().ScenarioState.Goals[2].Met = true;
+        const std::string first = BuildSaveImage();
+        const auto before = Snapshot::Take();
+        WriteSaveFile(file("hra.svc"));
+        EXPECT_TRUE(ReadBytes(file("hra.svc")) == first);
+
+        ResetGame();
+        FileCache::Instance().Clear();
+        DiaryTexts() = {};
+        ReadSaveFile(file("hra.svc"));
+        EXPECT_TRUE(BuildSaveImage() == first) << "seed " << seed;
+        const auto after = Snapshot::Take();
+        for (int s = 1; s <= 24; ++s) EXPECT_TRUE(after->teams[s] == before->teams[s]) << "slot " << s;
+        EXPECT_TRUE(after->teams[0] == Ttym{});  // slot 0 is rebuilt, not loaded
+        EXPECT_TRUE(after->national == before->national);
+        EXPECT_TRUE(after->career == before->career);
+        EXPECT_TRUE(after->superCup == before->superCup);
+        EXPECT_TRUE(after->scenario == before->scenario);
+        EXPECT_EQ(after->cacheKeys, before->cacheKeys);
+        EXPECT_EQ(after->fileKeys, before->fileKeys);
+        EXPECT_EQ(after->diary, before->diary);
+        GameState& g = Game();
+        EXPECT_EQ(int(g.ExtraSeasonDays), g.NationalCupTeams[0] > 0 ? 1 : 0);
+        EXPECT_EQ(g.TeamNamesByKey.get("abc2"), "Klub 2");
+        EXPECT_EQ(g.TeamKitsByName.get("Cizí 3"), "xyz3;jinedresy");
+        EXPECT_EQ(g.TeamKitsByName.get("Klub 1"), "abc1;abcdresy");
+    }
+}
+
+TEST_F(SaveGameTest, LeagueEntriesKeepWhatTheFileDoesNotCarry) {
+    tlvtest::BuildVariedGame(3);
+    WriteSaveFile(file("hra.svc"));
+    // The start-up read the other teams' country codes; the save does not carry them.
+    ResetGame();
+    FileCache::Instance().Clear();
+    Game().Leagues.setLength(3);
+    Game().Leagues[2].Teams.setLength(6);
+    Game().Leagues[2].Teams[4].CountryCode = "qqq";
+    ReadSaveFile(file("hra.svc"));
+    EXPECT_EQ(Game().Leagues[2].Teams[4].CountryCode, "qqq");
+    EXPECT_EQ(Game().Leagues[2].Teams[4].Key, "xyz4");
+}
+
+TEST_F(SaveGameTest, DamagedFilesAreRefusedAndLeaveTheGameAsItWas) {
+    tlvtest::BuildVariedGame(5);
+    WriteSaveFile(file("good.svc"));
+    const std::string good = ReadBytes(file("good.svc"));
+
+    // Another game is running when the damaged files are tried.
+    tlvtest::BuildVariedGame(6);
+    const std::string running = BuildSaveImage();
+    const auto before = Snapshot::Take();
+
+    std::string garbage = good;
+    garbage.insert(good.size() / 2, "\x7f\x01garbage\x02");
+    std::string overwritten = good;
+    for (std::size_t k = good.size() / 3; k < good.size() / 3 + 40; ++k) overwritten[k] = '\x05';
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"header only", good.substr(0, 40)},
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"last byte missing", good.substr(0, good.size() - 1)},
+        {"garbage inserted", garbage},
+        {"garbage over the data", overwritten},
+        {"bytes after the end", good + "x"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        WriteBytes(file("bad.svc"), bytes);
+        EXPECT_THROW(ReadSaveFile(file("bad.svc")), SaveFileError) << what;
+        {
+            std::string now = BuildSaveImage();
+            std::size_t k = 0;
+            while (k < now.size() && k < running.size() && now[k] == running[k]) ++k;
+            EXPECT_TRUE(now == running) << what << " differs at " << k << " of " << running.size() << " / " << now.size();
+        }
+        const auto after = Snapshot::Take();
+        EXPECT_EQ(after->cacheKeys, before->cacheKeys) << what;
+        EXPECT_EQ(after->fileKeys, before->fileKeys) << what;
+        EXPECT_TRUE(after->scenario == before->scenario) << what;
+        EXPECT_EQ(after->diary, before->diary) << what;
+    }
+    // The load command gives one message and reports the failure.
+    ScriptedAnswerer answers;
+    WriteBytes(file("bad.svc"), good.substr(0, good.size() / 2));
+    EXPECT_EQ(LoadGame(file("bad.svc")), LoadOutcome::Failed);
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].title, "Chyba při nahrávání hry");
+    EXPECT_NE(answers.messages()[0].text.find("končí předčasně"), std::string::npos);
+    EXPECT_TRUE(Game().GameReady);
+    EXPECT_FALSE(Game().GameInProgress);
+    EXPECT_TRUE(BuildSaveImage() == running);
+    // The intact file loads.
+    EXPECT_EQ(LoadGame(file("good.svc")), LoadOutcome::Loaded);
+    EXPECT_TRUE(Game().GameInProgress);
+}
+
+TEST_F(SaveGameTest, AnotherUpdateFolderIsRefusedBeforeAnythingIsRead) {
+    tlvtest::BuildVariedGame(9);
+    WriteSaveFile(file("hra.svc"));
+    const std::string running = BuildSaveImage();
+    const std::string data = program_.path() + "/update/data/ligy.tlv";
+    WriteBytes(data, "data of the update folder, changed");
+    ScriptedAnswerer answers;
+    EXPECT_EQ(LoadGame(file("hra.svc")), LoadOutcome::Incompatible);
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].title, "Chyba v kompatibilitě");
+    EXPECT_EQ(answers.messages()[0].buttons, (std::vector<std::string>{"OK"}));
+    EXPECT_NE(answers.messages()[0].text.find("jiným obsahem adresáře \"update\""), std::string::npos);
+    EXPECT_TRUE(BuildSaveImage() == running);
+    // Restored, the same file loads.
+    WriteBytes(data, "data of the update folder");
+    EXPECT_EQ(LoadGame(file("hra.svc")), LoadOutcome::Loaded);
+}
+
+TEST_F(SaveGameTest, AFailedSaveKeepsThePreviousFile) {
+    tlvtest::BuildVariedGame(11);
+    const std::string target = SaveFolder() + "/hra.svc";
+    WriteBytes(target, "the previous save");
+    // A byte field that cannot hold its value stops the writer part-way.
+    Game().LeagueTeams[2].Friendlies[4].Sides[1].Players[3].Mark = 200;
+    ScriptedAnswerer answers;
+    EXPECT_FALSE(SaveGame(target));
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].text.rfind("Chyba pri ukladani hry: ", 0), 0u);
+    EXPECT_EQ(ReadBytes(target), "the previous save");
+    EXPECT_EQ(QDir(QString::fromStdString(SaveFolder())).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(Game().GameReady);
+    // Mended, the save replaces the file.
+    Game().LeagueTeams[2].Friendlies[4].Sides[1].Players[3].Mark = 9;
+    EXPECT_TRUE(SaveGame(target));
+    EXPECT_TRUE(ReadBytes(target) == BuildSaveImage());
+}
+
+TEST_F(SaveGameTest, AutosavesWriteOnlyWhenTheirOptionIsOn) {
+    tlvtest::BuildVariedGame(12);
+    Autosave(AutosaveSeasonEnd, false);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(UserFilePath(AutosaveSeasonEnd))));
+    Autosave(AutosaveSeasonEnd, true);
+    Autosave(AutosaveRound, true);
+    EXPECT_TRUE(ReadBytes(UserFilePath(AutosaveSeasonEnd)) == BuildSaveImage());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(user_.path() + "/savegames/autosave_kolo.svc")));
+}
+
+TEST(SaveFields, ConditionTextAndBooleans) {
+    SaveWriter w;
+    w.S(std::string("87,5"));  // a save of a machine with a decimal comma
+    w.D(87.5);
+    w.D(1.0 / 3.0);
+    w.B(2);
+    w.B(2);
+    w.B(1);
+    std::string bytes = w.take();
+    SaveReader r(bytes);
+    double a = 0, b = 0, c = 0;
+    r.D(a);
+    r.D(b);
+    r.D(c);
+    EXPECT_EQ(a, 87.5);
+    EXPECT_EQ(b, 87.5);
+    EXPECT_EQ(c, 1.0 / 3.0);
+    bool t = false, o = true, o1 = false;
+    r.T(t);
+    r.Opt(o);
+    r.Opt(o1);
+    EXPECT_TRUE(t);    // any byte but 0 is true
+    EXPECT_FALSE(o);   // an option is true only for 1
+    EXPECT_TRUE(o1);
+    EXPECT_TRUE(r.atEnd());
+    int more = 0;
+    EXPECT_THROW(more = r.byte(), SaveFileError);
+    (void)more;
+}
+
+TEST(SaveFields, PointsPercentKeepsItsLowByte) {
+    Ttym t;
+    t.PointsPercent = 300;  // 300 = 0x12C: the byte 0x2C
+    SaveWriter w;
+    saveforms::StoredClub(w, t, true);
+    std::string bytes = w.take();
+    SaveReader r(bytes);
+    Ttym back;
+    saveforms::StoredClub(r, back, true);
+    EXPECT_EQ(back.PointsPercent, 44);
+}
+
+TEST_F(SaveGameTest, ResaveCommandGivesTheSameBytes) {
+    for (uint32_t seed : {21u, 22u}) {
+        tlvtest::BuildVariedGame(seed, 24);
+        WriteSaveFile(file("in.svc"));
+        QProcess dev;
+        dev.start(TALVORA_DEV, {"resave", QString::fromStdString(file("in.svc")), QString::fromStdString(file("out.svc")),
+                                "--program", QString::fromStdString(program_.path())});
+        ASSERT_TRUE(dev.waitForFinished(60000));
+        EXPECT_EQ(dev.exitCode(), 0) << dev.readAllStandardError().toStdString();
+        EXPECT_TRUE(ReadBytes(file("in.svc")) == ReadBytes(file("out.svc"))) << seed;
+    }
+    // A damaged save: a clear error, no output.
+    WriteBytes(file("cut.svc"), ReadBytes(file("in.svc")).substr(0, 5000));
+    QProcess dev;
+    dev.start(TALVORA_DEV, {"resave", QString::fromStdString(file("cut.svc")), QString::fromStdString(file("cut-out.svc")),
+                            "--program", QString::fromStdString(program_.path())});
+    ASSERT_TRUE(dev.waitForFinished(60000));
+    EXPECT_EQ(dev.exitCode(), 1);
+    const std::string err = dev.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("končí předčasně"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("cut-out.svc"))));
+}
