@@ -6,12 +6,16 @@
 // nobody registered is skipped.
 #include "platform/core/asker.h"
 #include "shell/screens/startup.h"
+#include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
+#include "world/screens/chooserscreen.h"
 
 namespace talvora {
 
 void RegisterForms() {
     tlv::RegisterCareerScreens();
+    tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
+    tlv::RegisterChooserScreen();
 }
 
 }  // namespace talvora

@@ -370,7 +370,7 @@ void ChooserShowSquad() {
         S.TeamScreenMode = "jinytymv";
         Reprice(S.WorkTeam, c.SelectedLeague == S.LeagueCount ? int(S.WorkTeam.Level) : int(l.EconomyLevel));
     } else {
-        LoadTeamFromFile("update\\tymy\\" + l.Key.str() + "tymy.tlv", l.Teams[c.ItemIndex + 1].Key.str(), S.WorkTeam);
+        S.WorkTeam = LoadTeamFromFile("update\\tymy\\" + l.Key.str() + "tymy.tlv", l.Teams[c.ItemIndex + 1].Key.str());
         S.TeamScreenMode = "ukaz";
     }
     S.TeamScreenLeague = l.Key.str();

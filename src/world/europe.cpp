@@ -207,8 +207,7 @@ void InventFinalTables() {
         const Tliga& lg = S.Leagues[l];
         std::vector<Scored> v;
         for (int b = 1; b <= lg.TeamCount; ++b) {
-            Ttym t;
-            LoadTeamFromFile("update\\tymy\\" + lg.Key.str() + "tymy.tlv", lg.Teams[b].Key, t);
+            const Ttym t = LoadTeamFromFile("update\\tymy\\" + lg.Key.str() + "tymy.tlv", lg.Teams[b].Key.str());
             S.WorkTeam = t;
             v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
         }

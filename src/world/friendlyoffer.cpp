@@ -16,7 +16,7 @@ bool AnswerFriendlyOffer(int league, int itemIndex, const std::string& itemName)
     const Tliga& L = S.Leagues[league];
     const Tliga& P = S.CurrentLeague;
     const bool inPlayed = L.Key.str() == P.Key.str();
-    const std::string key = TeamKeyInLeague(L.Key, itemName);
+    const std::string key = TeamKeyInLeague(L.Key.str(), itemName);
     const int slot = S.FriendlySlot;
     int o = itemIndex + 1;
     if (inPlayed && !IsNationalTeamSelected() && S.UserTeamSlot <= itemIndex + 1) o = itemIndex + 2;

@@ -140,9 +140,7 @@ void SetUpLeagueClubs() {
             S.CurrentLeague.BudgetRatioNum = 1;
             S.CurrentLeague.BudgetRatioDen = 1;
         }
-        Ttym out;
-        InitTeamEconomy(t, S.CurrentLeague, s, out);
-        t = out;
+        t = InitTeamEconomy(t, S.CurrentLeague, s);
     }
 }
 

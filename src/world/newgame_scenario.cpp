@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
+#include "world/names_format.h"
 #include "world/rules.h"
 #include "world/squadfill.h"
 #include "world/teamcache.h"

@@ -11,6 +11,7 @@
 #include "world/lookup.h"
 #include "world/newgame.h"
 #include "world/newgame_scenario.h"
+#include "world/teamcache.h"
 
 using namespace tlv;
 
@@ -170,8 +171,11 @@ TEST(ScenarioBody, SkipsEntriesThatWouldLosePlayers) {
     EXPECT_EQ(FindPlayerSlot(S.LeagueTeams[1], "Extra ,Man"), 0);
     // Club 2 keeps B ,Two5 (the full club could not take him) and lost B ,Two3, without a gap.
     EXPECT_GT(FindPlayerSlot(S.LeagueTeams[2], "B ,Two5"), 0);
-    EXPECT_EQ(Players(S.LeagueTeams[2]), 15);
-    EXPECT_EQ(S.LeagueTeams[2].playerCount(), 15);
+    // The squad re-sort may add generated players for missing positions, but leaves no gap.
+    EXPECT_EQ(Players(S.LeagueTeams[2]), S.LeagueTeams[2].playerCount());
+    int own = 0;
+    for (int j = 1; j <= 30; ++j) own += S.LeagueTeams[2].Players[j].Name.str().rfind("B ,Two", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(own, 15);
     EXPECT_EQ(FindPlayerSlot(S.LeagueTeams[2], "B ,Two3"), 0);
     EXPECT_TRUE(S.LeagueTeams[0].Players[0].Name.empty());
 }

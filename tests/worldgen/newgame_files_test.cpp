@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <set>
 
 #include "common/tempdir.h"
@@ -17,11 +18,20 @@ namespace {
 const char* const kRules[] = {"fixture tables", "final stadiums", "title holders",
                               "european stages", "national qualifying", "scenarios"};
 
-std::vector<std::string> MyFailures(const std::vector<std::string>& all) {
+// Runs the checker in its own process (the game's readers keep caches that a
+// check in this process would leave behind) and returns the failures of the
+// new-game rules, each as "rule: message".
+std::vector<std::string> MyFailures(const std::string& root) {
+    QProcess p;
+    p.start(TALVORA_DEV, {"check", QString::fromStdString(root)});
+    p.waitForFinished(300000);
     std::vector<std::string> out;
-    for (const auto& f : all)
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).split('\n')) {
+        std::string f = line.toStdString();
+        if (f.rfind("FAIL ", 0) == 0) f = f.substr(5);
         for (const char* r : kRules)
             if (f.rfind(std::string(r) + ":", 0) == 0) out.push_back(f);
+    }
     return out;
 }
 
@@ -37,7 +47,7 @@ void CopyTree(const QString& from, const QString& to) {
 }  // namespace
 
 TEST(NewGameFiles, GeneratedWorldPassesTheRules) {
-    const auto failures = MyFailures(worldgen::Check(TALVORA_PROGRAM_FOLDER));
+    const auto failures = MyFailures(TALVORA_PROGRAM_FOLDER);
     for (const auto& f : failures) ADD_FAILURE() << f;
 }
 
@@ -47,7 +57,7 @@ TEST(NewGameFiles, BrokenFilesFailTheirRules) {
         CopyTree(QString(TALVORA_PROGRAM_FOLDER) + "/" + sub, QString::fromStdString(dir.path()) + "/" + sub);
     tlv::DataFile::WriteFile(dir.path() + "/update/data/stadiony.tlv", {"Malý", "1000"});
     tlv::DataFile::WriteFile(dir.path() + "/update/repre/mskval.tlv", {"96", "kvalsvet", "90"});
-    const auto failures = MyFailures(worldgen::Check(dir.path()));
+    const auto failures = MyFailures(dir.path());
     std::set<std::string> rules;
     for (const auto& f : failures) rules.insert(f.substr(0, f.find(':')));
     EXPECT_TRUE(rules.count("final stadiums"));

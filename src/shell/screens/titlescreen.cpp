@@ -12,6 +12,9 @@
 #include "shell/crash.h"
 #include "shell/folders.h"
 #include "shell/screens/animgif.h"
+#include "shell/screens/fonts.h"
+#include "shell/screens/masterform.h"
+#include "shell/screens/startup.h"
 #include "shell/title.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
@@ -22,8 +25,6 @@ namespace tlv {
 namespace {
 
 const char* const kFontFiles[] = {"arialn.ttf", "arialnb.ttf", "impact.ttf", "smalle.ttf", "smallf.ttf", "wingding.ttf"};
-const char* const kFontNames[] = {"Times New Roman", "Arial", "Arial Narrow", "Impact", "Small Fonts", "MS Sans Serif",
-                                  "Wingdings"};
 const char* const kButtonNames[6] = {"nova", "scenar", "nahrat", "historie", "credits", "konec"};
 
 // The game's web pages: four social pages and the game's own page.
@@ -49,26 +50,25 @@ std::function<void()>& TitleLoadGameHandler() {
 
 QStringList InstallGameFonts() {
     for (const char* f : kFontFiles) RegisterFontFile(QString::fromStdString(ResolvePath(std::string("Fonts\\") + f)));
-    // Families the layouts name, mapped onto free families where they are not installed.
-    std::vector<FontMapping> maps = {
-        {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-        {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-        {"Arial Narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans"}},
-        {"Impact", {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"}},
-        {"Small Fonts", {"DejaVu Sans", "Liberation Sans"}},
-        {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
-        {"Wingdings", {"DejaVu Sans"}},
-    };
-    InstallFontSubstitutions(maps);
+    InstallGameFontSubstitutions();
     QStringList missing;
-    for (const char* n : kFontNames)
-        if (!FontFamilyAvailable(n)) missing << n;
+    for (const QString& n : GameFontNames())
+        if (!GameFontAvailable(n)) missing << n;
     return missing;
 }
 
 void ShowMainMenuAfterTitle() {
     if (ScreenRegistered("Thlmenuf")) {
         OpenScreen("Thlmenuf");
+        return;
+    }
+    if (QWidget* menu = StartupForm("Thlmenuf")) {
+        if (QWidget* panel = PopupHost::contentPanel()) {
+            menu->setParent(panel);
+            menu->move(0, 0);
+        }
+        menu->show();
+        menu->raise();
         return;
     }
     auto* screen = new EmptyMainScreen;
@@ -122,6 +122,15 @@ Tmf::Tmf(QWidget* parent) : ScreenForm(parent) {
 
 void Tmf::loadBaseDataOnce() {
     if (loaded_) return;
+    // The busy screen and the main menu live in the content panel, black.
+    if (TMasterForm* m = MasterForm())
+        for (const char* n : {"Tioform", "Thlmenuf"})
+            if (QWidget* w = StartupForm(n)) {
+                w->setParent(m->ContentPanel);
+                w->move(0, 0);
+                w->setStyleSheet("background: black;");
+                w->hide();
+            }
     GameErrorBoxActive = true;
     for (const QString& name : InstallGameFonts())
         ShowGameMessage("Upozornění",

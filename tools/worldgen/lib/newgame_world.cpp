@@ -42,15 +42,17 @@ FileWorld ReadGeneratedWorld(const std::string& root) {
         w.leagues.push_back(l);
     }
     for (FileLeague& l : w.leagues) {
-        const tlv::DataFile info = tlv::DataFile::Read(path("update\\ligy\\" + l.key + "info.tlv"));
-        // Lines after the count: 3 ignored, 4 ignored, 5 TeamCount, ... (numbered as the file's fields).
-        auto field = [&info](int n) -> const std::string& { return info.Lines.at(std::size_t(n - 3)); };
-        l.teamCount = tlv::StrToInt(field(5));
-        l.upper = field(9);
-        l.lower = field(10);
-        l.countryName = field(11);
-        l.economy = tlv::StrToInt(field(17));
-        l.meetings = tlv::StrToInt(field(18));
+        // The information file: header, an Integer read over, then its fields.
+        tlv::ScrambledFileReader info(path("update\\ligy\\" + l.key + "info.tlv"));
+        std::vector<std::string> field(19);
+        for (int n = 1; n <= 18; ++n) field[std::size_t(n)] = info.ReadLine();
+        info.RequireNotPastEnd("update\\ligy\\" + l.key + "info.tlv");
+        l.teamCount = tlv::StrToInt(field[5]);
+        l.upper = field[9];
+        l.lower = field[10];
+        l.countryName = field[11];
+        l.economy = tlv::StrToInt(field[17]);
+        l.meetings = tlv::StrToInt(field[18]);
         tlv::ScrambledFileReader f(path("update\\tymy\\" + l.key + "tymy.tlv"));
         f.ReadLine();
         for (int c = 0; c < l.teamCount; ++c) {
