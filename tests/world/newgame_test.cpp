@@ -2,6 +2,8 @@
 // the same seed gives the same world, and the invariants of the build hold.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -340,4 +342,32 @@ TEST(ExpectedPositions, RankByTheEleven) {
     EXPECT_EQ(int(S.LeagueTeams[1].ExpectedPosition), 3);
     EXPECT_EQ(int(S.LeagueTeams[4].ExpectedPosition), 4);
     EXPECT_EQ(int(S.Career.ExpectedPosition), 2);
+}
+
+namespace {
+std::string DevNewGame(const QStringList& args) {
+    QProcess p;
+    p.start(TALVORA_DEV, QStringList{"newgame", "--root", TALVORA_PROGRAM_FOLDER} + args);
+    p.waitForFinished(300000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+}
+}  // namespace
+
+TEST(NewGameCommand, SameSeedSameReport) {
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    ResetGame();
+    LoadTitleData();
+    std::string league;
+    for (int l = 1; l < Game().LeagueCount && league.empty(); ++l)
+        if (Game().Leagues[l].Key.str()[3] == '1') league = Game().Leagues[l].Key.str();
+    const QString key = QString::fromStdString(league);
+    const std::string a = DevNewGame({"--league", key, "--club", "2", "--seed", "42"});
+    for (const char* section : {"club: ", "board: ", "clubs:", "round 1:", "national cup", "super cup: ", "finals: ",
+                                "Champions League, first qualifying round:", "qualifiers:", "news:"})
+        EXPECT_NE(a.find(section), std::string::npos) << section;
+    EXPECT_EQ(DevNewGame({"--league", key, "--club", "2", "--seed", "42"}), a);
+    EXPECT_NE(DevNewGame({"--league", key, "--club", "2", "--seed", "43"}), a);
+    // A scenario game from the command line.
+    EXPECT_NE(DevNewGame({"--league", key, "--club", "1", "--scenario", "3", "--seed", "42"}).find("club: "), std::string::npos);
 }
