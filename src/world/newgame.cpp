@@ -304,13 +304,13 @@ void CacheWorkingFiles() {
 
 void LoadPictureCaches() {
     auto& S = Game();
-    const std::string kits = ResolvePath("update\\dresy\\");
-    LoadCrestArchive(kits + "/" + S.CurrentLeague.CountryCode.str() + "dresy", 23);
+    const std::string kits = KitsPath.empty() ? BelowProgramFolder("update\\dresy\\") : KitsPath;
+    LoadCrestArchive(kits + S.CurrentLeague.CountryCode.str() + "dresy", 23);
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const std::string key = S.Leagues[l].Key;
-        if (key.size() >= 4 && key[3] == '1') LoadCrestArchive(kits + "/" + S.Leagues[l].CountryCode.str() + "dresy", 16);
+        if (key.size() >= 4 && key[3] == '1') LoadCrestArchive(kits + S.Leagues[l].CountryCode.str() + "dresy", 16);
     }
-    LoadCrestArchive(kits + "/jinedresy", 16);
+    LoadCrestArchive(kits + "jinedresy", 16);
     LoadNationalTeams();
     LoadScenarioCrests();
 }
@@ -333,6 +333,7 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     BusyScope busy;
     // 3
     S.UpdateCode = ComputeUpdateChecksum(ResolvePath("update"));
+    S.UpdateCodeGuard = UpdateCodeGuardOf(S.UpdateCode);
     // 4
     std::unique_ptr<ScenarioBody> scenario;
     if (choice.scenario > 0) scenario = OpenScenarioForBuild(choice.scenario);

@@ -15,6 +15,7 @@
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/newgame.h"
+#include "world/savegame.h"
 
 namespace {
 
@@ -44,10 +45,11 @@ int NewGame(const dev::Args& args) {
     const std::string scenario = dev::OptionValue(args, "--scenario", "0");
     const std::string seed = dev::OptionValue(args, "--seed");
     const std::string root = dev::OptionValue(args, "--root");
+    const std::string save = dev::OptionValue(args, "--save");
     int clubNumber = 0, scenarioNumber = 0, seedValue = 0;
     if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || !TryStrToInt(scenario, scenarioNumber) ||
         (!seed.empty() && !TryStrToInt(seed, seedValue))) {
-        std::fprintf(stderr, "usage: talvora-dev newgame --league KEY --club N [--scenario N] [--seed S] [--root DIR]\n");
+        std::fprintf(stderr, "usage: talvora-dev newgame --league KEY --club N [--scenario N] [--seed S] [--root DIR] [--save FILE]\n");
         return 2;
     }
     if (!root.empty()) SetProgramFolder(root);
@@ -126,10 +128,14 @@ int NewGame(const dev::Args& args) {
     for (int i = 1; i <= 10; ++i)
         if (!S.NewsLines[i].empty()) Line("  " + S.NewsLines[i].str());
     for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
+    if (!save.empty()) {
+        WriteSaveFile(save);
+        Line("saved: " + save);
+    }
     return 0;
 }
 
-dev::Command reg("newgame", "--league KEY --club N [--scenario N] [--seed S] [--root DIR]: builds a new game headless",
+dev::Command reg("newgame", "--league KEY --club N [--scenario N] [--seed S] [--root DIR] [--save FILE]: builds a new game headless",
                  &NewGame);
 
 }  // namespace
