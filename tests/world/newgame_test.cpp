@@ -16,6 +16,7 @@
 #include "world/calendar.h"
 #include "world/gamestate.h"
 #include "world/newgame.h"
+#include "world/qualifying.h"
 
 using namespace tlv;
 
@@ -370,4 +371,58 @@ TEST(NewGameCommand, SameSeedSameReport) {
     EXPECT_NE(DevNewGame({"--league", key, "--club", "2", "--seed", "43"}), a);
     // A scenario game from the command line.
     EXPECT_NE(DevNewGame({"--league", key, "--club", "1", "--scenario", "3", "--seed", "42"}).find("club: "), std::string::npos);
+}
+
+TEST_F(NewGameTest, QualifyingOfTheHolderPlaysTheTeamsWithAByeAndTheHost) {
+    const int league = TopDivisions().front();
+    ASSERT_EQ(Build(league, 0, 21), NewGameResult::Built);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode.str();
+    // The user's country holds the World Cup; another league country hosts it.
+    std::string host;
+    for (int l = 1; l < S.LeagueCount && host.empty(); ++l)
+        if (S.Leagues[l].CountryCode.str() != own) host = S.Leagues[l].CountryCode.str();
+    S.TournamentCode = "ks";
+    S.WorldCupHolder.CountryCode = own;
+    S.TournamentHostsA[1].HostCode = host;
+    S.TournamentHostA = 1;
+    FixedSeedScope fixed(5);
+    SetUpNationalQualifying();
+    EXPECT_EQ(int(S.TournamentHostFlag[0]), 0);  // not drawn
+    int fives = 0, rows = 0;
+    for (int g = 1; g <= 16; ++g) {
+        const int n = S.EuroQualifierGroupSizes[g];
+        EXPECT_TRUE(n == 5 || n == 6) << "group " << g << " has " << n;
+        fives += n == 5 ? 1 : 0;
+        rows += n;
+        for (int r = 1; r <= 6; ++r) {
+            const std::string c = S.EuroQualifierGroups[g][r].CountryCode.str();
+            EXPECT_NE(c, own);
+            EXPECT_NE(c, host);
+            EXPECT_EQ(c.empty(), r > n);
+        }
+        // A group of five has its missing first-day pair filled from pair 3.
+        if (n == 5) EXPECT_TRUE(S.EuroQualifierFixtures[g][3].HomeCode.empty());
+    }
+    EXPECT_EQ(rows, 94);
+    EXPECT_EQ(fives, 2);
+    int againstHost = 0;
+    std::vector<int> hostSlots;
+    for (int d = 1; d <= 10; ++d) {
+        const auto& q = S.QualifierGroups[d];
+        ASSERT_FALSE(q.Teams[1].CountryCode.empty()) << d;
+        const bool home = q.Teams[1].CountryCode.str() == own;
+        const std::string opp = home ? q.Teams[2].CountryCode.str() : q.Teams[1].CountryCode.str();
+        if (opp == host) {
+            ++againstHost;
+            EXPECT_EQ(int(q.HostClubSlot), 0);
+        } else if (home) {
+            EXPECT_GT(int(q.HostClubSlot), 0);
+            hostSlots.push_back(q.HostClubSlot);
+        }
+    }
+    EXPECT_EQ(againstHost, 2);  // match days 5 and 10
+    // Home grounds follow the order of capacities, the largest on the earliest day.
+    for (std::size_t k = 1; k < hostSlots.size(); ++k)
+        EXPECT_GE(S.LeagueTeams[hostSlots[k - 1]].Capacity, S.LeagueTeams[hostSlots[k]].Capacity);
 }
