@@ -2,7 +2,8 @@
 // brings the first copy's window to the front and ends. The forms that live
 // for the whole run are created in the game's order, then the event loop
 // runs; every exception that reaches it goes to the crash reporter.
-#include <QIcon>
+#include <QProcess>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/core/paths.h"
@@ -28,13 +29,31 @@ int main(int argc, char** argv) {
     tlv::SingleInstanceGuard guard(QStringLiteral("TALVORA_RUNNING"));
     if (guard.acquire() == tlv::SingleInstanceGuard::Result::AlreadyRunning) return 0;
 
+    // Restarting from the crash box: the new copy must find the guard free.
+    tlv::SetCrashActions(
+        [&guard] {
+            guard.release();
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+            std::exit(0);
+        },
+        [&guard] {
+            guard.release();
+            std::exit(1);
+        });
+
     QApplication::setApplicationName(QStringLiteral("Talvora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvora"));
     tlv::SetProductCaption(QStringLiteral("Talvora"));
     tlv::InstallGameFontSubstitutions();
     tlv::InstallGameMessageBox();
-    tlv::InstallCrashReporter();
 
+    // Until the event loop runs, a failure (creating the forms, the first show
+    // of the window and the title screen) is the reporter's alone, and the
+    // program does not go on.
+    std::exception_ptr startFailure;
+    tlv::SetExceptionHandler([&startFailure](std::exception_ptr e) {
+        if (!startFailure) startFailure = e;
+    });
     tlv::TMasterForm* master = nullptr;
     try {
         tlv::SetArchivePaths(tlv::ProgramFolder(), tlv::TempFolder());
@@ -44,10 +63,13 @@ int main(int argc, char** argv) {
         QObject::connect(&guard, &tlv::SingleInstanceGuard::activateRequested, master, [master] { tlv::BringWindowToFront(master); });
         master->show();
     } catch (...) {
-        // Before the event loop runs, a failure is the reporter's alone.
-        tlv::ReportException(std::current_exception());
+        startFailure = std::current_exception();
+    }
+    if (startFailure) {
+        tlv::ReportException(startFailure);
         return 1;
     }
+    tlv::InstallCrashReporter();
     const int code = app.exec();
     tlv::DestroyStartupForms();
     tlv::FreePictureCaches();

@@ -154,8 +154,8 @@ TableView LeagueTableView(const std::string& mode) {
             third = avg(int(p.MarkSum));
             last = p.Nationality.str();
         }
-        row.cells = {std::to_string(e.rank) + ".", PlayerFullName(p.Name), third, std::to_string(m), club.ShortName.str(),
-                     PositionLetter(p.Position), std::to_string(int(p.FS)), std::to_string(int(p.TS)), last};
+        row.cells = {std::to_string(e.rank) + ".", PlayerFullName(p.Name.str()), third, std::to_string(m), club.ShortName.str(),
+                     PositionLetter(p.Position.str()), std::to_string(int(p.FS)), std::to_string(int(p.TS)), last};
         v.rows.push_back(row);
     }
     if (!v.rows.empty()) v.selectedRow = 1;
@@ -195,6 +195,23 @@ TableView RoundFixturesView(int r) {
         }
         v.rows.push_back(row);
     }
+    return v;
+}
+
+TableView QualifierFixturesView() {
+    auto& g = Game();
+    TableView v;
+    v.header = {"Domácí tým", "Hostující tým", "V"};
+    v.heading = "Reprezentační zápasy";
+    for (int m = 1; m <= 10; ++m) {
+        const TQualifierMatch& q = g.QualifierGroups[m];
+        TableRow row;
+        row.cells = {CountryNameFromCode(q.Teams[1].CountryCode.str()), CountryNameFromCode(q.Teams[2].CountryCode.str()),
+                     q.Capacity > 0 ? std::to_string(int(q.Teams[1].Goals)) + ":" + std::to_string(int(q.Teams[2].Goals))
+                                    : std::string("-:-")};
+        v.rows.push_back(row);
+    }
+    v.selectedRow = std::min(10, int(g.QualifierGroup));
     return v;
 }
 

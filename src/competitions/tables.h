@@ -40,6 +40,9 @@ TableView LeagueTableView(const std::string& mode);
 
 // Fixtures of league round `round` of the current league: home, away, result ("-:-" unplayed).
 TableView RoundFixturesView(int round);
+// The national team's ten qualifier matches: home, away, result ("-:-" unplayed).
+TableView QualifierFixturesView();
+
 // The round the fixtures screen opens on.
 int FixturesStartRound();
 // The round arrows: previous and next round, wrapping over the season.

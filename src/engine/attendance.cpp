@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "platform/core/sbyte.h"

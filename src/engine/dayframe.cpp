@@ -102,7 +102,7 @@ void CheckUserLineup(const LineupCheck& check) {
             if (p.MatchesUnavailable <= 0) continue;
             problem = true;
             if (tell) {
-                std::string name = PlayerFirstName(p.Name) + PlayerSurname(p.Name);
+                std::string name = PlayerFirstName(p.Name.str()) + PlayerSurname(p.Name.str());
                 std::string text = p.Value < 0 ? "%s je na hostování v jiném týmu." : check.unavailableText;
                 ShowGameMessage(check.title, Fmt(text, {name}), {"OK"});
             }
@@ -113,7 +113,7 @@ void CheckUserLineup(const LineupCheck& check) {
                 if (p.Value != 49) continue;
                 problem = true;
                 if (tell)
-                    ShowGameMessage(check.title, Fmt(kYouthEnded, {PlayerFirstName(p.Name) + PlayerSurname(p.Name)}), {"OK"});
+                    ShowGameMessage(check.title, Fmt(kYouthEnded, {PlayerFirstName(p.Name.str()) + PlayerSurname(p.Name.str())}), {"OK"});
             }
         // The computer's fix is as good as it gets: a squad with too few fit
         // players plays as it is.
@@ -207,7 +207,7 @@ void PostMatchMessages(const std::string& dayCode) {
     for (int j = 1; j <= 30; ++j) {
         const Thrac& p = club.Players[j];
         if (p.PlayedInMatch != 1) continue;
-        const std::string name = PlayerFullName(p.Name);
+        const std::string name = PlayerFullName(p.Name.str());
         if (p.Injury == 1)
             TellUser(Fmt("%s se v zápase zranil. Nebude moci nastoupit po dobu jednoho týdne.", {name}), "Zranění");
         else if (p.Injury > 1)
@@ -237,7 +237,7 @@ void TirednessCheck() {
             if (p.Name.empty() || p.Injury > 0 || p.Condition >= 60.0) continue;
             p.Injury = 1;
             if (c == g.UserTeamSlot) {
-                const std::string name = PlayerFullName(p.Name);
+                const std::string name = PlayerFullName(p.Name.str());
                 if (!QueueMessage(Fmt("%s je unaven a nebude moci nastoupit po dobu jednoho týdne.", {name})))
                     ShowGameMessage(name, "Tento hráč je unaven a nebude moci nastoupit po dobu jednoho týdne.", {"OK"});
             }

@@ -198,7 +198,7 @@ void ReleaseYouthTrials() {
             ++shown;
             ShowGameMessage(g.CurrentLeague.Name.str(),
                             Fmt("Dorostenec %s ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.",
-                                {PlayerFirstName(p.Name) + PlayerSurname(p.Name)}),
+                                {PlayerFirstName(p.Name.str()) + PlayerSurname(p.Name.str())}),
                             {"OK"});
         }
         if (!shown) return;

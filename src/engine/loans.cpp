@@ -71,7 +71,7 @@ void EndExpiredLoans() {
                 if (!p.LoanFromClubName.empty() && p.LoanMatchesLeft == 0) {
                     if (c == g.UserTeamSlot)
                         LoanMessage(Fmt("Hráč %s ukončil hostování ve Vašem klubu a vrátil se do týmu %s.",
-                                        {PlayerFullName(p.Name), p.LoanFromClubName.str()}));
+                                        {PlayerFullName(p.Name.str()), p.LoanFromClubName.str()}));
                     Ttym& lender = g.LeagueTeams[0];
                     const Ttym keep = lender;
                     GetTeam(p.LoanFromClub, lender);
@@ -91,17 +91,17 @@ void EndExpiredLoans() {
                         continue;
                     }
                     Ttym& owner = g.LeagueTeams[o];
-                    const int s = FindPlayerSlot(owner, p.Name);
+                    const int s = FindPlayerSlot(owner, p.Name.str());
                     if (s == 0) {
                         ShowGameMessage("Chyba", "Chyba v hostovani.", {"OK"});
                         continue;
                     }
                     if (c == g.UserTeamSlot)
                         LoanMessage(Fmt("Hráč %s ukončil hostování ve Vašem klubu a vrátil se do týmu %s.",
-                                        {PlayerFullName(p.Name), owner.Name.str()}));
+                                        {PlayerFullName(p.Name.str()), owner.Name.str()}));
                     if (o == g.UserTeamSlot)
                         LoanMessage(Fmt("Hráč %s ukončil hostování v klubu %s a vrátil se do Vašeho týmu.",
-                                        {PlayerFullName(p.Name), club.Name.str()}));
+                                        {PlayerFullName(p.Name.str()), club.Name.str()}));
                     const std::string pos = p.Position;
                     p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1) + p.LevelShiftCount * p.LevelShiftStep;
                     p.ContractYears = owner.Players[s].ContractYears;

@@ -1,7 +1,9 @@
 #include "engine/squadcomplete.h"
 
 #include "match/engine/engine.h"
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 #include "platform/core/random.h"
 #include "squad/youthname.h"
 #include "world/gamestate.h"

@@ -36,6 +36,11 @@ std::string Average(double v, int chars) {
 
 }  // namespace
 
+SquadScreenGlobals& SquadScreens() {
+    static SquadScreenGlobals s;
+    return s;
+}
+
 const std::array<const char*, 14> kSquadHeader = {"Jméno hráče", "P", "Stát", "V",  "Cena", "Fs", "Ts",
                                                    "F",           "Ener", "Distanc", "Ž", "Č", "Zn", "Kontrakt"};
 
@@ -143,8 +148,8 @@ SquadRow SquadGridRow(const Ttym& team, int r, const std::string& mode) {
     if (!p.LoanedToClub.empty()) row.font = Win(255, 255, 0);
 
     auto& c = row.cells;
-    c[0] = std::to_string(r) + ". " + PlayerFullName(p.Name) + (p.Name.str() == team.Captain.str() ? " (c)" : "");
-    c[1] = PositionLetter(p.Position);
+    c[0] = std::to_string(r) + ". " + PlayerFullName(p.Name.str()) + (p.Name.str() == team.Captain.str() ? " (c)" : "");
+    c[1] = PositionLetter(p.Position.str());
     c[2] = p.Nationality.str();
     c[3] = std::to_string(int(p.Age));
     if (!p.LoanedToClub.empty()) c[4] = p.LoanedToClub.str();
@@ -160,7 +165,7 @@ SquadRow SquadGridRow(const Ttym& team, int r, const std::string& mode) {
     const Thrac* shown = &p;
     if (p.Value < 0 && p.ContractYears > 0 && -p.Value <= 25) {
         const Ttym& borrower = g.LeagueTeams[-p.Value];
-        const int s = FindPlayerSlot(borrower, p.Name);
+        const int s = FindPlayerSlot(borrower, p.Name.str());
         if (s > 0) shown = &borrower.Players[s];
     }
     const Thrac& q = *shown;

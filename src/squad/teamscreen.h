@@ -12,6 +12,13 @@
 
 namespace tlv {
 
+// Hand-over globals of the squad screens that the world's tables do not hold.
+struct SquadScreenGlobals {
+    std::string FormationMode;      // "show", "sest", "sestsoup", "alls"
+    int TeamScreenSelectedRow = 0;  // grid row to select when the team screen opens
+};
+SquadScreenGlobals& SquadScreens();
+
 // Controls of the team screen whose visibility depends on the mode.
 struct TeamScreenLayout {
     bool strvymb = true, prokoub = true, hostb = true, dorostb = true, zapasyb = true, obchodyb = true, propb = true,

@@ -45,10 +45,14 @@ bool Excluded(const std::string& realFolder) {
     return false;
 }
 
-void ListInto(std::vector<std::string>& list, std::string folder, const std::string& mask) {
+// `from` is where the listed tree's own folder name begins in `folder`: only
+// the names from there on decide an exclusion, so a program folder that
+// happens to lie below a folder called "motivy" or "znaky" still has its
+// update data fingerprinted.
+void ListInto(std::vector<std::string>& list, std::string folder, const std::string& mask, std::size_t from) {
     namespace fs = std::filesystem;
     if (folder.back() != '/') folder += '/';
-    if (Excluded(folder)) return;
+    if (Excluded(folder.substr(std::min(from, folder.size())))) return;
     std::vector<std::string> files, folders;
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
@@ -66,14 +70,17 @@ void ListInto(std::vector<std::string>& list, std::string folder, const std::str
     std::sort(files.begin(), files.end());
     std::sort(folders.begin(), folders.end());
     for (const std::string& f : files) list.push_back(folder + f);
-    for (const std::string& d : folders) ListInto(list, folder + d, mask);
+    for (const std::string& d : folders) ListInto(list, folder + d, mask, from);
 }
 
 }  // namespace
 
 void ListUpdateFiles(std::vector<std::string>& list, const std::string& folder, const std::string& mask) {
     if (folder.empty()) throw RangeError("empty folder path");
-    ListInto(list, ResolvePath(folder), mask);
+    std::string root = ResolvePath(folder);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    const std::size_t slash = root.rfind('/');
+    ListInto(list, root, mask, slash == std::string::npos ? 0 : slash);
 }
 
 std::array<uint8_t, 16> MD5Files(const std::vector<std::string>& list, std::string_view salt) {

@@ -9,8 +9,10 @@
 
 namespace tlv {
 
-std::vector<LeagueListEntry> ReadLeagueList() {
-    DataFile f = DataFile::Read("update\\data\\ligy.tlv");
+std::vector<LeagueListEntry> ReadLeagueList() { return ReadLeagueListFile("update\\data\\ligy.tlv"); }
+
+std::vector<LeagueListEntry> ReadLeagueListFile(const std::string& path) {
+    DataFile f = DataFile::Read(path);
     const int count = SByte::check(int(f.Lines.size()) / 4);
     std::vector<LeagueListEntry> out;
     for (int i = 0; i < count; ++i)
@@ -19,8 +21,20 @@ std::vector<LeagueListEntry> ReadLeagueList() {
     return out;
 }
 
-void ReadLeagueInfo(Tliga& l) {
-    ScrambledFileReader f("update\\ligy\\" + l.Key.str() + "info.tlv");
+void ReadLeagueInfo(Tliga& l) { ReadLeagueInfoFile("update\\ligy\\" + l.Key.str() + "info.tlv", l); }
+
+std::vector<Ttym> ReadTeamFileClubs(const std::string& path, int count) {
+    TeamFileText text = TeamFileText::Load(path);
+    std::vector<Ttym> out;
+    for (int i = 0; i < count; ++i) {
+        if (text.ReadChar() != '+') throw GameError("no club marker in " + path);
+        out.push_back(text.ReadTeamRecord());
+    }
+    return out;
+}
+
+void ReadLeagueInfoFile(const std::string& path, Tliga& l) {
+    ScrambledFileReader f(path);
     f.ReadLine();
     f.ReadInt();
     f.ReadLine();
@@ -39,7 +53,7 @@ void ReadLeagueInfo(Tliga& l) {
     l.BudgetRatioDen = f.ReadInt();
     l.EconomyLevel = f.ReadInt();
     l.Meetings = f.ReadInt();
-    f.RequireNotPastEnd("update\\ligy\\" + l.Key.str() + "info.tlv");
+    f.RequireNotPastEnd(path);
 }
 
 void LoadBaseLeagues() {

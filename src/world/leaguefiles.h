@@ -24,6 +24,13 @@ std::vector<LeagueListEntry> ReadLeagueList();
 
 // Fills the fields of the information file into the league (key set).
 void ReadLeagueInfo(Tliga& league);
+// The same from a given file (a logical or a real path).
+void ReadLeagueInfoFile(const std::string& path, Tliga& league);
+// The league list from a given file.
+std::vector<LeagueListEntry> ReadLeagueListFile(const std::string& path);
+// Every club record of a team file (key, names, stadium, capacity, country,
+// level, players), `count` clubs.
+std::vector<Ttym> ReadTeamFileClubs(const std::string& path, int count);
 
 // Loads LeagueCount, Leagues (name, key, country code, information, clubs),
 // sizes FinalTables and the next-season lists to LeagueCount + 1, and fills

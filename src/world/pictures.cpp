@@ -1,6 +1,7 @@
 #include "world/pictures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -90,6 +91,10 @@ void SetArchivePaths(const std::string& programFolder, const std::string& tempFo
     HistoryFolder = temp + "hist";
     StadiumsPath = BelowProgramFolder("update\\stadiony\\");
     SideBarPicsPath = BelowProgramFolder("stream\\bar");
+}
+
+void EnsureArchivePaths() {
+    if (MainPicsPath.empty()) SetArchivePaths(ProgramFolder(), QDir::tempPath().toStdString() + "/TLV/");
 }
 
 ImageSpecParts SplitImageSpec(std::string_view spec) {

@@ -57,6 +57,9 @@ extern std::string SideBarPicsPath;    // stream\bar (the main window's side bar
 // Sets the paths above from the program folder and the temporary folder, in
 // the order listed.
 void SetArchivePaths(const std::string& programFolder, const std::string& tempFolder);
+// Sets the paths from the program folder when nobody has set them yet
+// (screens shown by tests or tools that skip the title screen).
+void EnsureArchivePaths();
 // The program folder followed by "\" and `sub` (the spelling archive paths use).
 std::string BelowProgramFolder(std::string_view sub);
 

@@ -16,14 +16,14 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
-#include <QCryptographicHash>
-#include <QDirIterator>
 
 #include "engine/besteleven.h"
 #include "shell/crash.h"
 #include "shell/folders.h"
 #include "world/busy.h"
 #include "world/datafile.h"
+#include "world/fingerprint.h"
+#include "world/names_format.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
 #include "world/savegame_sections.h"
@@ -41,49 +41,6 @@ namespace {
 
 using namespace saveforms;
 
-// ---- STAND-INS until the team cache, lookup and fingerprint modules land ----------
-// Each is replaced by a call of the real routine of the same meaning.
-
-void GetTeam(const std::string& key, Ttym& out) {
-    GameState& g = Game();
-    if (!g.TeamCache.contains(key)) {
-        for (int s = 1; s <= int(g.CurrentLeague.TeamCount); ++s)
-            if (g.LeagueTeams[s].Key.str() == key) {
-                out = g.LeagueTeams[s];
-                return;
-            }
-    }
-    out = g.TeamCache.get(key).Team;
-}
-
-void AddTeamToCache(const Ttym& team) {
-    GameState& g = Game();
-    const std::string key = (g.TeamStoreMode == "repr" ? "repre-" : "") + team.Key.str();
-    g.TeamCache.put(key, team);
-}
-
-std::string JerseyArchiveName(const std::string& leagueKey) {
-    if (leagueKey == "repre") return "dresyrepre";
-    if (leagueKey == "jine") return "jinedresy";
-    return leagueKey.substr(0, 3) + "dresy";
-}
-
-std::string ComputeUpdateChecksum(const std::string& folder) {
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    QStringList files;
-    QDirIterator it(QString::fromStdString(folder), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    for (const QString& f : files) {
-        QFile file(f);
-        if (file.open(QIODevice::ReadOnly)) md5.addData(file.readAll());
-    }
-    return md5.result().toHex().toUpper().toStdString();
-}
-
-std::string UpdateCodeGuardOf(const std::string& code) { return "G" + code; }
-
-// ---- end of stand-ins ---------------------------------------------------------------
 
 // What a load reads besides the game-state tables. It is held apart while the
 // file is read and goes into the caches only once every section was read.
@@ -216,7 +173,15 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
             if (n < 0 || n > 100000) throw SaveFileError("Poškozený seznam týmů");
             list->assign(std::size_t(n), Ttym{});
         }
-        for (auto& t : *list) StoredCachedTeam(io, t, full);
+        for (auto& t : *list) {
+            // The team cache's own stored form of a club.
+            if constexpr (Io::reading) {
+                t = ReadTeam(io.raw(), full);
+                io.checkNotPastEnd();
+            } else {
+                WriteTeam(io.raw(), t, full);
+            }
+        }
     }
     // 5
     StoredScenario(io, g.ScenarioState);
@@ -421,6 +386,7 @@ void Autosave(const char* name, bool enabled) {
 
 std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCode(ReadWholeFile(path)); }
 
+// The update folder below the program's own folder (not the current folder).
 std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
 
 void ReadSaveFile(const std::string& path, bool checkUpdate) {

@@ -308,49 +308,4 @@ void StoredClub(Io& io, T& t, bool clubSlots) {
     for (int s = 1; s <= count; ++s) StoredPlayer(io, t.Players[s], clubSlots);
 }
 
-// A team of the team cache: the short form (the clubs of the other leagues)
-// carries six fields per player, the full form (national teams) twenty.
-template <class Io, class T>
-void StoredCachedTeam(Io& io, T& t, bool full) {
-    io.S(t.Name);
-    io.S(t.ShortName);
-    io.S(t.Key);
-    io.S(t.StadiumName);
-    io.I(t.Capacity);
-    io.S(t.CountryCode);
-    io.B(t.Level);
-    int count = 0;
-    if constexpr (!Io::reading) count = HighestPlayerSlot(t);
-    io.B(count);
-    if constexpr (Io::reading) {
-        if (count > 30) throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
-    }
-    for (int s = 1; s <= count; ++s) {
-        auto& p = t.Players[s];
-        io.S(p.Name);
-        io.S(p.Position);
-        io.S(p.Nationality);
-        io.B(p.Age);
-        io.B(p.FS);
-        io.B(p.TS);
-        if (!full) continue;
-        io.S(p.HomeClub);
-        io.B(p.MatchesUnavailable);
-        io.B(p.SeasonMatches);
-        // The 32-bit goal count travels as a byte field.
-        if constexpr (Io::reading) p.SeasonGoals = io.byte();
-        else io.B(int(p.SeasonGoals));
-        io.B(p.SeasonYellowCards);
-        io.B(p.SeasonRedCards);
-        io.B(p.LeagueYellowCards);
-        io.B(p.LeagueRedCard);
-        io.B(p.Injury);
-        io.B(p.LeagueBan);
-        io.I(p.Value);
-        io.B(p.PriceLevel);
-        io.B(p.Form);
-        io.I(p.MarkSum);
-    }
-}
-
 }  // namespace tlv::saveforms

@@ -52,6 +52,8 @@ public:
     void D(double v);
 
     std::size_t size() const { return w_.bytes().size(); }
+    // For stored forms that other modules write with the typed writers.
+    ScrambledWriter& raw() { return w_; }
     std::string take() { return w_.take(); }
 
 private:
@@ -90,6 +92,10 @@ public:
     int byte();
 
     std::size_t position() const { return r_.position(); }
+    // For stored forms that other modules read with the typed readers;
+    // checkNotPastEnd() then refuses a file that ended inside them.
+    ScrambledReader& raw() { return r_; }
+    void checkNotPastEnd() { check(); }
     // True when every byte was read.
     bool atEnd() const { return r_.position() >= r_.size(); }
 

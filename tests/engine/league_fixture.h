@@ -34,12 +34,12 @@ inline Thrac MakePlayer(const std::string& name, const std::string& pos, int ski
 // Circle method: rounds 1..(T-1) and the return rounds with home and away swapped.
 inline void MakeSchedule(int T, int meetings) {
     auto& g = Game();
-    std::vector<int> slots;
-    for (int i = 1; i <= T; ++i) slots.push_back(i);
+    std::vector<int> ring;
+    for (int i = 1; i <= T; ++i) ring.push_back(i);
     const int half = T - 1;
     for (int r = 1; r <= half; ++r) {
         for (int k = 0; k < T / 2; ++k) {
-            int a = slots[std::size_t(k)], b = slots[std::size_t(T - 1 - k)];
+            int a = ring[std::size_t(k)], b = ring[std::size_t(T - 1 - k)];
             if ((r + k) % 2) std::swap(a, b);
             for (int m = 0; m < meetings; ++m) {
                 TFixture& f = g.LeagueSchedule[r + m * half][k + 1];
@@ -47,7 +47,7 @@ inline void MakeSchedule(int T, int meetings) {
                 f.Away = m % 2 ? a : b;
             }
         }
-        std::rotate(slots.begin() + 1, slots.end() - 1, slots.end());
+        std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
     }
 }
 

@@ -65,7 +65,7 @@ TEST(Loans, ReturningStarterIsReplacedFromBenchAndReserves) {
     EXPECT_EQ(club.Players[13].Name.str(), reserve);  // the first reserve defender to the bench
     EXPECT_EQ(club.Players[18].Name.str(), last);     // the last player closes the gap
     EXPECT_TRUE(club.Players[22].Name.empty());
-    EXPECT_EQ(g.TeamCache.get("far1").Team.Players[5].SeasonGoals, 4);
+    EXPECT_EQ(g.TeamCache.get("far1").Team.Players[5].Name, p.Name);
 }
 
 TEST(Loans, MissingOwnerRecordShowsTheErrorAndKeepsThePlayer) {

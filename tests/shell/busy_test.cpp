@@ -153,3 +153,24 @@ TEST(Generator, FrameFilesPassTheirRules) {
             f.rfind("font files", 0) == 0)
             ADD_FAILURE() << f;
 }
+
+TEST(Generator, FramePicturesAreTheSameBytesForTheSameSeed) {
+    tlvtest::TempDir a, b;
+    worldgen::Generate({7, a.path()});
+    worldgen::Generate({7, b.path()});
+    for (const char* f : {"stream/bmain.tlv", "stream/bmain.ind", "stream/bar.tlv", "stream/icons.tlv", "stream/buttons.tlv",
+                          "stream/hist.tlv", "help/sestava.zkr"}) {
+        QByteArray x = ReadBytes(a.file(f)), y = ReadBytes(b.file(f));
+        EXPECT_FALSE(x.isEmpty()) << f;
+        EXPECT_TRUE(x == y) << f;
+    }
+    // Name the pictures that differ, if any.
+    for (const char* archive : {"stream\\bmain", "stream\\bar", "stream\\icons", "stream\\buttons"}) {
+        auto ia = ReadArchiveIndex(a.path() + "/" + archive), ib = ReadArchiveIndex(b.path() + "/" + archive);
+        ASSERT_EQ(ia.size(), ib.size());
+        for (std::size_t i = 0; i < ia.size(); ++i)
+            EXPECT_TRUE(ReadArchiveBlob(a.path() + "/" + archive + ".tlv", ia[i].second) ==
+                        ReadArchiveBlob(b.path() + "/" + archive + ".tlv", ib[i].second))
+                << archive << "*" << ia[i].first;
+    }
+}

@@ -206,3 +206,15 @@ TEST(HelpPopup, OddCountReadsWholePairsAndShortListsFail) {
     EXPECT_THROW(broken.LoadTerms("missing"), IoError);
     SetProgramFolder(saved);
 }
+
+TEST(MessageBox, ShowsWithoutTheTitleScreenHavingSetThePaths) {
+    Host host;
+    ButtonsPath.clear();
+    MainPicsPath.clear();
+    QTimer::singleShot(0, [] {
+        EXPECT_FALSE(ButtonsPath.empty());
+        EXPECT_FALSE(ActiveMessageBox()->Bu[1]->pixmap().isNull());
+        ActiveMessageBox()->Press(2);
+    });
+    EXPECT_EQ(ShowGameMessageBox("Info", "Text", "OK"), "OK");
+}

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -219,6 +221,21 @@ TEST_F(BroluxWindow, OpensAGameFileAndFillsItsPages) {
     EXPECT_EQ(w.kfr1->Chart->pointCount(), 35);
     EXPECT_EQ(w.kfr1->Chart->horizontalMax(), 34);
     EXPECT_FALSE(w.kfr1->Image1->isVisible());
+    // The caption row of a grid stays in view when the grid scrolls to the
+    // club's row; the cup and record grids have no caption row: their first
+    // row is data like the others.
+    KarGrid* tab = w.kfr1->SGtab;
+    EXPECT_TRUE(tab->horizontalHeader()->isVisible());
+    EXPECT_EQ(tab->horizontalHeaderItem(1)->text().toStdString(), "Ligová tabulka");
+    EXPECT_EQ(tab->text(0, 1), "Ligová tabulka");
+    EXPECT_TRUE(tab->isRowHidden(0));
+    EXPECT_GT(tab->verticalScrollBar()->value(), 0);
+    for (KarGrid* g : {w.kfr1->SGpohary, w.kfr1->SGnej}) {
+        EXPECT_FALSE(g->horizontalHeader()->isVisible());
+        EXPECT_FALSE(g->isRowHidden(0));
+        EXPECT_NE(g->item(0, 1)->background().color(), KarColor(kKarFixed));
+    }
+    EXPECT_EQ(w.kfr1->SGpohary->text(0, 0), "Národní pohár");
 
     // Screenshots of each page for review (build/screenshots).
     const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";

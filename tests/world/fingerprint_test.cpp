@@ -105,6 +105,22 @@ TEST(Fingerprint, CopiesMatchAndOnlyWorldDataCounts) {
     }
 }
 
+TEST(Fingerprint, OnlyFoldersBelowTheUpdateFolderAreExcluded) {
+    // A program folder that lies below a folder named like an excluded one
+    // still has its update data counted.
+    tlvtest::TempDir plain, nested;
+    const std::string up = plain.file("update");
+    const std::string un = nested.file("znaky/hra/update");
+    Fill(up);
+    Fill(un);
+    const std::string code = ComputeUpdateChecksum(up);
+    EXPECT_NE(code, Md5Hex(std::string(FingerprintSalt)));
+    EXPECT_EQ(ComputeUpdateChecksum(un), code);
+    std::vector<std::string> list;
+    ListUpdateFiles(list, un + "/");
+    EXPECT_EQ(list.size(), 4u);
+}
+
 TEST(Fingerprint, Guard) {
     EXPECT_EQ(UpdateCodeGuardOf("ABC"), UpdateCodeGuardOf("ABC"));
     EXPECT_NE(UpdateCodeGuardOf("ABC"), UpdateCodeGuardOf("ABD"));

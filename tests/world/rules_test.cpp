@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -273,6 +274,7 @@ TEST(SquadFill, PoolsAndFormations) {
     none.Key = "klub";
     none.CountryCode = "CZE";
     for (int i = 1; i <= 16; ++i) none.Players[i] = P(("X ,Y" + std::to_string(i)).c_str(), i % 2 ? "O" : "Z", 25, 25);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     LoadNameFiles();
     FixedSeedScope seed(3);
     FillSquadByPositions(none);

@@ -45,15 +45,23 @@ struct Snapshot {
 class SaveGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedProgram_ = ProgramFolder();
+        savedUser_ = UserFolder();
         SetProgramFolder(program_.path());
         QDir().mkpath(QString::fromStdString(program_.path() + "/update/data"));
         WriteBytes(program_.path() + "/update/data/ligy.tlv", "data of the update folder");
         SetUserFolder(user_.path());
     }
-    void TearDown() override { ResetGame(); }
+    void TearDown() override {
+        ResetGame();
+        FileCache::Instance().Clear();
+        SetProgramFolder(savedProgram_);
+        SetUserFolder(savedUser_);
+    }
     std::string file(const std::string& name) const { return user_.file(name); }
 
     tlvtest::TempDir program_, user_;
+    std::string savedProgram_, savedUser_;
 };
 
 }  // namespace

@@ -161,10 +161,23 @@ TEST(Scrambled, BadNumbers) {
         ScrambledReader r(w.bytes());
         EXPECT_THROW(r.ReadInt(), ConvertError) << text;
     }
-    ScrambledWriter w;
-    w.WriteLine("99999999999999999999");
-    ScrambledReader r(w.bytes());
-    EXPECT_THROW(r.ReadInt64(), ConvertError);
+    // Numbers too large for their field, including lines long enough to wrap
+    // a 64-bit accumulator around to a small value.
+    for (const char* text : {"99999999999999999999", "20000000000000000000", "18446744073709551621",
+                             "9223372036854775808", "-9223372036854775809", "100000000000000000000000"}) {
+        ScrambledWriter w;
+        w.WriteLine(text);
+        ScrambledReader r(w.bytes());
+        EXPECT_THROW(r.ReadInt64(), ConvertError) << text;
+        ScrambledReader r32(w.bytes());
+        EXPECT_THROW(r32.ReadInt(), ConvertError) << text;
+    }
+    for (long long v : {9223372036854775807LL, -9223372036854775807LL - 1, 10000000000LL}) {
+        ScrambledWriter w;
+        w.WriteInt64(v);
+        ScrambledReader r(w.bytes());
+        EXPECT_EQ(r.ReadInt64(), v);
+    }
 }
 
 TEST(Scrambled, ByteRangeAndTheUnstorableValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/paths.h"
 #include "world/gamestate.h"
 #include "world/leaguefiles.h"
 #include "world/lookup.h"
@@ -10,6 +11,7 @@ using namespace tlv;
 namespace {
 // The generated world's leagues, with the first league as the one being played.
 void LoadWorldWithCurrent(int current) {
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);  // the generated world of the build
     ResetGame();
     LoadBaseLeagues();
     GameState& g = Game();

@@ -11,6 +11,10 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
+#include "world/leaguefiles.h"
+#include "world/lookup.h"
+#include "world/squadfill.h"
+#include "world/teamcache.h"
 
 namespace {
 
@@ -29,8 +33,31 @@ public:
     }
 };
 
+// A club of the generated world by its key (the program folder's league
+// and team files); false when no league lists the key.
+bool WorldClub(const std::string& key, Ttym& out) {
+    auto& G = Game();
+    if (G.LeagueCount == 0) LoadBaseLeagues();
+    const int league = LeagueOfTeamKey(key);
+    if (league <= 0) return false;
+    out = LoadTeamFromFile("update\\tymy\\" + G.Leagues[league].Key.str() + "tymy.tlv", key);
+    // The team file lists the squad by position; the line-up is made as a
+    // new game makes it.
+    FillSquadByPositions(out);
+    ImproveLineup(out);
+    for (int i = 1; i <= 30; ++i) {
+        Thrac& p = out.Players[i];
+        if (!p.Name.empty() && p.Condition == 0.0) p.Condition = 100.0;
+    }
+    return true;
+}
+
 Ttym ClubFromSpec(const std::string& spec, const std::string& fallbackKey, int fallbackStrength, uint32_t seed) {
-    // KEY[:SHAPE[:STRENGTH]]
+    // A key of the generated world, or a synthetic club KEY[:SHAPE[:STRENGTH]].
+    if (spec.find(':') == std::string::npos && !spec.empty()) {
+        Ttym club;
+        if (WorldClub(spec, club)) return club;
+    }
     std::vector<std::string> parts;
     std::string cur;
     for (char c : spec + ":") {
@@ -103,6 +130,18 @@ int Match(const dev::Args& args) {
     if (fixture.tieRule != "-" && fixture.extraTimeRule == "-") fixture.extraTimeRule = "n";
     const std::string many = dev::OptionValue(args, "--many");
 
+    if (dev::HasFlag(args, "--clubs")) {
+        // The keys of the generated world's clubs, league by league.
+        LoadBaseLeagues();
+        const auto& G = Game();
+        for (int l = 1; l <= G.LeagueCount; ++l) {
+            std::printf("%s:", G.Leagues[l].Key.c_str());
+            for (int i = 1; i < G.Leagues[l].Teams.length(); ++i) std::printf(" %s", G.Leagues[l].Teams[i].Key.c_str());
+            std::printf("\n");
+        }
+        return 0;
+    }
+
     if (!many.empty()) {
         const int n = StrToInt(many);
         FixedSeedScope fixed(seed);
@@ -156,7 +195,7 @@ int Match(const dev::Args& args) {
 
 dev::Command reg("match",
                  "[--home KEY[:SHAPE[:STRENGTH]]] [--away ...] [--day CODE] [--tie RULE] [--extra z|n] --seed S [--log] | "
-                 "--many N --seed S: play seeded sandbox matches and print the result and statistics",
+                 "--many N --seed S | --clubs: play seeded sandbox matches and print the result and statistics",
                  &Match);
 
 }  // namespace

@@ -100,7 +100,7 @@ void LeagueYouthTrials() {
             if (p.Value != 0 || p.Name.empty()) { ++j; continue; }
             if (c == g.UserTeamSlot) {
                 TellUser(Fmt("Dorostenec %s ukončil zkušební působení ve Vašem týmu. Musíte ho odstranit ze sestavy.",
-                             {PlayerFirstName(p.Name) + PlayerSurname(p.Name)}),
+                             {PlayerFirstName(p.Name.str()) + PlayerSurname(p.Name.str())}),
                          "Dorostenec");
                 p.Value = 49;
                 ++j;
@@ -362,7 +362,7 @@ void LeagueStatisticsLists() {
     TCareerSeason& cs = Season();
     auto triple = [&](const Thrac& p, const std::string& value, const Ttym& club) {
         TCareerTriple t;
-        t.Text1 = PlayerInitial(p.Name) + PlayerSurname(p.Name);
+        t.Text1 = PlayerInitial(p.Name.str()) + PlayerSurname(p.Name.str());
         t.Text2 = value;
         t.Text3 = club.ShortName;
         return t;
@@ -450,7 +450,7 @@ void LeagueStatisticsLists() {
         auto better = [](const TCareerTriple& e, int rank) { return e.Text3.empty() || StrToInt(e.Text3.str()) > rank; };
         for (int j = 1; j <= 30; ++j) {
             const Thrac& p = club.Players[j];
-            const std::string name = PlayerInitial(p.Name) + PlayerSurname(p.Name);
+            const std::string name = PlayerInitial(p.Name.str()) + PlayerSurname(p.Name.str());
             if (p.Position == "B" && p.ScorerRank > 0 && better(bestKeeper, p.ScorerRank)) {
                 bestKeeper.Text1 = name;
                 bestKeeper.Text2 = AverageText(p.SeasonMatches > 0 ? double(p.SeasonGoals) / int(p.SeasonMatches) : 0.0);
@@ -505,7 +505,7 @@ void LeagueTrainingInjuries() {
                 if (p.Position != "B" || ++seen != gk) continue;
                 p.Injury = Random(3) + 1;
                 if (tell) {
-                    const std::string name = PlayerFullName(p.Name);
+                    const std::string name = PlayerFullName(p.Name.str());
                     TellUser(p.Injury == 1
                                  ? Fmt("Brankář %s se při tréninku zranil a bude se léčit po dobu jednoho týdne.", {name})
                                  : Fmt("Brankář %s se při tréninku zranil a bude se léčit po dobu %s týdnů.",
@@ -529,7 +529,7 @@ void LeagueTrainingInjuries() {
                 p.Injury = Random(6) + 1;
                 ConditionCaps(p);
                 if (tell) {
-                    const std::string name = PlayerFullName(p.Name);
+                    const std::string name = PlayerFullName(p.Name.str());
                     TellUser(p.Injury == 1 ? Fmt("%s se při tréninku zranil a bude se léčit po dobu jednoho týdne.", {name})
                                            : Fmt("%s se při tréninku zranil a bude se léčit po dobu %s týdnů.",
                                                  {name, std::to_string(int(p.Injury))}),

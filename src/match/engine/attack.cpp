@@ -6,7 +6,9 @@
 #include "match/engine/matchview.h"
 #include "match/engine/skills.h"
 #include "platform/core/random.h"
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 
 namespace tlv {
 namespace {

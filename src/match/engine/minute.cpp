@@ -9,7 +9,9 @@
 #include "match/engine/matchview.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 
 namespace tlv {
 namespace {

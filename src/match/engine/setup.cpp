@@ -9,7 +9,9 @@
 #include "match/engine/engine.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 
 namespace tlv {
 namespace {
@@ -62,7 +64,7 @@ void PriceTeam(int side) {
     if (team.Players[1].Value != 0) return;
 
     int level;
-    int L = LeagueOfTeamKey(team.Key);
+    int L = LeagueOfTeamKey(team.Key.str());
     if (L == S.LeagueCount) {
         level = team.Level;
     } else if (L > 0) {

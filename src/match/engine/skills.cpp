@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/core/random.h"
-#include "match/engine/worldservices.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
+#include "world/rules.h"
 
 namespace tlv {
 

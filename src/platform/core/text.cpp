@@ -150,8 +150,11 @@ long long StrToInt64(std::string_view text) {
     for (; i < text.size(); ++i) {
         char c = text[i];
         if (c < '0' || c > '9') throw ConvertError(std::string(text));
-        v = v * 10 + unsigned(c - '0');
-        if (v > 9223372036854775808ULL) throw ConvertError(std::string(text));
+        // Checked before the step: a long line must not wrap around to a
+        // small number.
+        const unsigned digit = unsigned(c - '0');
+        if (v > (9223372036854775808ULL - digit) / 10) throw ConvertError(std::string(text));
+        v = v * 10 + digit;
     }
     if (!neg && v > 9223372036854775807ULL) throw ConvertError(std::string(text));
     return neg ? static_cast<long long>(0 - v) : static_cast<long long>(v);

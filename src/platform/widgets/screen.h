@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 class QEventLoop;
 
@@ -64,6 +65,11 @@ private:
     int tag_ = 0;
     QEventLoop* loop_ = nullptr;
 };
+
+// The screen protocol in one call: creates the screen, runs it in the
+// content panel until it closes, and frees it.
+template <typename Screen, typename... Args>
+void RunScreenInPanel(Args&&... args);
 
 // The popup counter. The host knows the main window (popups centre over it)
 // and the content panel (disabled while any popup is open).
@@ -132,5 +138,11 @@ private:
     QPointer<QWidget> handle_;
     QEventLoop* loop_ = nullptr;
 };
+
+template <typename Screen, typename... Args>
+void RunScreenInPanel(Args&&... args) {
+    Screen screen(std::forward<Args>(args)...);
+    screen.runIn(PopupHost::contentPanel());
+}
 
 }  // namespace tlv

@@ -74,6 +74,7 @@ void Tcastkaf::Zrusit() {
 }
 
 void Tcastkaf::formShow() {
+    EnsureArchivePaths();
     nadpis->setText(QStringLiteral("Částka"));
     Label2->setText(QStringLiteral("€"));
     setWindowTitle(ProductCaption());

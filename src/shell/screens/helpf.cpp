@@ -82,6 +82,7 @@ void Thelpf::LoadTerms(const std::string& listName) {
 }
 
 void Thelpf::formShow() {
+    EnsureArchivePaths();
     nadpis->setText(QStringLiteral("Nápověda"));
     setWindowTitle(ProductCaption());
     lista->SetPicture(LoadSpec(IconsPath + "*lista.gif"));

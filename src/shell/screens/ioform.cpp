@@ -56,6 +56,7 @@ void Tioform::showEvent(QShowEvent* event) {
         setWindowTitle(ProductCaption());
         captionSet_ = true;
     }
+    EnsureArchivePaths();
     QImage img;
     LoadPicture(img, MainPicsPath, NextWaitPicture());
     if (!img.isNull()) pozadi->setPixmap(QPixmap::fromImage(img));

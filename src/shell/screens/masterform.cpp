@@ -165,7 +165,8 @@ void TMasterForm::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // The side bar is visible by design; the window starts without it.
     panelBtnClick();
-    if (!MainPicsPath.empty()) {
+    EnsureArchivePaths();
+    {
         QImage frame;
         LoadPicture(frame, MainPicsPath, "okraj.jpg");
         if (!frame.isNull()) OkrajImage->setPixmap(QPixmap::fromImage(frame));

@@ -10,6 +10,7 @@ TNKScrollLabel::TNKScrollLabel(QWidget* parent) : QWidget(parent) {
     Font = font();
     resize(72, 18);
     timer_.setInterval(int(speed_));
+    timer_.setTimerType(Qt::PreciseTimer);  // the ticker steps every 10 ms
     connect(&timer_, &QTimer::timeout, this, &TNKScrollLabel::TimerTick);
     fillSurface();
 }

@@ -107,6 +107,7 @@ void Tzpravaf::Press(int n) {
 }
 
 void Tzpravaf::formShow() {
+    EnsureArchivePaths();
     lista->SetPicture(LoadSpec(IconsPath + "*lista2.gif"));
     vypln->SetPicture(LoadSpec(IconsPath + "*vypln2.gif"));
     for (TSwapImage* b : Bu) b->SetImages(ButtonsPath + "db_hranaty.gif", ButtonsPath + "db_hranaty_over.gif");

@@ -80,6 +80,7 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), s
         g->setGeometry(x, y, w, g->rowCount() * 13 + 1);
     };
     SGpohary = new KarGrid(3, 2, this);
+    SGpohary->setFixedRows(0);  // captions in column 0, every row is data
     compact(SGpohary, 388, 4, 246);
     SGpohary->setColumnWidth(0, 100);
     SGpohary->setColumnWidth(1, 140);
@@ -93,6 +94,7 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), s
     ukazatb->setGeometry(560, 114, 74, 18);
 
     SGnej = new KarGrid(5, 4, this);
+    SGnej->setFixedRows(0);  // captions in column 0, every row is data
     compact(SGnej, 30, 40, 352);
     SGnej->setColumnWidth(0, 74);
     SGnej->setColumnWidth(1, 130);

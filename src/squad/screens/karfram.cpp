@@ -57,14 +57,20 @@ KarGridRows KarExchangeRows(const std::array<KarExchange, kKarTransferRows>& lis
 }
 
 KarGrid::KarGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
-    horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The caption row is drawn by the column header, so that it stays in view
+    // while the rows scroll; it looks like a fixed row of the grid.
+    QHeaderView* head = horizontalHeader();
+    head->setSectionsClickable(false);
+    head->setHighlightSections(false);
+    head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    head->setMinimumSectionSize(10);
+
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(16);
-    horizontalHeader()->setMinimumSectionSize(10);
     QPalette p = palette();
     p.setColor(QPalette::Base, KarColor(kKarBackground));
     p.setColor(QPalette::Highlight, KarColor(kKarSelected));
@@ -91,10 +97,11 @@ void KarGrid::setText(int row, int column, const std::string& text) {
     QTableWidgetItem* it = item(row, column);
     if (!it) {
         it = new QTableWidgetItem;
-        if (row == 0) it->setBackground(KarColor(kKarFixed));
+        if (row < fixedRows_) it->setBackground(KarColor(kKarFixed));
         setItem(row, column, it);
     }
     it->setText(QString::fromStdString(text));
+    if (row < fixedRows_) syncCaption(column);
 }
 
 void KarGrid::setRows(int rows) {
@@ -105,24 +112,74 @@ void KarGrid::setRows(int rows) {
             it = new QTableWidgetItem;
             setItem(0, c, it);
         }
-        it->setBackground(KarColor(kKarFixed));
-        it->setForeground(Qt::white);
+        if (fixedRows_ > 0) {
+            it->setBackground(KarColor(kKarFixed));
+            it->setForeground(Qt::white);
+        }
     }
+    syncCaptions();
+}
+
+void KarGrid::setFixedRows(int n) {
+    fixedRows_ = n > 0 ? 1 : 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* it = item(0, c)) {
+            it->setBackground(fixedRows_ ? QBrush(KarColor(kKarFixed)) : QBrush());
+            it->setForeground(fixedRows_ ? QBrush(Qt::white) : QBrush());
+        }
+    syncCaptions();
+}
+
+void KarGrid::syncCaption(int column) {
+    QTableWidgetItem* h = horizontalHeaderItem(column);
+    if (!h) {
+        h = new QTableWidgetItem;
+        h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setHorizontalHeaderItem(column, h);
+    }
+    h->setText(QString::fromStdString(text(0, column)));
+}
+
+void KarGrid::syncCaptions() {
+    QHeaderView* head = horizontalHeader();
+    if (fixedRows_ == 0) {
+        head->hide();
+        setRowHidden(0, false);
+        return;
+    }
+    setRowHidden(0, true);
+    // The captions in the grid's own font (a style sheet would otherwise
+    // give the header the application's font).
+    const QColor fixed = KarColor(kKarFixed);
+    const QString style =
+        QString("QHeaderView { background-color: %3; border: none; } "
+                "QHeaderView::section { background-color: %1; color: white; border: none; "
+                "border-right: 1px solid %2; border-bottom: 1px solid %2; padding-left: 2px; font-size: %4pt; }")
+            .arg(fixed.name(), fixed.darker(130).name(), KarColor(kKarBackground).name())
+            .arg(font().pointSize() > 0 ? font().pointSize() : 8);
+    if (head->styleSheet() != style) head->setStyleSheet(style);
+    head->setFont(font());
+    head->setFixedHeight(verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < columnCount(); ++c) syncCaption(c);
+    head->show();
 }
 
 void KarGrid::setHeader(const std::vector<std::string>& captions) {
     for (int c = 0; c < int(captions.size()) && c < columnCount(); ++c) setText(0, c, captions[std::size_t(c)]);
+    syncCaptions();
 }
 
 void KarGrid::clearTexts() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+    syncCaptions();
 }
 
 int KarGrid::fittedHeight(int rows) const {
     int h = 1;
-    for (int r = 0; r < rows && r < rowCount(); ++r) h += rowHeight(r) + 1;
+    for (int r = 0; r < rows && r < rowCount(); ++r)
+        h += (r == 0 && fixedRows_ ? verticalHeader()->defaultSectionSize() : rowHeight(r)) + 1;
     return h;
 }
 

@@ -47,13 +47,25 @@ public:
     // The text of a cell; a cell without an item reads as "".
     std::string text(int row, int column) const;
     void setText(int row, int column, const std::string& text);
-    // Sets the row count, keeping the header row (row 0) as the fixed row.
+    // Sets the row count, keeping the caption row (row 0, when the grid has
+    // one) as the fixed row.
     void setRows(int rows);
+    // 1: row 0 holds the column captions: it keeps the fixed colour and stays
+    // in view above the rows when the grid scrolls (the default). 0: row 0 is
+    // a row like the others (grids whose captions stand in column 0).
+    void setFixedRows(int n);
+    int fixedRows() const { return fixedRows_; }
     // Fixed-column captions (column 0 of rows) and header captions (row 0).
     void setHeader(const std::vector<std::string>& captions);
     void clearTexts();
     // Height that shows rows 0..rows-1 (each row's height + 1, plus 1).
     int fittedHeight(int rows) const;
+
+private:
+    // Shows row 0 in the grid's own column header, which does not scroll.
+    void syncCaptions();
+    void syncCaption(int column);
+    int fixedRows_ = 1;
 };
 
 // Tkarfram: the transfer grids of one season.

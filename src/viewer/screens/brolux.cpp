@@ -139,6 +139,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     Luspech = label(this, "", 32, 80, 50, true);
 
     SGpohary = new KarGrid(3, 2, this);
+    SGpohary->setFixedRows(0);  // captions in column 0, every row is data
     SGpohary->setGeometry(420, 8, 300, SGpohary->fittedHeight(3));
     SGpohary->setColumnWidth(0, 110);
     SGpohary->setColumnWidth(1, 180);
@@ -161,6 +162,7 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     }
 
     SGnej = new KarGrid(5, 4, this);
+    SGnej->setFixedRows(0);  // captions in column 0, every row is data
     SGnej->setGeometry(10, 110, 400, SGnej->fittedHeight(5));
     const char* nr[5] = {"NEJ Výhra", "NEJ Prohra", "NEJ Střelec", "NEJ Známky", "NEJ Brankář"};
     for (int r = 0; r < 5; ++r) {
@@ -202,9 +204,9 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     SGtab->setGeometry(420, 160, 172, 16 * 17 + 1);
     SGtab->setHeader({"", "Ligová tabulka", "Bodů", "Skóre"});
     SGtab->setColumnWidth(0, 28);
-    SGtab->setColumnWidth(1, 80);
+    SGtab->setColumnWidth(1, 72);
     SGtab->setColumnWidth(2, 26);
-    SGtab->setColumnWidth(3, 38);
+    SGtab->setColumnWidth(3, 46);
 
     Pumisteni = new QFrame(this);
     Pumisteni->setObjectName("Pumisteni");

@@ -3,8 +3,10 @@
 // pictures it names are drawn into the menu picture archive by the picture
 // step, which takes their names from StandardMenuDefinition().
 #include <QFile>
+#include <set>
 
 #include "shell/mainmenu_items.h"
+#include "world/pictures.h"
 #include "worldgen/lib/worldgen.h"
 
 namespace {
@@ -36,6 +38,28 @@ worldgen::Rule rule("menu items", [](worldgen::CheckContext& ctx) {
         if (def.Top[i].Normal.empty() || def.Top[i].Hover.empty()) ctx.fail("top item " + std::to_string(i + 1) + " names no picture");
         for (const auto& [normal, hover] : def.Top[i].Subs)
             if (normal.empty() || hover.empty()) ctx.fail("an item of column " + std::to_string(i + 1) + " names no picture");
+    }
+    // Every picture the menu names is in the menu archive and decodes.
+    const std::string archive = ctx.path("stream\\menu");
+    std::set<std::string> names;
+    for (const auto& item : def.Top) {
+        names.insert(item.Normal);
+        names.insert(item.Hover);
+        for (const auto& [normal, hover] : item.Subs) {
+            names.insert(normal);
+            names.insert(hover);
+        }
+    }
+    for (const char* e : {"m_nominace.gif", "m_nominace_over.gif", "m_nominace_soupere.gif", "m_nominace_soupere_over.gif",
+                          "m_ms.gif", "m_ms_over.gif", "m_me.gif", "m_me_over.gif", "m_me_nic.gif", "m_me_nic1.gif"})
+        names.insert(e);
+    for (const std::string& n : names) {
+        QByteArray bytes;
+        if (!tlv::ReadArchiveEntry(archive, n, bytes)) {
+            ctx.fail("stream\\menu lacks " + n);
+            continue;
+        }
+        if (tlv::DecodePicture(bytes, tlv::KindOfName(n), n).isNull()) ctx.fail("stream\\menu: " + n + " does not decode");
     }
 });
 

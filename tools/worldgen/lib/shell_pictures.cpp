@@ -42,6 +42,7 @@ QImage WaitPitch() {
 
 QImage WaitStadium() {
     QImage img(640, 480, QImage::Format_RGB32);
+    img.fill(QColor(20, 60, 30));  // the grass beside the pitch
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 260);

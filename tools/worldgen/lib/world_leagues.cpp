@@ -163,6 +163,8 @@ private:
             l.key = Lower(c.code) + char('0' + d);
             l.division = d;
             l.countryName = c.name;
+            if (const NationInfo* nation = ctx_.data<WorldNations>().find(c.code))
+                l.countryName = tlv::Utf8Left(nation->name, 25);
             l.cupName = tlv::Utf8Left(std::string(c.adjective).substr(0) + " pohár", 30);
             // "Česká" -> "Český pohár": the cup is masculine.
             std::string adj = c.adjective;

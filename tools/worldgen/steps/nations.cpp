@@ -82,6 +82,9 @@ void CheckEuropean(CheckContext& ctx) {
     std::set<std::string> codes;
     for (std::size_t i = 0; i + 5 < nations.Lines.size(); i += 6) codes.insert(nations.Lines[i]);
     tlv::DataFile f = ReadDataFile(ctx, "update\\data\\oet.tlv");
+    // The readers count the codes in a signed byte.
+    if (f.Lines.size() > std::size_t(kMaxNations))
+        ctx.fail(std::to_string(f.Lines.size()) + " European codes, more than " + std::to_string(kMaxNations));
     std::set<std::string> seen;
     for (const std::string& c : f.Lines) {
         if (!codes.count(c)) ctx.fail("European code " + c + " is no nation of narodni.tlv");

@@ -1,0 +1,60 @@
+// Silent matches per second: one fixture's set-up, play and statistics,
+// with the clubs copied into MatchBuffer and back as the day handlers do.
+#include <benchmark/benchmark.h>
+
+#include "engine/fixture.h"
+#include "engine/squadcomplete.h"
+#include "match/engine/engine.h"
+#include "match/engine/sandbox.h"
+#include "platform/core/random.h"
+#include "world/gamestate.h"
+
+namespace {
+
+using namespace tlv;
+
+void BM_SilentMatch(benchmark::State& state) {
+    ResetSandbox();
+    Ttym home = SyntheticClub("sparta", "FC Sparta", "4-4-2", 36, 1);
+    Ttym away = SyntheticClub("banik", "FC Baník", "3-5-2", 34, 1);
+    FixedSeedScope seed(1);
+    auto& G = Game();
+    G.DayCode = "l";
+    for (auto _ : state) {
+        Ttym h = home, a = away;
+        G.MatchBuffer[1] = h;
+        G.MatchBuffer[2] = a;
+        G.CurrentMatch = G.BlankMatch;
+        CompleteMatchSquads();
+        PlayFixture();
+        h = G.MatchBuffer[1];
+        a = G.MatchBuffer[2];
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(a);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SilentMatch)->Unit(benchmark::kMicrosecond);
+
+// The minute loop alone, on clubs already in the buffer.
+void BM_MatchMinutes(benchmark::State& state) {
+    ResetSandbox();
+    auto& G = Game();
+    G.DayCode = "l";
+    const Ttym home = SyntheticClub("sparta", "FC Sparta", "4-4-2", 36, 1);
+    const Ttym away = SyntheticClub("banik", "FC Baník", "3-5-2", 34, 1);
+    FixedSeedScope seed(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        G.MatchBuffer[1] = home;
+        G.MatchBuffer[2] = away;
+        G.CurrentMatch = G.BlankMatch;
+        state.ResumeTiming();
+        MatchState().QuickSimRunning = true;
+        SimulateMatchSilently();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MatchMinutes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,431 @@
+#include "shell/screens/mainmenu_screen.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/core/asker.h"
+#include "platform/core/errors.h"
+#include "shell/folders.h"
+#include "shell/mainmenu.h"
+#include "shell/screens/animgif.h"
+#include "shell/screens/scrolllabel.h"
+#include "shell/screens/startup.h"
+#include "shell/screens/swapimage.h"
+#include "world/gamestate.h"
+#include "world/pictures.h"
+#include "world/savegame.h"
+
+namespace tlv {
+
+namespace {
+
+QImage Picture(const std::string& archive, const std::string& entry) {
+    QImage img;
+    if (archive.empty() || entry.empty()) return img;
+    try {
+        LoadPicture(img, archive, entry);
+    } catch (const std::exception&) {
+        img = QImage();  // a missing picture shows nothing
+    }
+    return img;
+}
+
+PictureSize MenuPictureSize(const std::string& entry) {
+    QImage img = Picture(MenuPicsPath, entry);
+    return {img.width(), img.height()};
+}
+
+// The archive of the button pictures without its entry separator.
+std::string ButtonsArchive() {
+    std::string a = ButtonsPath;
+    if (!a.empty() && a.back() == '*') a.pop_back();
+    return a;
+}
+
+QFont Font(const char* family, int px, bool bold = false, bool italic = false) {
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+}  // namespace
+
+Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
+    setObjectName("hlmenuf");
+    setFixedSize(640, 480);
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    pozadi_ = new QLabel(this);
+    pozadi_->setGeometry(0, 0, 640, 480);
+    pozadi_->setMouseTracking(true);
+    pozadi_->installEventFilter(this);
+
+    const QColor white(255, 255, 255), grey(200, 200, 210);
+    makeLabel("tyml", 14, 9, 441, 29, Font("Impact", 24, false, true), QColor(147, 154, 200));
+    makeLabel("Label12", 17, 118, 70, 15, Font("Arial Narrow", 12, true), grey);
+    makeLabel("pristikolol", 89, 118, 200, 15, Font("Arial Narrow", 12), white);
+    makeLabel("Label1", 17, 151, 45, 15, Font("Arial Narrow", 12, true), grey);
+    auto* souper = makeLabel("souperl", 89, 150, 200, 15, Font("Arial Narrow", 12, true), white);
+    QFont underlined = souper->font();
+    underlined.setUnderline(true);
+    souper->setFont(underlined);
+    souper->setCursor(Qt::PointingHandCursor);
+    makeLabel("souptabl", 89, 164, 200, 15, Font("Arial Narrow", 11), grey);
+    makeLabel("Lsezona", 17, 194, 260, 15, Font("Arial Narrow", 12, true), white);
+    makeLabel("Label5", 17, 212, 74, 12, Font("Arial Narrow", 9), grey)->setText("ÚPLNOST SEZÓNY:");
+    makeLabel("Guplnost", 91, 212, 100, 12, Font("Arial Narrow", 10), white);
+    makeLabel("Label4", 17, 226, 74, 12, Font("Arial Narrow", 9), grey)->setText("MOŽNÝCH BODŮ:");
+    makeLabel("Guspesnost", 91, 226, 100, 12, Font("Arial Narrow", 10), white);
+    makeLabel("tabll", 91, 242, 48, 12, Font("Arial Narrow", 11, true), grey)->setCursor(Qt::PointingHandCursor);
+    makeLabel("mistol", 140, 242, 150, 12, Font("Arial Narrow", 11), white);
+    makeLabel("stadl", 91, 254, 48, 12, Font("Arial Narrow", 11, true), grey)->setText("STADION:");
+    labels_["stadl"]->setCursor(Qt::PointingHandCursor);
+    makeLabel("stadionl", 140, 254, 150, 12, Font("Arial Narrow", 11), white);
+    makeLabel("penizl", 91, 266, 48, 12, Font("Arial Narrow", 11, true), grey)->setText("PENÍZE:");
+    makeLabel("penizel", 140, 266, 150, 12, Font("Arial Narrow", 11), white);
+    makeLabel("Label3", 17, 297, 70, 15, Font("Arial Narrow", 12, true), grey);
+    makeLabel("domluvitL", 244, 115, 47, 25, Font("Arial Narrow", 11, true), QColor(255, 220, 80))->setText("DOMLUVIT");
+    labels_["domluvitL"]->setCursor(Qt::PointingHandCursor);
+    makeLabel("Lnews", 155, 461, 329, 15, Font("Arial Narrow", 12), white)->setAlignment(Qt::AlignCenter);
+
+    znak_ = new QLabel(this);
+    znak_->setGeometry(298, 112, 223, 249);
+    znak_->setAlignment(Qt::AlignCenter);
+    znak_->installEventFilter(this);
+    dres_ = new QLabel(this);
+    dres_->setGeometry(62, 150, 25, 25);
+
+    const int widths[] = {18, 98, 28};
+    for (int r = 0; r < 5; ++r) {
+        int x = 89;
+        for (int c = 0; c < 3; ++c) {
+            auto* l = new QLabel(this);
+            l->setGeometry(x, 296 + 15 * r, widths[c], 15);
+            l->setFont(Font("Arial Narrow", 11));
+            l->setCursor(Qt::PointingHandCursor);
+            l->installEventFilter(this);
+            tab_[std::size_t(r)][std::size_t(c)] = l;
+            x += widths[c];
+        }
+    }
+    for (int i = 1; i <= 16; ++i) {
+        const int y = i <= 11 ? 115 + 15 * (i - 1) : 284 + 15 * (i - 12);
+        lp_[std::size_t(i)] = new QLabel(this);
+        lp_[std::size_t(i)]->setGeometry(532, y, 14, 15);
+        lp_[std::size_t(i)]->setFont(Font("Arial Narrow", 11, true));
+        lh_[std::size_t(i)] = new QLabel(this);
+        lh_[std::size_t(i)]->setGeometry(546, y, 92, 15);
+        lh_[std::size_t(i)]->setFont(Font("Arial Narrow", 11));
+        for (QLabel* l : {lp_[std::size_t(i)], lh_[std::size_t(i)]}) {
+            l->setCursor(Qt::PointingHandCursor);
+            l->installEventFilter(this);
+        }
+    }
+    buts_ = new QLabel(this);
+    buts_->setGeometry(148, 418, 347, 19);
+    buts_->setMouseTracking(true);
+    buts_->installEventFilter(this);
+
+    next_ = new TAnimGif(this);
+    next_->setGeometry(454, 396, 178, 67);
+    next_->UseGameSettings();
+    pokrrb_ = new QWidget(this);
+    pokrrb_->setGeometry(530, 396, 102, 32);
+    pokrrb_->setCursor(Qt::PointingHandCursor);
+    pokrrb_->setMouseTracking(true);
+    pokrrb_->installEventFilter(this);
+
+    scb_ = new TSwapImage(this);
+    scb_->setGeometry(89, 384, 135, 18);
+    scb_->installEventFilter(this);
+
+    ticker_ = new TNKScrollLabel(this);
+    ticker_->setGeometry(155, 460, 329, 17);
+    ticker_->SetSpeed(10);
+    ticker_->SetBackGround(QColor(88, 88, 135));
+    ticker_->setFont(Font("Arial Narrow", 13));
+    ticker_->OnScrollEnd = [this] {
+        ticker_->SetActive(false);
+        labels_["Lnews"]->setText("OPAKOVAT NOVINKY");
+        labels_["Lnews"]->show();
+    };
+    ticker_->installEventFilter(this);
+    labels_["Lnews"]->raise();
+    labels_["Lnews"]->installEventFilter(this);
+
+    buildMenu();
+    MainMenuServices().redraw = [this] { Redraw(); };
+    MainMenuServices().stopTicker = [this] { ticker_->SetActive(false); };
+}
+
+Thlmenuf::~Thlmenuf() {
+    MainMenuServices().redraw = nullptr;
+    MainMenuServices().stopTicker = nullptr;
+}
+
+QLabel* Thlmenuf::makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour) {
+    auto* l = new QLabel(this);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, h);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    labels_[name] = l;
+    return l;
+}
+
+QLabel* Thlmenuf::menuItem(int tag) const { return tag >= 0 && tag <= 64 ? items_[std::size_t(tag)] : nullptr; }
+
+QLabel* Thlmenuf::label(const std::string& name) const {
+    auto it = labels_.find(name);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+void Thlmenuf::buildMenu() {
+    PictureMenu& menu = MainPictureMenu();
+    menu.Build(LoadMenuDefinition(), &MenuPictureSize);
+    for (int tag : menu.ExistingTags()) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString("n9991_%1").arg(tag));
+        l->setMouseTracking(true);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        items_[std::size_t(tag)] = l;
+    }
+}
+
+void Thlmenuf::setPicture(QLabel* l, const std::string& archive, const std::string& entry) {
+    QImage img = Picture(archive, entry);
+    l->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+}
+
+void Thlmenuf::Redraw() {
+    const MainMenuView& v = MainMenu();
+    auto set = [this](const char* name, const std::string& text) { labels_[name]->setText(QString::fromStdString(text)); };
+    set("tyml", v.TeamName);
+    set("Label12", v.NextRoundHeading);
+    set("pristikolol", v.NextRound);
+    set("Label1", v.OpponentHeading);
+    set("souperl", v.Opponent);
+    set("souptabl", v.OpponentDetails);
+    set("Lsezona", v.SeasonLabel);
+    set("Guplnost", std::to_string(v.CompletenessMax > 0 ? v.CompletenessProgress * 100 / v.CompletenessMax : 0) + " %");
+    set("Guspesnost", std::to_string(v.SuccessGauge) + " %");
+    set("tabll", v.TableLabel);
+    set("mistol", v.PlaceText);
+    set("stadionl", v.StadiumText);
+    set("penizel", v.MoneyText);
+    set("Label3", v.TableVisible ? v.TableHeading : std::string());
+    for (const char* n : {"tabll", "mistol", "stadl", "stadionl", "penizl", "penizel"}) labels_[n]->setVisible(v.ClubLabelsVisible);
+    labels_["domluvitL"]->setVisible(v.FriendlyLinkVisible);
+    labels_["Lnews"]->setText(QString::fromStdString(v.NoNewsText));
+    labels_["Lnews"]->setVisible(v.NoNewsVisible);
+    setPicture(znak_, v.CrestArchive, v.CrestEntry);
+    setPicture(dres_, v.OpponentKitArchive, v.OpponentKitEntry);
+    for (int r = 0; r < 5; ++r) {
+        const auto& row = v.Table[std::size_t(r)];
+        const char* texts[] = {row.Place.c_str(), row.Name.c_str(), row.Points.c_str()};
+        for (int c = 0; c < 3; ++c) {
+            QLabel* l = tab_[std::size_t(r)][std::size_t(c)];
+            l->setText(QString::fromUtf8(texts[c]));
+            l->setVisible(v.TableVisible);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, row.User && c > 0 ? QColor(255, 220, 80) : QColor(255, 255, 255));
+            l->setPalette(pal);
+        }
+    }
+    for (int i = 1; i <= 16; ++i) {
+        const auto& row = v.Lineup[std::size_t(i)];
+        const QColor colour = row.Unavailable ? QColor(179, 0, 0) : QColor(255, 255, 255);
+        lp_[std::size_t(i)]->setText(QString::fromStdString(row.Position));
+        lh_[std::size_t(i)]->setText(QString::fromStdString(row.Name));
+        for (QLabel* l : {lp_[std::size_t(i)], lh_[std::size_t(i)]}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, colour);
+            l->setPalette(pal);
+        }
+    }
+    if (v.TickerActive && !v.TickerText.empty()) {
+        ticker_->SetText(QString::fromStdString(v.TickerText));
+        ticker_->SetActive(true);
+    }
+    scb_->setVisible(v.ScenarioButtonVisible);
+    pokrrb_->setEnabled(v.ContinueEnabled);
+    // The picture menu: each item shows the picture its state holds.
+    const PictureMenu& menu = MainPictureMenu();
+    for (int tag : menu.ExistingTags()) {
+        const TMenuPic& it = menu.Item(tag);
+        QLabel* l = items_[std::size_t(tag)];
+        if (!l) continue;
+        l->setGeometry(it.Left, it.Top, it.Width, it.Height);
+        if (shownItemPictures_[std::size_t(tag)] != it.Loaded) {
+            shownItemPictures_[std::size_t(tag)] = it.Loaded;
+            if (it.Loaded.empty()) l->setPixmap(QPixmap());
+            else setPicture(l, MenuPicsPath, it.Loaded);
+        }
+        l->setVisible(it.Visible);
+        l->raise();
+    }
+}
+
+void Thlmenuf::formShow() {
+    // The background: the main picture with the overlay drawn on it.
+    QImage bg(640, 480, QImage::Format_RGB32);
+    bg.fill(Qt::black);
+    {
+        QPainter p(&bg);
+        p.drawImage(0, 0, Picture(MainMenuPicsPath, "inmenu_main.jpg"));
+        p.drawImage(0, 0, Picture(MainPicsPath, "hlmenu_transparent.png"));
+    }
+    pozadi_->setPixmap(QPixmap::fromImage(bg));
+    next_->LoadGifPair(ButtonsPath + "b_next.gif", ButtonsPath + "b_next_over.gif");
+    scb_->SetImages(ButtonsPath + "pas_scenar.gif", ButtonsPath + "pas_scenar_over.gif");
+    next_->LoadGif(ButtonsPath + "b_next.gif");
+    setPicture(buts_, ButtonsArchive(), "p_nic.gif");
+    runGuarded([] { PrepareMainMenu(); });
+    Redraw();
+}
+
+void Thlmenuf::formClose() {
+    // Closing by any other way than the quit command is refused.
+    if (!MainMenu().MenuMayClose) throw SilentAbort{};
+}
+
+void Thlmenuf::runGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const SilentAbort&) {
+    }
+    Redraw();
+}
+
+void Thlmenuf::runCommand(int tag) {
+    runGuarded([tag] { MenuItemClick(tag); });
+}
+
+void Thlmenuf::backgroundMove() {
+    MainMenuView& v = MainMenu();
+    if (v.NextState != "n") {
+        next_->StopAnimation();
+        next_->LoadGif(ButtonsPath + "b_next.gif");
+        v.NextState = "n";
+    }
+    if (v.ButsState != "n") {
+        v.ButsState = "n";
+        setPicture(buts_, ButtonsArchive(), "p_nic.gif");
+    }
+    MainPictureMenu().CloseOnMouseMove();
+    Redraw();
+}
+
+void Thlmenuf::mouseMoveEvent(QMouseEvent* event) {
+    backgroundMove();
+    ScreenForm::mouseMoveEvent(event);
+}
+
+bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const bool move = event->type() == QEvent::MouseMove;
+    const bool click = event->type() == QEvent::MouseButtonRelease;
+    if (!w || (!move && !click)) return ScreenForm::eventFilter(watched, event);
+    // The picture menu's items.
+    for (int tag = 1; tag <= 64; ++tag) {
+        if (items_[std::size_t(tag)] != w) continue;
+        if (move) {
+            MainPictureMenu().ItemSel(tag);
+            Redraw();
+        } else {
+            // A sub-item's click is its own command; the top items do nothing.
+            runCommand(tag);
+        }
+        return true;
+    }
+    if (w == buts_) {
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x() + 148;
+        const char* area = x >= 156 && x < 244 ? "Bmt" : x >= 244 && x < 326 ? "Bjt" : x >= 326 && x < 406 ? "Bpr" : x >= 406 && x < 469 ? "Btr" : "";
+        if (move) {
+            MainMenuView& v = MainMenu();
+            if (*area && v.ButsState != area) {
+                static const std::map<std::string, std::string> pics = {
+                    {"Bmt", "p_mujtym.gif"}, {"Bjt", "p_jinetymy.gif"}, {"Bpr", "p_prestupy.gif"}, {"Btr", "p_trh.gif"}};
+                setPicture(buts_, ButtonsArchive(), pics.at(area));
+                v.ButsState = area;
+            }
+        } else if (*area) {
+            const std::string a = area;
+            runCommand(a == "Bmt" ? 21 : a == "Bjt" ? 22 : a == "Bpr" ? 36 : 24);
+        }
+        return true;
+    }
+    if (w == pokrrb_) {
+        if (move && MainMenu().NextState == "n") {
+            next_->StopAnimation();
+            next_->LoadGif(ButtonsPath + "b_next_over.gif");
+            MainMenu().NextState = "p";
+        } else if (click && pokrrb_->isEnabled()) {
+            runGuarded([] { ContinueCommand(); });
+        }
+        return true;
+    }
+    if (click) {
+        if (w == labels_["souperl"]) runGuarded([] { OpponentSquadCommand(); });
+        else if (w == labels_["tabll"]) runCommand(31);
+        else if (w == labels_["stadl"]) runCommand(23);
+        else if (w == labels_["domluvitL"]) {
+            runGuarded([] {
+                GameState& g = Game();
+                g.TeamPickerMode = "prat";
+                g.FriendlySlot = int(g.FriendlyNumber);
+                g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
+                OpenScreen("Tvybligf");
+                g.LeagueTeams[g.UserTeamSlot] = g.WorkTeam;
+                ShowNextMatch();
+                if (g.TeamPickerMode == "ok") MainMenu().FriendlyLinkVisible = false;
+                RefreshMainMenu();
+            });
+        } else if (w == labels_["Lnews"]) {
+            if (!Game().NewsLines[1].empty()) {
+                labels_["Lnews"]->hide();
+                ticker_->SetActive(true);
+            }
+        } else if (w == ticker_) {
+            ticker_->SetActive(!ticker_->property("active").toBool());
+        } else if (w == scb_) {
+            runGuarded([] { OpenScreen("Tsfc"); });
+        } else {
+            for (int i = 1; i <= 16; ++i)
+                if (w == lp_[std::size_t(i)] || w == lh_[std::size_t(i)]) runCommand(21);
+            for (auto& row : tab_)
+                for (QLabel* l : row)
+                    if (w == l) runCommand(31);
+        }
+        return true;
+    }
+    // Every other control closes the menu when the mouse moves over it.
+    backgroundMove();
+    return false;
+}
+
+void RegisterMainMenuForm() {
+    RegisterStartupForm("Thlmenuf", [] { return new Thlmenuf; });
+    MainMenuServices().chooseSaveFile = [] {
+        QString dir = QString::fromStdString(SaveFolder());
+        return QFileDialog::getSaveFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)").toStdString();
+    };
+    MainMenuServices().beginPopup = [] { BeginPopup(); };
+    MainMenuServices().endPopup = [] { EndPopup(); };
+    MainMenuServices().quitProgram = [] { QApplication::closeAllWindows(); };
+}
+
+}  // namespace tlv

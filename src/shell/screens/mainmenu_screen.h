@@ -1,0 +1,61 @@
+#pragma once
+// The main menu screen Thlmenuf: draws MainMenu() and MainPictureMenu() and
+// forwards the mouse to the main menu's logic.
+#include <QLabel>
+#include <array>
+#include <map>
+
+#include "platform/widgets/screen.h"
+
+namespace tlv {
+
+class TAnimGif;
+class TNKScrollLabel;
+class TSwapImage;
+
+class Thlmenuf : public ScreenForm {
+    Q_OBJECT
+public:
+    explicit Thlmenuf(QWidget* parent = nullptr);
+    ~Thlmenuf() override;
+
+    // Puts the view and the menu's state on the screen.
+    void Redraw();
+    // The picture-menu item widget of a tag (tests).
+    QLabel* menuItem(int tag) const;
+    QLabel* label(const std::string& name) const;
+
+protected:
+    void formShow() override;
+    void formClose() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour);
+    void buildMenu();
+    void backgroundMove();
+    void runCommand(int tag);
+    void runGuarded(const std::function<void()>& f);
+    void setPicture(QLabel* l, const std::string& archive, const std::string& entry);
+
+    QLabel* pozadi_ = nullptr;
+    QLabel* znak_ = nullptr;
+    QLabel* dres_ = nullptr;
+    QLabel* buts_ = nullptr;
+    TAnimGif* next_ = nullptr;
+    TSwapImage* scb_ = nullptr;
+    TNKScrollLabel* ticker_ = nullptr;
+    QWidget* pokrrb_ = nullptr;
+    std::map<std::string, QLabel*> labels_;
+    std::array<QLabel*, 65> items_{};
+    std::array<std::string, 65> shownItemPictures_{};
+    std::array<QLabel*, 17> lp_{}, lh_{};
+    std::array<std::array<QLabel*, 3>, 5> tab_{};
+};
+
+// Registers the main menu as the start-up form "Thlmenuf" and installs the
+// main menu's hooks that need a display.
+void RegisterMainMenuForm();
+
+}  // namespace tlv

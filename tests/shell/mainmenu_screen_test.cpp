@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include "common/tempdir.h"
+#include "platform/core/paths.h"
+#include "shell/folders.h"
+#include "shell/mainmenu.h"
+#include "shell/screens/mainmenu_screen.h"
+#include "world/datafile.h"
+#include "world/gamestate.h"
+#include "world/pictures.h"
+
+using namespace tlv;
+
+namespace {
+void Game18() {
+    ResetGame();
+    GameState& g = Game();
+    g.LeagueCount = 1;
+    g.CurrentLeague.Key = "abc1";
+    g.CurrentLeague.Name = "Liga Abc";
+    g.CurrentLeague.CountryCode = "abc";
+    g.CurrentLeague.CountryName = "Abcánie";
+    g.CurrentLeague.TeamCount = 18;
+    g.CurrentLeague.Meetings = 2;
+    g.Leagues.setLength(2);
+    g.Leagues[1] = g.CurrentLeague;
+    g.Leagues[1].Teams.setLength(19);
+    for (int s = 1; s <= 18; ++s) {
+        Ttym& t = g.LeagueTeams[s];
+        t.Key = "abc" + std::to_string(s);
+        t.Name = "FC Město " + std::to_string(s);
+        t.ShortName = "Město " + std::to_string(s);
+        t.Position = s;
+        t.Points = 21 - s;
+        t.Capacity = 12000;
+        t.Money = 25400000;
+        for (int p = 1; p <= 16; ++p) {
+            t.Players[p].Name = "Jan ,Hráč" + std::to_string(p);
+            t.Players[p].Position = p == 1 ? "B" : p <= 5 ? "O" : p <= 9 ? "Z" : "U";
+        }
+        t.Captain = t.Players[7].Name;
+        g.Leagues[1].Teams[s].Key = t.Key;
+        g.Leagues[1].Teams[s].Name = t.Name;
+    }
+    g.UserTeamSlot = 4;
+    g.SeasonDay = 12;
+    g.LeagueRound = 8;
+    g.FriendlyNumber = 6;
+    g.Career.Season = 1;
+    g.Career.SeasonYear = 2031;
+    g.NewsLines[1] = "Vítejte v nové sezóně!";
+    g.ClubVenues[4][8].Opponent = 11;
+    g.ClubVenues[4][8].Venue = "Doma";
+    FileCache::Instance().Store("rozpis", DataFile::Read(JoinLogical(ProgramFolder(), "data\\rozpis.tlv")).Lines);
+}
+}  // namespace
+
+TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    EXPECT_EQ(screen.label("tyml")->text().toStdString(), "FC MĚSTO 4");
+    EXPECT_EQ(screen.label("mistol")->text().toStdString(), "4. místo, 17 bodů");
+    EXPECT_EQ(screen.label("Lsezona")->text().toStdString(), "Sezóna  2031 / 2032:");
+    EXPECT_FALSE(screen.label("penizel")->text().isEmpty());
+    EXPECT_FALSE(screen.label("pristikolol")->text().isEmpty());
+    // The menu's top row has its pictures; the columns are closed.
+    ASSERT_NE(screen.menuItem(1), nullptr);
+    EXPECT_FALSE(screen.menuItem(1)->pixmap().isNull());
+    EXPECT_FALSE(screen.menuItem(21)->isVisible());
+    QTest::mouseMove(screen.menuItem(2), QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_TRUE(screen.menuItem(21)->isVisible());
+    EXPECT_FALSE(screen.menuItem(21)->pixmap().isNull());
+    // A screenshot of the finished hub for the record.
+    QDir().mkpath(QString::fromStdString(ProgramFolder() + "/../screenshots"));
+    screen.grab().save(QString::fromStdString(ProgramFolder() + "/../screenshots/mainmenu.png"));
+    screen.hide();
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "common/tempdir.h"
+#include "world/leaguefiles.h"
+#include "platform/core/text.h"
+#include "world/scrambled.h"
+#include "worldgen/lib/world_leagues.h"
+#include "worldgen/lib/worldgen.h"
+
+namespace {
+
+bool Mentions(const std::vector<std::string>& failures, const std::string& rule, const std::string& text) {
+    return std::any_of(failures.begin(), failures.end(), [&](const std::string& f) {
+        return f.rfind(rule, 0) == 0 && f.find(text) != std::string::npos;
+    });
+}
+
+// Rewrites a league's team file with the clubs given.
+void WriteTeamFile(const std::string& path, const std::vector<tlv::Ttym>& clubs) {
+    tlv::ScrambledWriter head;
+    head.WriteLine(".");
+    std::string bytes = head.take();
+    for (const auto& c : clubs) {
+        tlv::ScrambledWriter w;
+        w.WriteLine(c.Key.str());
+        w.WriteLine(c.Name.str());
+        w.WriteLine(c.ShortName.str());
+        w.WriteLine(c.StadiumName.str());
+        w.WriteInt(c.Capacity);
+        w.WriteLine(c.CountryCode.str());
+        w.WriteByte(c.Level);
+        w.WriteByte(c.playerCount());
+        for (int s = 1; s <= c.playerCount(); ++s) {
+            const auto& p = c.Players[s];
+            w.WriteLine(p.Name.str());
+            w.WriteLine(p.Position.str());
+            w.WriteLine(p.Nationality.str());
+            w.WriteByte(p.Age);
+            w.WriteByte(p.FS);
+            w.WriteByte(p.TS);
+        }
+        bytes += '+';
+        bytes += w.bytes();
+    }
+    tlv::WriteFileAtomically(path, bytes);
+}
+
+}  // namespace
+
+TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
+    // A copy of the build's world (its folders; the programs stay behind).
+    tlvtest::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(worldgen::Check(dir.path()).empty());
+
+    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
+    const std::string a = list[0].Key, b = list[1].Key;
+    const std::string fileA = dir.path() + "/update/tymy/" + a + "tymy.tlv";
+    const std::string fileB = dir.path() + "/update/tymy/" + b + "tymy.tlv";
+    tlv::Tliga la;
+    la.Key = a;
+    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + a + "info.tlv", la);
+    auto clubsA = tlv::ReadTeamFileClubs(fileA, la.TeamCount);
+    tlv::Tliga lb;
+    lb.Key = b;
+    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + b + "info.tlv", lb);
+    auto clubsB = tlv::ReadTeamFileClubs(fileB, lb.TeamCount);
+
+    // A team key of one league repeated (in another case) in another, and a too-long name.
+    clubsB[2].Key = tlv::AnsiUpper(clubsA[0].Key.str());
+    clubsB[3].Name = "Fotbalový klub s velmi dlouhým jménem";
+    WriteTeamFile(fileB, clubsB);
+    // An odd league size: the information file names one club fewer.
+    {
+        tlv::ScrambledFileReader in(dir.path() + "/update/ligy/" + a + "info.tlv");
+        tlv::ScrambledWriter out;
+        out.WriteLine(in.ReadLine());
+        out.WriteInt(in.ReadInt());
+        out.WriteLine(in.ReadLine());
+        out.WriteLine(in.ReadLine());
+        out.WriteInt(in.ReadInt() - 1);
+        while (!in.atEnd()) out.WriteLine(in.ReadLine());
+        tlv::WriteFileAtomically(dir.path() + "/update/ligy/" + a + "info.tlv", out.bytes());
+    }
+    const auto failures = worldgen::Check(dir.path());
+    EXPECT_TRUE(Mentions(failures, "clubs: keys and names", "duplicated team key")) << failures.size();
+    EXPECT_TRUE(Mentions(failures, "clubs: keys and names", "full name of 37 characters"));
+    EXPECT_TRUE(Mentions(failures, "leagues: club counts and meetings", "clubs must be even"));
+}
+
+TEST(WorldLeagues, BelievableWorld) {
+    // The build's world: countries with leagues, stronger top divisions.
+    struct {
+        std::string path() const { return TALVORA_PROGRAM_FOLDER; }
+    } dir;
+    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
+    std::set<std::string> countries;
+    double top = 0, third = 0;
+    int topN = 0, thirdN = 0;
+    for (const auto& e : list) {
+        if (e.Key == "jine") continue;
+        countries.insert(e.CountryCode);
+        tlv::Tliga l;
+        l.Key = e.Key;
+        tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + e.Key + "info.tlv", l);
+        for (const auto& c : tlv::ReadTeamFileClubs(dir.path() + "/update/tymy/" + e.Key + "tymy.tlv", l.TeamCount))
+            for (int s = 1; s <= c.playerCount(); ++s) {
+                const int sum = c.Players[s].FS + c.Players[s].TS;
+                if (e.Key[3] == '1') top += sum, ++topN;
+                if (e.Key[3] == '3') third += sum, ++thirdN;
+            }
+    }
+    EXPECT_GE(countries.size(), 15u);
+    EXPECT_LE(countries.size(), 20u);
+    ASSERT_GT(thirdN, 0);
+    EXPECT_GT(top / topN, third / thirdN + 10);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The generated world as the checker reads it back from the files: the league
+// list with each league's information and clubs, and the nations.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "world/records.h"
+#include "worldgen/lib/worldgen.h"
+
+namespace worldgen {
+
+struct CheckedLeague {
+    std::string listKey;       // the key as the league list gives it
+    tlv::Tliga league;         // name, key, country code and the information file
+    std::vector<tlv::Ttym> clubs;  // the team file's clubs
+};
+
+struct CheckedWorld {
+    std::vector<CheckedLeague> leagues;
+    std::map<std::string, std::string> nations;  // code -> name (narodni.tlv)
+};
+
+// Reads the leagues, their files and the nations of a generated tree; the
+// file layer's errors fail the rule that asked.
+CheckedWorld ReadCheckedWorld(const CheckContext& ctx);
+
+}  // namespace worldgen
