@@ -22,7 +22,6 @@ void RegisterForms() {
     tlv::RegisterTeamScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
-    tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
 }
 
 }  // namespace talvora
