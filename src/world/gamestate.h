@@ -364,7 +364,7 @@ struct GameState {
     TMatchRecord CurrentMatch;
     TMatchRecord BlankMatch;
     TMatchRecord ShownMatch;
-    TMatchSides LastMatch;
+    TMatchStats LastMatch;  // statistics (and team blocks) of the last match for the statistics screen
     RArray<int32_t, 0, 46> SeasonStats;
 
     // Cups, groups and national teams
