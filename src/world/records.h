@@ -93,6 +93,8 @@ struct TMatchTeam {
     RArray<FixedText<60>, 0, 10> Scorers;  // scorer of goal n at index n
     RArray<UByte, 0, 10> GoalMinutes;      // minute of goal n (121 = shoot-out goal)
     bool operator==(const TMatchTeam&) const = default;
+    SByte& LeagueLevel() { return Level; }
+    int LeagueLevel() const { return Level; }
 };
 
 // One played or scheduled match.
