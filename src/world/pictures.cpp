@@ -13,6 +13,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "shell/folders.h"
 #include "world/gamestate.h"
 #include "world/pictures_index.h"
 
@@ -94,7 +95,7 @@ void SetArchivePaths(const std::string& programFolder, const std::string& tempFo
 }
 
 void EnsureArchivePaths() {
-    if (MainPicsPath.empty()) SetArchivePaths(ProgramFolder(), QDir::tempPath().toStdString() + "/TLV/");
+    if (MainPicsPath.empty()) SetArchivePaths(ProgramFolder(), TempFolder());
 }
 
 ImageSpecParts SplitImageSpec(std::string_view spec) {
