@@ -215,6 +215,53 @@ TableView QualifierFixturesView() {
     return v;
 }
 
+int QualifierGroupCount() { return Game().TournamentCode == "ks" ? 16 : 8; }
+
+TableView QualifierGroupView(int group) {
+    auto& g = Game();
+    TableView v;
+    v.header = {"M", "Tým", "B", "Skóre"};
+    v.heading = std::to_string(group) + ". kvalifikační skupina " + (g.TournamentCode == "ks" ? "MS" : "ME");
+    const int size = std::clamp(int(g.EuroQualifierGroupSizes[group]), 0, 6);
+    std::vector<TGroupRow> rows;
+    for (int r = 1; r <= size; ++r) rows.push_back(g.EuroQualifierGroups[group][r]);
+    auto better = [](const TGroupRow& a, const TGroupRow& b) {
+        if (a.Points != b.Points) return a.Points > b.Points;
+        const int da = a.GoalsFor - a.GoalsAgainst, db = b.GoalsFor - b.GoalsAgainst;
+        if (da != db) return da > db;
+        return a.GoalsFor > b.GoalsFor;
+    };
+    for (int pass = 0; pass < size; ++pass)
+        for (int k = 0; k + 1 < size; ++k)
+            if (better(rows[std::size_t(k + 1)], rows[std::size_t(k)])) std::swap(rows[std::size_t(k)], rows[std::size_t(k + 1)]);
+    for (int k = 0; k < size; ++k) {
+        const TGroupRow& r = rows[std::size_t(k)];
+        TableRow row;
+        row.cells = {std::to_string(k + 1) + ".", r.TeamName.str(), std::to_string(int(r.Points)),
+                     std::to_string(int(r.GoalsFor)) + ":" + std::to_string(int(r.GoalsAgainst))};
+        // Highlighted: the first of a group of five, the first two of a group of six.
+        row.user = k < (size == 6 ? 2 : 1);
+        v.rows.push_back(row);
+    }
+    return v;
+}
+
+TableView QualifierGroupMatchesView(int group) {
+    auto& g = Game();
+    TableView v;
+    v.header = {"Týmy", "V"};
+    const int matches = g.EuroQualifierGroupSizes[group] == 5 ? 2 : 3;
+    for (int m = 1; m <= matches; ++m) {
+        const TQualifierFixture& f = g.EuroQualifierFixtures[group][m];
+        TableRow home, away;
+        home.cells = {CountryNameFromCode(f.HomeCode.str()), f.Played > 0 ? std::to_string(int(f.HomeGoals)) : ""};
+        away.cells = {CountryNameFromCode(f.AwayCode.str()), f.Played > 0 ? std::to_string(int(f.AwayGoals)) : ""};
+        v.rows.push_back(home);
+        v.rows.push_back(away);
+    }
+    return v;
+}
+
 std::string CountryNameFromCode(const std::string& code) {
     const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
     for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)

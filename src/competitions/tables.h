@@ -43,6 +43,15 @@ TableView RoundFixturesView(int round);
 // The national team's ten qualifier matches: home, away, result ("-:-" unplayed).
 TableView QualifierFixturesView();
 
+// A qualification group: its table (rank., team, points, goals) sorted by
+// points, goal difference and goals for (equal rows keep their order), and
+// the heading "g. kvalifikační skupina MS|ME".
+TableView QualifierGroupView(int group);
+// The group's matches of the day: two rows a match (home, away) with the goals once played.
+TableView QualifierGroupMatchesView(int group);
+// The number of qualification groups: 16 for the World Cup's, else 8.
+int QualifierGroupCount();
+
 // The round the fixtures screen opens on.
 int FixturesStartRound();
 // The round arrows: previous and next round, wrapping over the season.

@@ -462,6 +462,11 @@ void AddLoadedGameLogEntry() {
     }
 }
 
+bool& LoadedGamePending() {
+    static bool pending = false;
+    return pending;
+}
+
 void ShowLoadedGame() {
     PrepareMainMenu();
     AddLoadedGameLogEntry();

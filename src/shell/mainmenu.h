@@ -103,6 +103,8 @@ void PrepareMainMenu();
 // and the day is entered in the season's log of loaded games (once a day,
 // at most 20 a season).
 void ShowLoadedGame();
+// Set by the load command: the next showing of the main menu logs the day.
+bool& LoadedGamePending();
 void AddLoadedGameLogEntry();
 // Brings every changing element of the main screen up to date.
 void RefreshMainMenu();

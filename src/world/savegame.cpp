@@ -24,6 +24,8 @@
 #include "world/datafile.h"
 #include "world/fingerprint.h"
 #include "world/names_format.h"
+#include "world/national.h"
+#include "world/pictures.h"
 #include "world/gamestate.h"
 #include "world/savegame_io.h"
 #include "world/savegame_sections.h"
@@ -338,6 +340,28 @@ std::string FormatLoadError(const std::exception& e) {
     return std::string("Poškozený soubor: ") + e.what();
 }
 
+// The picture caches that depend on the loaded world: the kits of the league
+// played (23 px) and of every top division (16 px), the kits of the other
+// teams, the national teams and the scenario's crests. A picture that is
+// missing shows nothing; it does not undo a load that has succeeded.
+void ReloadWorldPictures(const GameState& g) {
+    auto guarded = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    guarded([&] { LoadCrestArchive(KitsPath + g.CurrentLeague.CountryCode.str() + "dresy", 23); });
+    for (int i = 1; i <= int(g.LeagueCount) - 1 && i < g.Leagues.length(); ++i) {
+        const std::string key = g.Leagues[i].Key.str();
+        if (key.size() >= 4 && key[3] == '1')
+            guarded([&] { LoadCrestArchive(KitsPath + g.Leagues[i].CountryCode.str() + "dresy", 16); });
+    }
+    guarded([&] { LoadCrestArchive(KitsPath + "jinedresy", 16); });
+    guarded([] { LoadNationalTeams(); });
+    guarded([] { LoadScenarioCrests(); });
+}
+
 }  // namespace
 
 std::string BuildSaveImage() {
@@ -436,6 +460,7 @@ LoadOutcome LoadGame(const std::string& path) {
             ReadSaveFile(path, false);
             g.UpdateCodeGuard = UpdateCodeGuardOf(g.UpdateCode);
             g.GameInProgress = true;
+            ReloadWorldPictures(g);
             // The league's best eleven is not in the file.
             BuildLeagueBestEleven();
         }

@@ -127,8 +127,9 @@ template <class Io, class G>
 void StoredTablesFrom11(Io& io, G& g) {
     // 11: all 24 club slots, also those beyond the league's club count.
     for (int s = 1; s <= 24; ++s) StoredClub(io, g.LeagueTeams[s], true);
-    // 12
-    io.S(g.NominatedNames);
+    // 12. The names of a called-up squad (25 names, each with "|") do not fit
+    // one line field, which would cut them: they travel as a raw counted text.
+    io.R(g.NominatedNames);
     StoredClub(io, g.NationalTeam, false);
     // 13
     for (int r = 1; r <= 46; ++r)

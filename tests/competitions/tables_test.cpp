@@ -94,3 +94,32 @@ TEST(Money, TextOfTheUsersMoney) {
     Game().LeagueTeams[1].Money = -1234567;
     EXPECT_EQ(MoneyText(), "Máte na kontě -1,234,567€");
 }
+
+TEST(QualifierGroups, SortedByPointsDifferenceAndGoals) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    g.TournamentCode = "ke";
+    g.EuroQualifierGroupSizes[3] = 5;
+    struct R {
+        const char* name;
+        int points, gf, ga;
+    } rows[] = {{"A", 4, 3, 3}, {"B", 6, 2, 1}, {"C", 4, 5, 5}, {"D", 4, 5, 5}, {"E", 1, 0, 4}};
+    for (int i = 0; i < 5; ++i) {
+        TGroupRow& r = g.EuroQualifierGroups[3][i + 1];
+        r.TeamName = rows[i].name;
+        r.Points = rows[i].points;
+        r.GoalsFor = rows[i].gf;
+        r.GoalsAgainst = rows[i].ga;
+    }
+    const TableView v = QualifierGroupView(3);
+    ASSERT_EQ(v.rows.size(), 5u);
+    EXPECT_EQ(v.rows[0].cells[1], "B");
+    EXPECT_EQ(v.rows[1].cells[1], "C");  // same points and difference as A, more goals
+    EXPECT_EQ(v.rows[2].cells[1], "D");  // level with C in all three: stored order
+    EXPECT_EQ(v.rows[3].cells[1], "A");
+    EXPECT_TRUE(v.rows[0].user);
+    EXPECT_FALSE(v.rows[1].user);
+    EXPECT_EQ(v.heading, "3. kvalifikační skupina ME");
+    EXPECT_EQ(QualifierGroupMatchesView(3).rows.size(), 4u);  // a group of five: two matches of the day
+    EXPECT_EQ(QualifierGroupCount(), 8);
+}

@@ -42,6 +42,8 @@ TEST(SeasonTemplate, RuleFindsBrokenTemplates) {
         {std::string(good).replace(good.find("oc"), 2, "co"), "own cup"},
         {std::string(good).replace(good.find('u'), 1, "c"), "code c"},
         {"l" + good, "fixed league days"},
+        {"r" + good, "qualifier day on day 1"},
+        {std::string(good).replace(good.find("lr"), 2, "rr"), "right after another"},
     };
     for (const auto& c : cases) {
         tlvtest::TempDir dir;

@@ -76,7 +76,7 @@ std::string RunDev(const std::string& args) {
 // cup tie with its minute-by-minute log.
 TEST(MatchGolden, DeveloperCommandOutput) {
     const std::string got = RunDev("match --seed 1") + RunDev("match --seed 4 --day n --home a:3-5-2:38 --away b:5-4-1:33 --log") +
-                            RunDev("match --many 200 --seed 9");
+                            RunDev("match --many 200 --seed 9 --synthetic");
     const std::string path = std::string(TALVORA_SOURCE_DIR) + "/tests/match/golden/devmatch.txt";
     if (std::getenv("TALVORA_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << got;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
+#include "shell/folders.h"
 #include "shell/mainmenu.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
@@ -350,4 +352,59 @@ TEST(MainMenuLoadLog, OneEntryADayAtMostTwenty) {
     RefreshMainMenu();
     AddLoadedGameLogEntry();  // all twenty used: nothing added, nothing raised
     for (int k = 2; k <= 20; ++k) EXPECT_EQ(log[k].NextRound.str(), "Den " + std::to_string(k));
+}
+
+TEST(MainMenuCommands, QuitAndSave) {
+    tlvtest::TempDir user;
+    struct Restore {
+        std::string saved = UserFolder();
+        ~Restore() { SetUserFolder(saved); }
+    } restore;
+    SetUserFolder(user.path());
+    League();
+    GameState& g = Game();
+    int quits = 0, dialogs = 0;
+    MainMenuServices().quitProgram = [&] { ++quits; };
+    MainMenuServices().chooseSaveFile = [&] {
+        ++dialogs;
+        return std::string();  // cancelled
+    };
+    {
+        ScriptedAnswerer answers;
+        answers.answer("Ne");
+        ConfirmQuit();
+        EXPECT_EQ(quits, 0);
+        EXPECT_EQ(answers.messages()[0].title, "Ukončit hru");
+    }
+    {
+        ScriptedAnswerer answers;
+        answers.answer("Ano");
+        answers.answer("Ne");
+        ConfirmQuit();
+        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_TRUE(MainMenu().MenuMayClose);
+        EXPECT_EQ(answers.messages()[1].title, "Uložení hry");
+    }
+    {
+        ScriptedAnswerer answers;
+        answers.answer("Ano");
+        answers.answer("Ano");
+        ConfirmQuit();
+        EXPECT_EQ(dialogs, 1);  // the save command ran (its dialog was cancelled)
+        EXPECT_EQ(quits, 2);
+    }
+    // A fingerprint changed in memory: nothing is saved.
+    tlvtest::TempDir dir;
+    const std::string target = dir.file("x.svc");
+    MainMenuServices().chooseSaveFile = [&] { return target; };
+    g.UpdateCode = "0123";
+    g.UpdateCodeGuard = "not its guard";
+    ScriptedAnswerer answers;
+    EXPECT_THROW(SaveCommand(), SilentAbort);
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].title, "Manipulace s kódem updatu");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    MainMenuServices().quitProgram = nullptr;
+    MainMenuServices().chooseSaveFile = nullptr;
 }

@@ -9,6 +9,9 @@
 #include "competitions/screens/tabf.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
+#include "platform/core/paths.h"
+#include "shell/folders.h"
+#include "world/pictures.h"
 #include "squad/screens/sestava.h"
 
 using namespace tlv;
@@ -37,6 +40,8 @@ void DoubleClick(GameGrid* grid, int row) {
 
 TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
     tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
     auto& g = Game();
     g.TeamScreenMode = "vastym";
     g.TeamScreenLeague = "tst1";

@@ -74,6 +74,9 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         Game().ScenarioState.GoalCount = 2;
         Game().ScenarioState.Goals[2].Keyword = "penize";
         Game().ScenarioState.Goals[2].Met = true;
+        std::string nominated;
+        for (int k = 1; k <= 25; ++k) nominated += "Reprezentant ,Číslo" + std::to_string(k) + "|";
+        Game().NominatedNames = nominated;
         const std::string first = BuildSaveImage();
         const auto before = Snapshot::Take();
         WriteSaveFile(file("hra.svc"));
@@ -95,6 +98,7 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         EXPECT_EQ(after->fileKeys, before->fileKeys);
         EXPECT_EQ(after->diary, before->diary);
         GameState& g = Game();
+        EXPECT_EQ(g.NominatedNames, nominated);
         EXPECT_EQ(int(g.ExtraSeasonDays), g.NationalCupTeams[0] > 0 ? 1 : 0);
         EXPECT_EQ(g.TeamNamesByKey.get("abc2"), "Klub 2");
         EXPECT_EQ(g.TeamKitsByName.get("Cizí 3"), "xyz3;jinedresy");

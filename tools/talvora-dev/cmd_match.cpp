@@ -146,19 +146,42 @@ int Match(const dev::Args& args) {
         const int n = StrToInt(many);
         FixedSeedScope fixed(seed);
         ResetSandbox();
-        // One league of sixteen clubs of several shapes and strengths.
-        static const char* kShapes[] = {"4-4-2", "4-3-3", "3-5-2", "5-4-1", "4-5-1", "3-4-3", "5-3-2", "4-2-4"};
         std::vector<Ttym> league;
-        for (int c = 0; c < 16; ++c)
-            league.push_back(SyntheticClub("klub" + std::to_string(c + 1), "Klub " + std::to_string(c + 1),
-                                           kShapes[c % 8], 26 + (c * 7) % 20, seed));
+        if (!dev::HasFlag(args, "--synthetic")) {
+            // The clubs of one league of the generated world (the first one
+            // unless --league names another).
+            LoadBaseLeagues();
+            auto& G = Game();
+            const std::string want = dev::OptionValue(args, "--league");
+            int l = want.empty() ? 1 : LeagueIndexByKey(want);
+            if (l < 1 || l > G.LeagueCount) {
+                std::fprintf(stderr, "talvora-dev match: no league %s\n", want.c_str());
+                return 2;
+            }
+            const Tliga lg = G.Leagues[l];
+            for (int i = 1; i < lg.Teams.length(); ++i) {
+                Ttym club;
+                if (WorldClub(lg.Teams[i].Key.str(), club)) league.push_back(club);
+            }
+            std::printf("league %s (%d clubs)\n", lg.Key.c_str(), int(league.size()));
+            ResetSandbox();
+        }
+        if (league.size() < 2) {
+            // One league of sixteen clubs of several shapes and strengths.
+            static const char* kShapes[] = {"4-4-2", "4-3-3", "3-5-2", "5-4-1", "4-5-1", "3-4-3", "5-3-2", "4-2-4"};
+            league.clear();
+            for (int c = 0; c < 16; ++c)
+                league.push_back(SyntheticClub("klub" + std::to_string(c + 1), "Klub " + std::to_string(c + 1),
+                                               kShapes[c % 8], 26 + (c * 7) % 20, seed));
+        }
+        const int clubs = int(league.size());
         long goals = 0, homeWins = 0, draws = 0, awayWins = 0, yellow = 0, red = 0, penalties = 0, shootouts = 0;
         uint32_t pick = seed * 2654435761u + 1;
         for (int i = 0; i < n; ++i) {
             pick = pick * 1103515245u + 12345u;
-            const int h = int((pick >> 8) % 16);
+            const int h = int((pick >> 8) % uint32_t(clubs));
             pick = pick * 1103515245u + 12345u;
-            int a = int((pick >> 8) % 15);
+            int a = int((pick >> 8) % uint32_t(clubs - 1));
             if (a >= h) ++a;
             Ttym home = league[h], away = league[a];
             PlaySandboxMatch(home, away, fixture);
@@ -195,7 +218,7 @@ int Match(const dev::Args& args) {
 
 dev::Command reg("match",
                  "[--home KEY[:SHAPE[:STRENGTH]]] [--away ...] [--day CODE] [--tie RULE] [--extra z|n] --seed S [--log] | "
-                 "--many N --seed S | --clubs: play seeded sandbox matches and print the result and statistics",
+                 "--many N --seed S [--league KEY | --synthetic] | --clubs: play seeded sandbox matches and print the result and statistics",
                  &Match);
 
 }  // namespace

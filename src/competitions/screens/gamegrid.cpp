@@ -124,9 +124,11 @@ void GameGrid::setHighlight(int first, int last, uint32_t colour) {
 void GameGrid::setRowPixels(int h) {
     rowPixels_ = h;
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(h);
+    verticalHeader()->setDefaultSectionSize(h + 1);
 }
 
-void GameGrid::fitRows(int rows) { setFixedHeight(rows * (rowPixels_ + 1) + 3); }
+// A row's section includes its grid line here, so a row of the game's height
+// and its line take rowPixels + 1 pixels.
+void GameGrid::fitRows(int rows) { setFixedHeight(rows * (rowPixels_ + 1) + 2); }
 
 }  // namespace tlv

@@ -22,6 +22,16 @@ void StyleScreen(QWidget* w) {
     w->setPalette(pal);
 }
 
+// The background picture "prehled.jpg" of the tables' archive, under everything.
+void Background(QWidget* w) {
+    auto* pozadi = new QLabel(w);
+    pozadi->setGeometry(0, 0, 640, 480);
+    QImage img;
+    LoadPicture(img, TablesPicsPath, "prehled.jpg");
+    pozadi->setPixmap(QPixmap::fromImage(img));
+    pozadi->lower();
+}
+
 QLabel* Heading(QWidget* parent) {
     auto* l = new QLabel(parent);
     QFont f("Impact");
@@ -56,6 +66,7 @@ void DrawCrest(QPainter* p, const QRect& r, const QString& name, int size, int t
 
 Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
     StyleScreen(this);
+    Background(this);
     napisl_ = Heading(this);
     tymysg_ = new GameGrid(this);
     tymysg_->move(88, 48);
@@ -126,6 +137,7 @@ void Ttabf::ukazatbClick() {
 
 Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     StyleScreen(this);
+    Background(this);
     napisl_ = Heading(this);
     zapssg_ = new GameGrid(this);
     zapssg_->setRowPixels(23);
@@ -151,6 +163,28 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     connect(zapssg_, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
     });
+    skupl_ = new QLabel(this);
+    skupl_->setGeometry(64, 330, 400, 18);
+    skupl_->setStyleSheet("color: white");
+    kvalp_ = new QWidget(this);
+    kvalp_->setGeometry(64, 350, 560, 86);
+    kvzaps_ = new GameGrid(kvalp_);
+    kvzaps_->setColumns({150, 30});
+    kvzaps_->setRowPixels(11);
+    kvzaps_->setSelectMode(GameGrid::Select::None);
+    kvtabs_ = new GameGrid(kvalp_);
+    kvtabs_->move(200, 0);
+    kvtabs_->setColumns({25, 150, 30, 50});
+    kvtabs_->setRowPixels(11);
+    kvtabs_->setSelectMode(GameGrid::Select::None);
+    auto* last = new QPushButton("<", kvalp_);
+    last->setGeometry(470, 0, 30, 24);
+    auto* next = new QPushButton(">", kvalp_);
+    next->setGeometry(505, 0, 30, 24);
+    connect(last, &QPushButton::clicked, this, [this] { kvlastClick(); });
+    connect(next, &QPushButton::clicked, this, [this] { kvnextClick(); });
+    skupl_->hide();
+    kvalp_->hide();
     zapssg_->drawHook = [this](QPainter* p, const QRect& rect, int r, int c) {
         if (c > 1 || !Game().GameOptions.SettingLeagueKits) return false;
         DrawCrest(p, rect, zapssg_->cellText(r, c), 23, 25);
@@ -172,6 +206,13 @@ void Trozlosf::formShow() {
     right_->setVisible(!national_);
     zapssg_->setSelectMode(national_ ? GameGrid::Select::Row : GameGrid::Select::Cell);
     round_ = std::max(1, FixturesStartRound());
+    const bool qualifying = national_ && g.TournamentCode.str().find('k') != std::string::npos;
+    skupl_->setVisible(qualifying);
+    kvalp_->setVisible(qualifying);
+    if (qualifying) {
+        group_ = g.TournamentHostFlag[0] >= 1 ? int(g.TournamentHostFlag[0]) : 1;
+        ShowQualifierGroup();
+    }
     ShowRoundFixtures();
 }
 
@@ -197,6 +238,36 @@ void Trozlosf::ShowRoundFixtures() {
         zapssg_->selectCell(v.selectedRow, f.Home == g.UserTeamSlot ? 0 : 1);
     }
     zapssgClick();
+}
+
+void Trozlosf::ShowQualifierGroup() {
+    const TableView matches = QualifierGroupMatchesView(group_);
+    kvzaps_->clear();
+    kvzaps_->setRowCount(int(matches.rows.size()) + 1);
+    kvzaps_->setHeaderTexts({QString::fromUtf8("Týmy"), "V"});
+    for (std::size_t i = 0; i < matches.rows.size(); ++i)
+        for (int c = 0; c < 2; ++c) kvzaps_->setCellText(int(i) + 1, c, Q(matches.rows[i].cells[std::size_t(c)]));
+    kvzaps_->fitRows(7);
+    const TableView table = QualifierGroupView(group_);
+    kvtabs_->clear();
+    kvtabs_->setRowCount(int(table.rows.size()) + 1);
+    kvtabs_->setHeaderTexts({"M", QString::fromUtf8("Tým"), "B", QString::fromUtf8("Skóre")});
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        for (int c = 0; c < 4; ++c) kvtabs_->setCellText(int(i) + 1, c, Q(table.rows[i].cells[std::size_t(c)]));
+        if (table.rows[i].user) kvtabs_->setRowColours(int(i) + 1, kZoneChampionsLeague, 0);
+    }
+    kvtabs_->fitRows(7);
+    skupl_->setText(Q(table.heading));
+}
+
+void Trozlosf::kvlastClick() {
+    group_ = group_ <= 1 ? QualifierGroupCount() : group_ - 1;
+    ShowQualifierGroup();
+}
+
+void Trozlosf::kvnextClick() {
+    group_ = group_ >= QualifierGroupCount() ? 1 : group_ + 1;
+    ShowQualifierGroup();
 }
 
 void Trozlosf::SpinButton1DownClick() {

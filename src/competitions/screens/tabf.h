@@ -46,6 +46,10 @@ public:
     void zapssgClick();
     void ukazatbClick();
     void zpetbClick() { finish(); }
+    void ShowQualifierGroup();
+    void kvlastClick();
+    void kvnextClick();
+    GameGrid* groupTable() const { return kvtabs_; }
 
 protected:
     void formShow() override;
@@ -57,6 +61,10 @@ private:
     QPushButton *ukazatb_, *zpetb_, *left_, *right_;
     int round_ = 1;
     bool national_ = false;
+    int group_ = 1;
+    QWidget* kvalp_;
+    QLabel* skupl_;
+    GameGrid *kvzaps_, *kvtabs_;
 };
 
 void RegisterTableScreens();

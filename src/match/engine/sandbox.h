@@ -12,7 +12,8 @@ namespace tlv {
 
 // A club of the sandbox: `shape` is the line-up ("4-4-2", "5-4-1", ...:
 // defenders, midfielders, forwards behind one goalkeeper), `strength` the
-// players' average skill (1..50). Five substitutes (goalkeeper, defender,
+// players' average skill (1..50); a shape of fewer than ten fills up with
+// midfielders. Five substitutes (goalkeeper, defender,
 // two midfielders, forward) and six reserves. The same arguments give the
 // same club; the game's random generator is not touched.
 Ttym SyntheticClub(const std::string& key, const std::string& name, const std::string& shape, int strength,

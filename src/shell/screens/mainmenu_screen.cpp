@@ -164,11 +164,19 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     buildMenu();
     MainMenuServices().redraw = [this] { Redraw(); };
     MainMenuServices().stopTicker = [this] { ticker_->SetActive(false); };
+    // Only the quit command closes the main screen (its may-close flag is
+    // clear otherwise, so any other close is refused); it ends the program.
+    MainMenuServices().quitProgram = [this] {
+        setMayClose(true);
+        close();
+        QCoreApplication::quit();
+    };
 }
 
 Thlmenuf::~Thlmenuf() {
     MainMenuServices().redraw = nullptr;
     MainMenuServices().stopTicker = nullptr;
+    MainMenuServices().quitProgram = nullptr;
 }
 
 QLabel* Thlmenuf::makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour) {
@@ -293,14 +301,17 @@ void Thlmenuf::formShow() {
     scb_->SetImages(ButtonsPath + "pas_scenar.gif", ButtonsPath + "pas_scenar_over.gif");
     next_->LoadGif(ButtonsPath + "b_next.gif");
     setPicture(buts_, ButtonsArchive(), "p_nic.gif");
-    runGuarded([] { PrepareMainMenu(); });
+    runGuarded([] {
+        PrepareMainMenu();
+        if (LoadedGamePending()) {
+            LoadedGamePending() = false;
+            AddLoadedGameLogEntry();
+        }
+    });
     Redraw();
 }
 
-void Thlmenuf::formClose() {
-    // Closing by any other way than the quit command is refused.
-    if (!MainMenu().MenuMayClose) throw SilentAbort{};
-}
+void Thlmenuf::formClose() {}
 
 void Thlmenuf::runGuarded(const std::function<void()>& f) {
     try {
@@ -417,6 +428,14 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void RunLoadCommand() {
+    const QString dir = QString::fromStdString(SaveFolder());
+    BeginPopup();
+    const QString file = QFileDialog::getOpenFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)");
+    if (!file.isEmpty() && LoadGame(file.toStdString()) == LoadOutcome::Loaded) LoadedGamePending() = true;
+    EndPopup();
+}
+
 void RegisterMainMenuForm() {
     RegisterStartupForm("Thlmenuf", [] { return new Thlmenuf; });
     MainMenuServices().chooseSaveFile = [] {
@@ -425,7 +444,6 @@ void RegisterMainMenuForm() {
     };
     MainMenuServices().beginPopup = [] { BeginPopup(); };
     MainMenuServices().endPopup = [] { EndPopup(); };
-    MainMenuServices().quitProgram = [] { QApplication::closeAllWindows(); };
 }
 
 }  // namespace tlv

@@ -57,5 +57,8 @@ private:
 // Registers the main menu as the start-up form "Thlmenuf" and installs the
 // main menu's hooks that need a display.
 void RegisterMainMenuForm();
+// The title screen's load command: the open dialog in the save folder, then
+// the load; a loaded game is logged when the main menu is next shown.
+void RunLoadCommand();
 
 }  // namespace tlv

@@ -6,6 +6,8 @@
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
+#include "match/engine/matchstate.h"
+#include "world/pictures.h"
 
 namespace tlv {
 
@@ -15,15 +17,16 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The form glyphs of the symbol font, as arrows.
 QString FormArrow(const std::string& glyph) {
-    const std::string g = Utf8ToCp1250(glyph);
-    if (g.empty()) return {};
-    switch (static_cast<unsigned char>(g[0])) {
+    const QString g = QString::fromStdString(glyph);
+    if (g.isEmpty()) return {};
+    // The symbol font's character codes, whether read as Latin-1 or as the game's code page.
+    switch (g[0].unicode()) {
     case 0xE9: return QString::fromUtf8("↑");
-    case 0xEC: return QString::fromUtf8("↗");
-    case 0xE8: return QString::fromUtf8("→");
+    case 0xEC: case 0x11B: return QString::fromUtf8("↗");
+    case 0xE8: case 0x10D: return QString::fromUtf8("→");
     case 0xEE: return QString::fromUtf8("↘");
-    case 0xEA: return QString::fromUtf8("↓");
-    default: return Q(glyph);
+    case 0xEA: case 0x119: return QString::fromUtf8("↓");
+    default: return g;
     }
 }
 
@@ -44,6 +47,14 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(145, 145, 188));
     setPalette(pal);
+    pozadi_ = new QLabel(this);
+    pozadi_->setGeometry(0, 0, 640, 480);
+    pozadi_->lower();
+    znaki_ = new QLabel(this);
+    znaki_->setGeometry(504, 56, 134, 193);
+    znaki_->setAlignment(Qt::AlignCenter);
+    vlajkai_ = new QLabel(this);
+    vlajkai_->setGeometry(465, 0, 44, 22);
     hraci_ = new GameGrid(this);
     hraci_->move(2, 5);
     hraci_->setRowPixels(14);
@@ -147,12 +158,41 @@ void Tsestf::formShow() {
         return;
     }
     Ttym& team = g.WorkTeam;
+    const bool nationalTeam = g.TeamScreenLeague == "rep";
+    // Pictures: background, crest (or national flag), country flag and the kit of the markers.
+    QImage img;
+    const bool inMatch = g.TeamScreenMode.str().find("zapas") != std::string::npos;
+    LoadPicture(img, TablesPicsPath, inMatch ? "taktika.jpg" : "sestava.jpg");
+    pozadi_->setPixmap(QPixmap::fromImage(img));
+    QImage crest;
+    if (nationalTeam) LoadPicture(crest, NationFlagsPath, team.CountryCode.str() + ".png");
+    else LoadPicture(crest, CrestsPath + team.CountryCode.str() + "znk", team.Key.str() + ".png");
+    znaki_->setPixmap(QPixmap::fromImage(crest));
+    QImage flag;
+    LoadPicture(flag, FlagsPath, "f_" + team.CountryCode.str() + ".gif");
+    vlajkai_->setPixmap(QPixmap::fromImage(flag));
+    kit_ = QImage();
+    const std::string kitEntry = Utf8Left(team.Key.str() + ".png", 24);
+    if (nationalTeam) LoadPictureFromArchive(kit_, NationalKitsPath, kitEntry, 33);
+    else if (IsLeagueCountry(team.CountryCode.str()))
+        LoadPictureFromArchive(kit_, KitsPath + team.CountryCode.str() + "dresy", kitEntry, 33);
+    else LoadPictureFromArchive(kit_, KitsPath + "jinedresy", kitEntry, 33);
     TeamScreenContext ctx;
     ctx.mode = g.TeamScreenMode.str();
     ctx.league = g.TeamScreenLeague.str();
     ctx.opponent = !g.OpponentTeam.Name.empty();
     ctx.dayIdle = Day().DayIdle;
     ctx.formationMode = SquadScreens().FormationMode;
+    // In a match the swaps work on the running match's substitution state.
+    const TMatchState& ms = MatchState();
+    if (ctx.mode == "zapas") {
+        substitutions.side = ms.LineupEditSide >= 1 && ms.LineupEditSide <= 2 ? ms.LineupEditSide : 1;
+        substitutions.limit = ms.SubstitutionLimit;
+        substitutions.made = ms.SubstitutionsMade[substitutions.side];
+        substitutions.minute = ms.MatchMinute;
+        substitutions.records.clear();
+    }
+    ctx.matchOver = ms.MatchOver;
     layout_ = MakeTeamScreenLayout(ctx, team);
     swapPending_ = false;
     swapMarkedRow_ = 0;
@@ -225,7 +265,14 @@ void Tsestf::placeMarkers() {
     const auto m = PlaceFormationMarkers(Game().WorkTeam);
     for (std::size_t i = 0; i < 10; ++i) {
         markers_[i]->setVisible(match && m[i].visible);
-        markers_[i]->move(m[i].x, m[i].y - 5);
+        // The kit when the club has one (shifted 4 left and 7 up), else the shirt number.
+        if (!kit_.isNull()) {
+            markers_[i]->setPixmap(QPixmap::fromImage(kit_));
+            markers_[i]->setStyleSheet("");
+            markers_[i]->move(m[i].x - 4, m[i].y - 5 - 7);
+        } else {
+            markers_[i]->move(m[i].x, m[i].y - 5);
+        }
     }
 }
 
@@ -244,7 +291,25 @@ void Tsestf::hraciDblClick() {
         }
         return;
     }
+    histClick();
+}
+
+void Tsestf::histClick() {
+    auto& g = Game();
+    const int row = hraci_->currentRow();
+    if (row < 1 || row > 30) return;
+    // The player goes to the history screen in the scratch slot of LeagueTeams slot 0;
+    // a player lent out is taken from the club he plays for.
+    const Thrac& p = g.WorkTeam.Players[row];
+    Thrac shown = p;
+    if (p.Value < 0 && p.ContractYears > 0 && -p.Value <= 25) {
+        const Ttym& borrower = g.LeagueTeams[-p.Value];
+        const int s = FindPlayerSlot(borrower, p.Name.str());
+        if (s > 0) shown = borrower.Players[s];
+    }
+    g.LeagueTeams[0].Players[0] = shown;
     OpenScreen("Thistf");
+    g.LeagueTeams[0].Players[0] = g.BlankTeam.Players[0];
 }
 
 void Tsestf::hraciClick() {
@@ -254,7 +319,18 @@ void Tsestf::hraciClick() {
     swapMarkedRow_ = 0;
     sl_->hide();
     if (c < 1 || m < 1) return;
+    const std::size_t recorded = substitutions.records.size();
     if (!TrySwap(Game().WorkTeam, c, m, Game().TeamScreenMode.str(), substitutions)) return;
+    if (Game().TeamScreenMode == "zapas" && substitutions.records.size() > recorded) {
+        // The substitution goes into the match's records for the engine and the commentary.
+        TMatchState& ms = MatchState();
+        const int side = substitutions.side;
+        ms.SubstitutionsMade[side] = substitutions.made;
+        if (substitutions.made >= 1 && substitutions.made <= 5) {
+            ms.Substitutions[side][substitutions.made].OffName = substitutions.records.back().first;
+            ms.Substitutions[side][substitutions.made].OnName = substitutions.records.back().second;
+        }
+    }
     drawRow(m);
     drawRow(c);
     if (Game().TeamScreenMode == "zapas") placeMarkers();

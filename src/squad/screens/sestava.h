@@ -31,6 +31,7 @@ public:
     void hraciClick();
     void hraciRightClick(int row);
     void strvymbClick() { hraciDblClick(); }
+    void histClick();
     void zpetbClick();
     void FillSquadGrid();
 
@@ -42,7 +43,8 @@ private:
     void drawRow(int r);
     void placeMarkers();
     GameGrid* hraci_;
-    QLabel *tyml_, *sl_, *stadionl_, *kapacitl_;
+    QLabel *tyml_, *sl_, *stadionl_, *kapacitl_, *pozadi_, *znaki_, *vlajkai_;
+    QImage kit_;
     QWidget *finp_, *infop_, *taktp_;
     std::vector<QLabel*> finance_;
     QPushButton *strvymb_, *prokoub_, *hostb_, *zapasyb_, *obchodyb_, *dorostb_, *propb_, *rozestb_, *souperb_, *zpetb_, *pen_, *help_;

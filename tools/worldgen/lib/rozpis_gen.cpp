@@ -6,11 +6,11 @@ const std::vector<std::string>& SeasonTemplateLines() {
     static const std::vector<std::string> lines = [] {
         const std::string codes =
             "ppcucuspp"                                  // pre-season
-            "lculculnlculrrlculculnlcucunlrrlculnl"      // first half: 13 league days
+            "lculculnlculrlculcurlnlculculnrlrlcun"    // first half: 13 league days
             "p**********"                                // fifth friendly, optional league days
-            "cucurrppppocup"                             // winter
+            "curcurppppocup"                             // winter
             "**********"                                 // optional league days
-            "lculnlculrrlculculnlculrrlculculcuulnu";    // second half: 13 league days
+            "lculnlculrlcurlculnlculrlcurlculcuulnu";  // second half: 13 league days
         std::vector<std::string> v;
         for (char c : codes) v.emplace_back(1, c);
         return v;
@@ -60,6 +60,8 @@ const Rule checkTemplate("season template data\\rozpis.tlv", [](CheckContext& ct
                 ctx.fail("a first half with " + std::to_string(leagueSinceBlock) + " fixed league days");
             leagueSinceBlock = 0;
         }
+        if (c == 'r' && (i == 0 || lines[i - 1] == "r"))
+            ctx.fail("a qualifier day on day 1 or right after another (line " + std::to_string(i + 1) + ")");
         if (c == 'o' && (i + 1 >= lines.size() || lines[i + 1] != "c"))
             ctx.fail("the own cup day is not followed by a Champions League day");
     }
