@@ -4,12 +4,14 @@
 //   tlv::RegisterScreen("Tsestf", [] { ... create, run in the content panel, free ... });
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
+#include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
-#include "competitions/screens/tabf.h"
+#include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
 #include "squad/screens/sestava.h"
+#include "world/screens/chooserscreen.h"
 
 namespace talvora {
 
@@ -18,6 +20,8 @@ void RegisterForms() {
     tlv::RegisterCareerScreens();
     tlv::RegisterTableScreens();
     tlv::RegisterTeamScreens();
+    tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
+    tlv::RegisterChooserScreen();
 }
 
 }  // namespace talvora
