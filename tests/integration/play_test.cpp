@@ -27,6 +27,20 @@ protected:
 
 std::string ReadBytes(const std::string& path) { return ReadWholeFile(path); }
 
+// The bytes of a save of the running game with the wall-clock times of the
+// start (the game's and the career's) blanked.
+std::string RunningSaveWithoutStartTime() {
+    auto& g = Game();
+    const auto started = g.GameStartTime;
+    const auto careerStarted = g.Career.StartText;
+    g.GameStartTime = "";
+    g.Career.StartText = "";
+    std::string image = BuildSaveImage();
+    g.GameStartTime = started;
+    g.Career.StartText = careerStarted;
+    return image;
+}
+
 }  // namespace
 
 // The first rounds, then the whole season, of leagues of different shapes
@@ -43,7 +57,7 @@ TEST_F(PlayTest, LeagueBooksHoldThroughTheSeason) {
         SCOPED_TRACE(c.league);
         FixedSeedScope fixed(c.seed);
         NewGame(c.league, c.club);
-        ASSERT_FALSE(HasFailure());
+        ASSERT_FALSE(HasFatalFailure());
         const int rounds = Game().CurrentLeague.rounds();
         int lastRound = Game().LeagueRound;
         int days = 0;
@@ -77,13 +91,13 @@ TEST_F(PlayTest, SaveLoadSaveAndTheLoadedGameGoesOnTheSame) {
     {
         FixedSeedScope fixed(2024);
         NewGame("cze1", 5);
-        ASSERT_FALSE(HasFailure());
+        ASSERT_FALSE(HasFatalFailure());
         PlayDays(30);
         ASSERT_GE(Game().LeagueRound - 1, 3) << "the first league rounds are played";
         CheckLeagueBooks();
         WriteSaveFile(first);
         image = ReadBytes(first);
-        ASSERT_EQ(image, BuildSaveImage());
+        ASSERT_TRUE(image == BuildSaveImage());
         seedAtSave = GameRandom::seed();
         originalDays = PlayDays(25);
         CheckLeagueBooks();
@@ -103,6 +117,14 @@ TEST_F(PlayTest, SaveLoadSaveAndTheLoadedGameGoesOnTheSame) {
     }
 }
 
+// A save of another run, with the start's wall-clock times (which a seed does
+// not fix) blanked, as the bytes of a save of the running game.
+std::string SaveWithoutStartTime(const std::string& path) {
+    FreshWorld();
+    ReadSaveFile(path, true);
+    return RunningSaveWithoutStartTime();
+}
+
 // Two runs of `talvora-dev play` from one seed print the same days, results
 // and table and write the same save; another seed gives another season.
 TEST_F(PlayTest, PlayCommandRepeatsForOneSeed) {
@@ -114,23 +136,72 @@ TEST_F(PlayTest, PlayCommandRepeatsForOneSeed) {
                               QString::fromStdString(save)});
         EXPECT_TRUE(p.waitForFinished(300000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
+        std::string out = p.readAllStandardOutput().toStdString();
+        // The last line names the save file.
+        return out.substr(0, out.rfind("saved: "));
     };
     const std::string a = run("77", dir.file("a.svc")), b = run("77", dir.file("b.svc"));
     const std::string c = run("78", dir.file("c.svc"));
     EXPECT_EQ(a, b);
-    EXPECT_EQ(ReadBytes(dir.file("a.svc")), ReadBytes(dir.file("b.svc")));
     EXPECT_NE(a, c);
     EXPECT_NE(a.find("day 40 (season day"), std::string::npos) << a;
     EXPECT_NE(a.find("  round 1: "), std::string::npos) << a;
     EXPECT_NE(a.find("table:\n   1. "), std::string::npos) << a;
-    EXPECT_NE(a.find("saved: "), std::string::npos) << a;
 
-    // The same run in this process prints the days of the command's run.
+    const std::string savedA = SaveWithoutStartTime(dir.file("a.svc"));
+    EXPECT_TRUE(SaveWithoutStartTime(dir.file("b.svc")) == savedA) << "one seed, one save";
+    EXPECT_FALSE(SaveWithoutStartTime(dir.file("c.svc")) == savedA);
+
+    // The same run in this process ends in the command's game.
     FixedSeedScope fixed(77);
     NewGame("cze1", 2);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFatalFailure());
     PlayDays(40);
     CheckLeagueBooks();
-    EXPECT_EQ(BuildSaveImage(), ReadBytes(dir.file("a.svc")));
+    EXPECT_TRUE(RunningSaveWithoutStartTime() == savedA);
+}
+
+// Every club of a new game starts with an eleven of one goalkeeper and at
+// least one forward and a goalkeeper first on the bench, and a season of
+// computer clubs scores as football does.
+// DISABLED until the generated team files list their squads in line-up order
+// (requested of the world store): today slots 1..11 hold 3-4 goalkeepers and
+// no forward, and nearly every computer match ends 0:0.
+TEST_F(PlayTest, DISABLED_ComputerElevensHaveOneGoalkeeper) {
+    for (const char* key : {"cze1", "aut1", "eng2"}) {
+        SCOPED_TRACE(key);
+        FixedSeedScope fixed(5);
+        NewGame(key, 1);
+        ASSERT_FALSE(HasFatalFailure());
+        for (int c = 1; c <= Game().CurrentLeague.TeamCount; ++c) {
+            const Ttym& t = Game().LeagueTeams[c];
+            SCOPED_TRACE(t.Name.str());
+            int keepers = 0, forwards = 0;
+            for (int j = 1; j <= 11; ++j) {
+                keepers += t.Players[j].Position.str() == "B";
+                forwards += t.Players[j].Position.str() == "U";
+            }
+            EXPECT_EQ(t.Players[1].Position.str(), "B");
+            EXPECT_EQ(keepers, 1);
+            EXPECT_GE(forwards, 1);
+            EXPECT_EQ(t.Players[12].Position.str(), "B");
+        }
+    }
+    FixedSeedScope fixed(6);
+    NewGame("cze1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    PlayToSeasonEnd();
+    int matches = 0, goals = 0, goalless = 0;
+    const auto& g = Game();
+    for (int r = 1; r < g.LeagueRound; ++r)
+        for (int k = 1; k <= g.CurrentLeague.TeamCount / 2; ++k) {
+            const auto& f = g.LeagueSchedule[r][k];
+            const auto& m = g.LeagueResults[f.Home][r];
+            ++matches;
+            goals += m.Teams[1].Goals + m.Teams[2].Goals;
+            goalless += m.Teams[1].Goals + m.Teams[2].Goals == 0;
+        }
+    ASSERT_GT(matches, 0);
+    EXPECT_GE(double(goals) / matches, 1.0) << goals << " goals in " << matches << " matches";
+    EXPECT_LT(goalless * 3, matches) << goalless << " of " << matches << " matches end 0:0";
 }
