@@ -166,6 +166,7 @@ struct TTransferNewsEntry {
     int32_t Amount = 0;
     bool operator==(const TTransferNewsEntry&) const = default;
 };
+using TTransferNews = TTransferNewsEntry;
 
 struct TLoadedGame {
     SByte Percent;
@@ -231,6 +232,19 @@ struct TCareerSeason {
     RArray<TCareerTransferRow, 0, 20> Sales;
     RArray<TCareerExchangeRow, 0, 20> Exchanges;
     bool operator==(const TCareerSeason&) const = default;
+
+    // The same fields under the names other screens and days give them.
+    bool& IsNational() { return IsNationalTeam; }
+    SByte& SuccessPercent() { return PointsPercent; }
+    FixedText<20>& NationalCupResult() { return NationalCupReached; }
+    FixedText<20>& EuropaLeagueResult() { return EuropaLeagueReached; }
+    FixedText<20>& ChampionsLeagueResult() { return ChampionsLeagueReached; }
+    RArray<SByte, 0, 48>& PositionHistory() { return LeaguePositions; }
+    RArray<TCareerTriple, 0, 4>& ClubRecords() { return Records; }
+    TCareerTriple& UserBestScorer() { return Records[kBestScorer]; }
+    TCareerTriple& UserBestMark() { return Records[kBestMarks]; }
+    TCareerTriple& UserBestGoalkeeper() { return Records[kBestGoalkeeper]; }
+    RArray<TCareerTriple, 0, 3>& TopMarks() { return TopPlayers; }
 };
 
 struct TCareer {
@@ -245,6 +259,16 @@ struct TCareer {
     RArray<TTransferNewsEntry, 0, 25> TransferNews;
     RArray<TCareerSeason, 0, kMaxSeasons> Seasons;
     bool operator==(const TCareer&) const = default;
+
+    // The European targets of the season: the stage for the first and for the
+    // second bonus of each competition, and the bonus earned (0..2).
+    SByte& EuropaLeagueTarget() { return EuropaLeagueStages[1]; }
+    SByte& EuropaLeagueTopTarget() { return EuropaLeagueStages[2]; }
+    SByte& ChampionsLeagueTarget() { return ChampionsLeagueStages[1]; }
+    SByte& ChampionsLeagueTopTarget() { return ChampionsLeagueStages[2]; }
+    SByte& EuropeanTargetMet() { return EuropeanLevel; }
+    SByte& EuropeanBonus() { return EuropeanLevel; }
+    RArray<TTransferNewsEntry, 0, 25>& RecentTransfers() { return TransferNews; }
 };
 
 // ---------------------------------------------------------------------------
@@ -364,7 +388,7 @@ struct GameState {
     TMatchRecord CurrentMatch;
     TMatchRecord BlankMatch;
     TMatchRecord ShownMatch;
-    TMatchSides LastMatch;
+    TMatchStats LastMatch;  // statistics (and team blocks) of the last match for the statistics screen
     RArray<int32_t, 0, 46> SeasonStats;
 
     // Cups, groups and national teams

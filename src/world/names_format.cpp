@@ -68,7 +68,8 @@ double ParseDecimalText(std::string_view text) {
     std::string t(text);
     for (char& c : t)
         if (c == ',') c = '.';
-    if (t.empty() || t.find_first_of(" \t\n") != std::string::npos) throw ConvertError(std::string(text));
+    // Digits, a sign, the separator and an exponent only (no "inf", "nan" or hexadecimal forms).
+    if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) throw ConvertError(std::string(text));
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(t.c_str(), &end);

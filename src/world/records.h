@@ -93,6 +93,8 @@ struct TMatchTeam {
     RArray<FixedText<60>, 0, 10> Scorers;  // scorer of goal n at index n
     RArray<UByte, 0, 10> GoalMinutes;      // minute of goal n (121 = shoot-out goal)
     bool operator==(const TMatchTeam&) const = default;
+    SByte& LeagueLevel() { return Level; }
+    int LeagueLevel() const { return Level; }
 };
 
 // One played or scheduled match.
@@ -106,8 +108,30 @@ struct TMatchRecord {
     bool operator==(const TMatchRecord&) const = default;
 };
 
-// The statistics part of a match record, as kept for the statistics screen.
+// The statistics part of a match record.
 using TMatchSides = RArray<TMatchSide, 0, 2>;
+
+// What the statistics screen keeps of the last match: the sides and the team
+// blocks. Assigning the sides alone (a friendly's or a qualifier's, whose team
+// blocks have another form) leaves the team blocks empty.
+struct TMatchStats {
+    TMatchSides Sides;
+    RArray<TMatchTeam, 0, 2> Teams;
+
+    TMatchStats& operator=(const TMatchSides& sides) {
+        Sides = sides;
+        Teams = RArray<TMatchTeam, 0, 2>{};
+        return *this;
+    }
+    // The whole record's statistics: everything from the sides on.
+    void assignFrom(const TMatchRecord& m) {
+        Sides = m.Sides;
+        Teams = m.Teams;
+    }
+    TMatchSide& operator[](int i) { return Sides[i]; }
+    const TMatchSide& operator[](int i) const { return Sides[i]; }
+    bool operator==(const TMatchStats&) const = default;
+};
 
 // ---------------------------------------------------------------------------
 // Club business records

@@ -181,7 +181,9 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
                 t = ReadTeam(io.raw(), full);
                 io.checkNotPastEnd();
             } else {
-                WriteTeam(io.raw(), t, full);
+                ScrambledWriter w;
+                WriteTeam(w, t, full);
+                io.append(w);
             }
         }
     }

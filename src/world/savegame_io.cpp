@@ -9,22 +9,73 @@ namespace tlv {
 
 // ---- writer -------------------------------------------------------------------------
 
-void SaveWriter::S(const std::string& utf8) { w_.WriteLine(utf8); }
+namespace {
+// Texts the fast path takes: ASCII window characters that fit one line.
+bool PlainLine(std::string_view s) {
+    if (s.size() > std::size_t(scrambled::MaxLineLength)) return false;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < scrambled::WindowBase || u >= 0x80) return false;
+    }
+    return true;
+}
+}  // namespace
 
-void SaveWriter::I(int32_t v) { w_.WriteInt(v); }
+void SaveWriter::line(std::string_view plain) {
+    using namespace scrambled;
+    const int len = int(plain.size());
+    out_.push_back(char((len + LengthOffset) & 0xFF));
+    int prev = 0;
+    for (int i = 1; i <= len; ++i) {
+        const int c = static_cast<unsigned char>(plain[std::size_t(i - 1)]);
+        const int k = PositionKey(len, i, prev);
+        out_.push_back(char(((c + k - WindowBase) % WindowSize + WindowSize) % WindowSize + WindowBase));
+        prev = c;
+    }
+}
 
-void SaveWriter::L(int64_t v) { w_.WriteInt64(v); }
+void SaveWriter::S(const std::string& utf8) {
+    if (PlainLine(utf8)) {
+        line(utf8);
+        return;
+    }
+    ScrambledWriter w(LinePolicy::Cut);
+    w.WriteLine(utf8);
+    out_ += w.bytes();
+}
 
-void SaveWriter::B(int v) { w_.WriteByte(v); }
+void SaveWriter::I(int32_t v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    line(std::string_view(buf, std::size_t(r.ptr - buf)));
+}
 
-void SaveWriter::R(const std::string& utf8) { w_.WriteRawString(utf8); }
+void SaveWriter::L(int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    line(std::string_view(buf, std::size_t(r.ptr - buf)));
+}
+
+void SaveWriter::B(int v) {
+    if (v < -128 || v > 127 || ((v + scrambled::ByteOffset) & 0xFF) == scrambled::EndOfFileChar) {
+        ScrambledWriter w;
+        w.WriteByte(v);  // raises the scrambled writer's own StoreError
+    }
+    out_.push_back(char((v + scrambled::ByteOffset) & 0xFF));
+}
+
+void SaveWriter::R(const std::string& utf8) {
+    ScrambledWriter w(LinePolicy::Cut);
+    w.WriteRawString(utf8);
+    out_ += w.bytes();
+}
 
 void SaveWriter::D(double v) {
     // The shortest text that reads back as the same value; "." always, so a
     // save does not depend on the machine's locale.
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    w_.WriteLineBytes(std::string_view(buf, std::size_t(r.ptr - buf)));
+    line(std::string_view(buf, std::size_t(r.ptr - buf)));
 }
 
 // ---- reader -------------------------------------------------------------------------

@@ -51,13 +51,16 @@ public:
     // Decimal text of a floating-point value, with "." whatever the locale.
     void D(double v);
 
-    std::size_t size() const { return w_.bytes().size(); }
-    // For stored forms that other modules write with the typed writers.
-    ScrambledWriter& raw() { return w_; }
-    std::string take() { return w_.take(); }
+    std::size_t size() const { return out_.size(); }
+    std::string take() { return std::move(out_); }
+    // Appends the fields another module's typed writers wrote.
+    void append(const ScrambledWriter& w) { out_ += w.bytes(); }
 
 private:
-    ScrambledWriter w_{LinePolicy::Cut};
+    // A line of plain ASCII window characters, scrambled straight into the
+    // buffer: the same bytes the scrambled writer gives, without its copies.
+    void line(std::string_view ascii);
+    std::string out_;
 };
 
 class SaveReader {

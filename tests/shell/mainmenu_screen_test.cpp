@@ -12,6 +12,7 @@
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
+#include "world/savegame.h"
 
 using namespace tlv;
 
@@ -83,5 +84,28 @@ TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
     // A screenshot of the finished hub for the record.
     QDir().mkpath(QString::fromStdString(ProgramFolder() + "/../screenshots"));
     screen.grab().save(QString::fromStdString(ProgramFolder() + "/../screenshots/mainmenu.png"));
+    screen.hide();
+}
+
+TEST(MainMenuScreen, ALoadedGameOpensTheMainMenu) {
+    tlvtest::TempDir temp, user;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    FileCache::Instance().Store("pohary", {});
+    FileCache::Instance().Store("evropa", {});
+    const std::string path = user.file("hra.svc");
+    WriteSaveFile(path);
+    ResetGame();
+    FileCache::Instance().Clear();
+    ReadSaveFile(path, false);
+    LoadedGamePending() = true;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    EXPECT_EQ(screen.label("tyml")->text().toStdString(), "FC MĚSTO 4");
+    EXPECT_EQ(screen.label("mistol")->text().toStdString(), "4. místo, 17 bodů");
+    EXPECT_FALSE(LoadedGamePending());
+    EXPECT_FALSE(Game().Career.Seasons[1].LoadedGamesLog[1].NextRound.empty());  // the day is logged
     screen.hide();
 }

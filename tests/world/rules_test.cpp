@@ -149,7 +149,7 @@ TEST(Lookup, NameFormsAndFormatting) {
     EXPECT_TRUE(StrInList("b", {"a", "b"}));
     EXPECT_DOUBLE_EQ(ParseDecimalText("12,5"), 12.5);
     EXPECT_DOUBLE_EQ(ParseDecimalText("12.5"), 12.5);
-    EXPECT_THROW(ParseDecimalText("abc"), ConvertError);
+    for (const char* bad : {"abc", "", "inf", "0x10", "1.5.2", " 1"}) EXPECT_THROW(ParseDecimalText(bad), ConvertError) << bad;
     EXPECT_EQ(PositionLetter("Záložník"), "Z");
     EXPECT_EQ(PositionLetter("x"), "");
     EXPECT_THROW(PositionLetter(""), RangeError);

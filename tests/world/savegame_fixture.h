@@ -76,7 +76,11 @@ inline void BuildVariedGame(uint32_t seed, int clubs = 16) {
 
     g.LeagueCount = 2;
     g.UserTeamSlot = 3;
-    g.UpdateCode = ProgramUpdateCode();
+    try {
+        g.UpdateCode = ProgramUpdateCode();
+    } catch (const std::exception&) {
+        g.UpdateCode = "";  // a program folder without update data (benchmarks run anywhere)
+    }
     g.RosterVersionLine = "Verze 1.0 ; soupisky 2024";
     g.GameStartTime = "21.12.2026 18:00";
     g.RecentTeams.setLength(3);

@@ -284,3 +284,29 @@ TEST_F(SaveGameTest, ResaveCommandGivesTheSameBytes) {
     EXPECT_NE(err.find("končí předčasně"), std::string::npos) << err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("cut-out.svc"))));
 }
+
+TEST(SaveFields, TheWriterGivesTheScrambledFormatsBytes) {
+    const std::string texts[] = {"", "a", "Jan ,Novák", "Žluťoučký kůň", std::string(230, 'x'), "tab\there", "-1234567890",
+                                 "Zápasy ligy - 12. kolo", "€ euro"};
+    for (const auto& t : texts) {
+        SaveWriter mine;
+        mine.S(t);
+        ScrambledWriter theirs;
+        theirs.WriteLine(t);
+        EXPECT_TRUE(mine.take() == theirs.bytes()) << t;
+    }
+    for (int v : {0, -1, 1, 127, -128, 45}) {
+        SaveWriter mine;
+        mine.B(v);
+        mine.I(v * 1000003);
+        mine.L(int64_t(v) * 10000000000LL);
+        ScrambledWriter theirs;
+        theirs.WriteByte(v);
+        theirs.WriteInt(v * 1000003);
+        theirs.WriteInt64(int64_t(v) * 10000000000LL);
+        EXPECT_TRUE(mine.take() == theirs.bytes()) << v;
+    }
+    SaveWriter bad;
+    EXPECT_THROW(bad.B(scrambled::UnstorableByte), StoreError);
+    EXPECT_THROW(bad.B(128), StoreError);
+}

@@ -37,7 +37,11 @@ TEST(TeamCache, BuildHoldsEveryOtherClub) {
     Ttym t = GetTeam(l2.Teams[3].Key.str());
     EXPECT_EQ(t.Name, l2.Teams[3].Name);
     EXPECT_GE(t.playerCount(), 20);
-    EXPECT_FALSE(t.Players[1].Position.empty());
+    // The team files hold squads in line-up order.
+    EXPECT_EQ(t.Players[1].Position.str(), "B");
+    EXPECT_EQ(t.Players[2].Position.str(), "O");
+    EXPECT_EQ(t.Players[11].Position.str(), "U");
+    EXPECT_EQ(t.Players[12].Position.str(), "B");
     // A second build reads nothing and succeeds.
     EXPECT_TRUE(BuildTeamCache());
     EXPECT_EQ(g.TeamCache.size(), expected);

@@ -384,7 +384,38 @@ private:
                 club.players.push_back(pl);
             }
         }
+        OrderSquad(club);
         return club;
+    }
+
+    // The squad in line-up order, as the game reads the file into slots 1..n:
+    // slot 1 a goalkeeper, 2..11 four defenders, four midfielders and two
+    // forwards, the bench 12..16 a goalkeeper, a defender, two midfielders and
+    // a forward, the rest behind; each position strongest first.
+    static void OrderSquad(GenClub& club) {
+        std::map<std::string, std::vector<GenPlayer>> pools;
+        for (auto& p : club.players) pools[p.position].push_back(p);
+        for (auto& [pos, list] : pools)
+            std::stable_sort(list.begin(), list.end(),
+                             [](const GenPlayer& a, const GenPlayer& b) { return a.fs + a.ts > b.fs + b.ts; });
+        std::vector<GenPlayer> out;
+        auto take = [&](const std::string& pos, int n) {
+            auto& list = pools[pos];
+            for (int i = 0; i < n && !list.empty(); ++i) {
+                out.push_back(list.front());
+                list.erase(list.begin());
+            }
+        };
+        take("B", 1);
+        take("O", 4);
+        take("Z", 4);
+        take("U", 2);
+        take("B", 1);
+        take("O", 1);
+        take("Z", 2);
+        take("U", 1);
+        for (const char* pos : {"B", "O", "Z", "U"}) take(pos, 99);
+        club.players = std::move(out);
     }
 
     std::string foreignNation(const std::string& own) {

@@ -141,6 +141,14 @@ void CheckPlayers(CheckContext& ctx) {
             const int count = c.playerCount();
             if (count < 16) ctx.fail(where + ": only " + std::to_string(count) + " players");
             if (!byteOk(c.Level) || !byteOk(count)) ctx.fail(where + ": a byte field would read as a line break or the end of the file");
+            // The file is read into the squad slots as it stands: it must be in line-up order.
+            int keepers = 0, forwards = 0;
+            for (int s = 1; s <= 11 && s <= count; ++s) {
+                keepers += c.Players[s].Position == "B";
+                forwards += c.Players[s].Position == "U";
+            }
+            if (!(c.Players[1].Position == "B") || keepers != 1 || forwards < 1 || !(c.Players[12].Position == "B"))
+                ctx.fail(where + ": squad not in line-up order (slot 1 and 12 a goalkeeper, one goalkeeper and a forward in 1..11)");
             std::set<std::string> seen;
             for (int s = 1; s <= count; ++s) {
                 const tlv::Thrac& p = c.Players[s];
