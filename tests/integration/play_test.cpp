@@ -163,11 +163,10 @@ TEST_F(PlayTest, PlayCommandRepeatsForOneSeed) {
 
 // Every club of a new game starts with an eleven of one goalkeeper and at
 // least one forward and a goalkeeper first on the bench, and a season of
-// computer clubs scores as football does.
-// DISABLED until the generated team files list their squads in line-up order
-// (requested of the world store): today slots 1..11 hold 3-4 goalkeepers and
-// no forward, and nearly every computer match ends 0:0.
-TEST_F(PlayTest, DISABLED_ComputerElevensHaveOneGoalkeeper) {
+// computer clubs scores as football does (a team file whose squad stood by
+// position gave elevens of four goalkeepers and no forward, and 0:0 nearly
+// every match).
+TEST_F(PlayTest, ComputerElevensHaveOneGoalkeeper) {
     for (const char* key : {"cze1", "aut1", "eng2"}) {
         SCOPED_TRACE(key);
         FixedSeedScope fixed(5);
