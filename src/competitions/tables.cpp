@@ -215,6 +215,20 @@ TableView QualifierFixturesView() {
     return v;
 }
 
+TableView TournamentChampionsView() {
+    auto& g = Game();
+    TableView v;
+    v.header = {"Mistr světa", "Poř.", "Mistr Evropy", "Poř."};
+    for (int i = 1; i <= 10; ++i) {
+        TableRow row;
+        row.cells = {CountryNameFromCode(g.TournamentHostsA[i].FirstCode.str()), g.TournamentHostsA[i].HostCode.str(),
+                     CountryNameFromCode(g.TournamentHostsB[i].FirstCode.str()), g.TournamentHostsB[i].HostCode.str()};
+        v.rows.push_back(row);
+    }
+    v.selectedRow = g.TournamentCode.str().find('s') != std::string::npos ? int(g.TournamentHostA) : int(g.TournamentHostB);
+    return v;
+}
+
 int QualifierGroupCount() { return Game().TournamentCode == "ks" ? 16 : 8; }
 
 TableView QualifierGroupView(int group) {

@@ -52,6 +52,10 @@ TableView QualifierGroupMatchesView(int group);
 // The number of qualification groups: 16 for the World Cup's, else 8.
 int QualifierGroupCount();
 
+// Champions and hosts of ten World Cups and European Championships; the
+// selected row is the coming edition's.
+TableView TournamentChampionsView();
+
 // The round the fixtures screen opens on.
 int FixturesStartRound();
 // The round arrows: previous and next round, wrapping over the season.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <unistd.h>
 
 namespace tlv {
 namespace {
@@ -30,7 +31,10 @@ void SetUserFolder(const std::string& folder) { UserOverride() = folder.empty() 
 
 std::string TempFolder() {
     if (!TempOverride().empty()) return TempOverride();
-    return WithSeparator(QDir(QDir::tempPath()).filePath("TLV").toStdString());
+    // The system's temporary folder is shared by every user here: each user
+    // gets a folder of their own, so that one user's history pages neither
+    // block nor replace another's (and removing it touches only one's own).
+    return WithSeparator(QDir(QDir::tempPath()).filePath(QStringLiteral("TLV-%1").arg(uint(getuid()))).toStdString());
 }
 
 void SetTempFolder(const std::string& folder) { TempOverride() = folder.empty() ? std::string() : WithSeparator(folder); }

@@ -1,7 +1,7 @@
 #pragma once
 // The folders the game writes below: the user's folder (the documents
 // folder + "TLV": save games, career files, screenshots, the error log ...)
-// and the temporary folder + "TLV" (unpacked history pages). Both end with a
+// and the temporary folder + "TLV-" + the user id (unpacked history pages). Both end with a
 // separator, so the game's names join directly:
 //   UserFolder() + "savegames\\autosave_kolo.svc"
 // and resolve through ResolvePath. Tests and tools set other folders.

@@ -13,6 +13,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "shell/folders.h"
 #include "world/gamestate.h"
 #include "world/pictures_index.h"
 
@@ -94,7 +95,7 @@ void SetArchivePaths(const std::string& programFolder, const std::string& tempFo
 }
 
 void EnsureArchivePaths() {
-    if (MainPicsPath.empty()) SetArchivePaths(ProgramFolder(), QDir::tempPath().toStdString() + "/TLV/");
+    if (MainPicsPath.empty()) SetArchivePaths(ProgramFolder(), TempFolder());
 }
 
 ImageSpecParts SplitImageSpec(std::string_view spec) {
@@ -359,11 +360,15 @@ void LoadScaledPng(const std::string& file, int height) {
     QImage png = DecodePicture(LoadFileBytes(file), PictureKind::Png, file);
     if (png.height() <= 0) return;
     RescalePng(png, png.width() * height / png.height(), height);
+    // The key stands between "_s_" and ".png" in the file's own name: a folder
+    // whose name holds "_s_" must not change it.
+    const auto slash = file.find_last_of("\\/");
+    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
     std::string keyName;
-    auto s = file.find("_s_");
+    auto s = base.find("_s_");
     if (s != std::string::npos) {
-        auto e = file.find(".png", s + 3);
-        keyName = file.substr(s + 3, e == std::string::npos ? std::string::npos : e - (s + 3));
+        auto e = base.find(".png", s + 3);
+        keyName = base.substr(s + 3, e == std::string::npos ? std::string::npos : e - (s + 3));
     }
     StoreCrest(Utf8Left(AnsiLower(keyName), 40), height, png);
 }
@@ -386,10 +391,14 @@ void DrawSmoothText(QImage& canvas, int x, int y, const QColor& background, cons
     QImage b = s.scaled(2 * w, 2 * h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     {
         QPainter p(&b);
-        if (background.isValid()) p.fillRect(b.rect(), background);
         QFont big = font;
         if (font.pixelSize() > 0) big.setPixelSize(font.pixelSize() * 2);
         else big.setPointSizeF(font.pointSizeF() * 2);
+        // A solid background fills the text's own cell only, as text output
+        // with an opaque brush does; the rest of the area keeps the canvas.
+        const QFontMetrics bigMetrics(big);
+        if (background.isValid())
+            p.fillRect(QRect(-2, -2, bigMetrics.horizontalAdvance(text), bigMetrics.height()), background);
         p.setFont(big);
         p.setPen(color);
         p.drawText(QRect(-2, -2, 2 * w + 4, 2 * h + 4), Qt::AlignLeft | Qt::AlignTop, text);

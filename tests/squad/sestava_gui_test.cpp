@@ -11,6 +11,7 @@
 #include "engine/league_fixture.h"
 #include "platform/core/paths.h"
 #include "shell/folders.h"
+#include "world/datafile.h"
 #include "world/pictures.h"
 #include "squad/screens/sestava.h"
 
@@ -105,4 +106,33 @@ TEST(TableScreensGui, LeagueTableAfterFiveRoundsAndRoundFixtures) {
     EXPECT_EQ(fixtures.grid()->cellText(1, 2), "-:-");
     Shot(&fixtures, "round_fixtures");
     fixtures.zpetbClick();
+}
+
+TEST(TableScreensGui, NationalModeShowsTheQualifiersAndTheGroup) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    auto& g = Game();
+    const DataFile nations = DataFile::Read("update\\data\\narodni.tlv");
+    ASSERT_GE(nations.Lines.size(), 12u);
+    g.QualifierGroups[1].Teams[1].CountryCode = nations.Lines[0];
+    g.QualifierGroups[1].Teams[2].CountryCode = nations.Lines[6];
+    g.QualifierGroups[1].Capacity = 20000;
+    g.QualifierGroups[1].Teams[1].Goals = 2;
+    g.QualifierGroup = 2;
+    g.TournamentCode = "ke";
+    g.EuroQualifierGroupSizes[1] = 6;
+    g.TournamentHostFlag[0] = 1;
+    g.TablesMode = "repr";
+    Trozlosf screen;
+    screen.show();
+    QApplication::processEvents();
+    EXPECT_EQ(screen.heading()->text(), QString::fromUtf8("Reprezentační zápasy"));
+    EXPECT_EQ(screen.grid()->rowCount(), 11);
+    EXPECT_EQ(screen.grid()->cellText(1, 0).toStdString(), nations.Lines[1]);
+    EXPECT_EQ(screen.grid()->cellText(1, 2), "2:0");
+    EXPECT_EQ(screen.grid()->cellText(2, 2), "-:-");
+    EXPECT_EQ(screen.groupTable()->rowCount(), 7);
+    Shot(&screen, "qualifiers");
+    screen.zpetbClick();
+    g.TablesMode = "";
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "common/tempdir.h"
@@ -186,6 +187,11 @@ TEST(Pictures, CrestCacheIsKeyedBySizeAndTeamName) {
     LoadScaledPng(fx.root + "/sc1_s_cze.png", 23);
     ASSERT_NE(GetCrest("Czechia", 23), nullptr);
     EXPECT_EQ(GetCrest("Czechia", 23)->size(), QSize(46, 23));
+    // The key comes from the file's own name, whatever its folder is called.
+    QDir().mkpath(QString::fromStdString(fx.root + "/my_s_games"));
+    Solid(20, 10, Qt::red).save(QString::fromStdString(fx.root + "/my_s_games/sc1_s_spa.png"));
+    LoadScaledPng(fx.root + "/my_s_games/sc1_s_spa.png", 23);
+    EXPECT_NE(GetCrest("Sparta Lovosice", 23), nullptr);
 }
 
 TEST(Pictures, ImageSpecSplitsAtTheFirstStar) {
@@ -217,6 +223,14 @@ TEST(Pictures, SmoothTextAveragesTheArea) {
             mixed = c.green() > 10 && c.green() < 255;
         }
     EXPECT_TRUE(mixed);
+    // A solid background fills the text's cell only; the 10 extra pixels on
+    // the right keep the canvas (averaged, so unchanged on a plain canvas).
+    QImage plain(200, 40, QImage::Format_RGB32);
+    plain.fill(QColor(200, 10, 10));
+    DrawSmoothText(plain, 5, 5, QColor(0, 0, 255), "Gól", f, Qt::white);
+    const int w = QFontMetrics(f).horizontalAdvance("Gól") + 10;
+    EXPECT_EQ(plain.pixelColor(5 + w - 2, 5), QColor(200, 10, 10));
+    EXPECT_EQ(plain.pixelColor(5, 5), QColor(0, 0, 255));
     EXPECT_TRUE(ByteNotInList(3, {1, 2, 4}));
     EXPECT_FALSE(ByteNotInList(-1, {-1}));
 }

@@ -121,7 +121,14 @@ void PrintMatch(const Ttym& home, const Ttym& away) {
 }
 
 int Match(const dev::Args& args) {
-    const uint32_t seed = uint32_t(std::stoul(dev::OptionValue(args, "--seed", "1")));
+    const std::string seedText = dev::OptionValue(args, "--seed", "1");
+    if (seedText.empty() || seedText.size() > 10 || seedText.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoull(seedText) > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "talvora-dev match: --seed needs a whole number 0..4294967295, not '%s'\n",
+                     seedText.c_str());
+        return 2;
+    }
+    const uint32_t seed = uint32_t(std::stoull(seedText));
     const std::string day = dev::OptionValue(args, "--day", "l");
     SandboxFixture fixture;
     fixture.dayCode = day;

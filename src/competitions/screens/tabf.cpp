@@ -163,6 +163,11 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     connect(zapssg_, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
     });
+    missg_ = new GameGrid(this);
+    missg_->setColumns({90, 30, 90, 30});
+    missg_->setRowPixels(23);
+    missg_->move(390, 60);
+    missg_->hide();
     skupl_ = new QLabel(this);
     skupl_->setGeometry(64, 330, 400, 18);
     skupl_->setStyleSheet("color: white");
@@ -205,6 +210,20 @@ void Trozlosf::formShow() {
     left_->setVisible(!national_);
     right_->setVisible(!national_);
     zapssg_->setSelectMode(national_ ? GameGrid::Select::Row : GameGrid::Select::Cell);
+    zapssg_->setColumns(national_ ? std::vector<int>{140, 140, 40} : std::vector<int>{230, 230, 50});
+    zapssg_->move(national_ ? 20 : 64, 60);
+    missg_->setVisible(national_);
+    if (national_) {
+        const TableView champions = TournamentChampionsView();
+        missg_->clear();
+        missg_->setRowCount(11);
+        missg_->setHeaderTexts({QString::fromUtf8("Mistr světa"), QString::fromUtf8("Poř."), QString::fromUtf8("Mistr Evropy"),
+                                QString::fromUtf8("Poř.")});
+        for (int i = 0; i < 10; ++i)
+            for (int c = 0; c < 4; ++c) missg_->setCellText(i + 1, c, Q(champions.rows[std::size_t(i)].cells[std::size_t(c)]));
+        missg_->fitRows(11);
+        missg_->selectRow(champions.selectedRow);
+    }
     round_ = std::max(1, FixturesStartRound());
     const bool qualifying = national_ && g.TournamentCode.str().find('k') != std::string::npos;
     skupl_->setVisible(qualifying);

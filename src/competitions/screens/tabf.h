@@ -64,7 +64,7 @@ private:
     int group_ = 1;
     QWidget* kvalp_;
     QLabel* skupl_;
-    GameGrid *kvzaps_, *kvtabs_;
+    GameGrid *kvzaps_, *kvtabs_, *missg_;
 };
 
 void RegisterTableScreens();

@@ -134,16 +134,17 @@ void PlayCorner(AttackContext& a) {
     };
     const int nA = fill(a.t, "U", true, inBox[0]);
     const int nD = fill(a.o, "O", false, inBox[1]);
-    auto place = [&](bool* taken, int* row) {
-        for (int i = 2; i <= 11; ++i) {
-            if (!taken[i]) continue;
-            int p = Random(5);
-            while (row[p] != 0) p = Random(5);
-            row[p] = i;
-        }
+    // Slot by slot, the chosen attacker and then the chosen defender of that
+    // slot number each go to a random free place of their row.
+    auto place = [](int slot, int* row) {
+        int p = Random(5);
+        while (row[p] != 0) p = Random(5);
+        row[p] = slot;
     };
-    place(inBox[0], attackers);
-    place(inBox[1], defenders);
+    for (int i = 2; i <= 11; ++i) {
+        if (inBox[0][i]) place(i, attackers);
+        if (inBox[1][i]) place(i, defenders);
+    }
     (void)nA;
     (void)nD;
 

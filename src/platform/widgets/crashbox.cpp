@@ -26,13 +26,16 @@ int ShowCrashBox(const CrashBoxSpec& spec) {
     box.setStyleSheet("QDialog { background: rgb(57, 56, 100); } QLabel { color: white; }"
                       "QPushButton { background: rgb(14, 153, 239); color: white; padding: 6px 10px; border: 1px solid white; }");
     auto* layout = new QVBoxLayout(&box);
-    auto* head = new QLabel(spec.title.toHtmlEscaped(), &box);
+    // Exception messages are shown as they are: quotes, "<" and "&" included.
+    auto* head = new QLabel(spec.title, &box);
+    head->setTextFormat(Qt::PlainText);
     QFont f = head->font();
     f.setBold(true);
     head->setFont(f);
     head->setWordWrap(true);
     layout->addWidget(head);
     auto* text = new QLabel(spec.text, &box);
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setMinimumWidth(420);
     layout->addWidget(text);

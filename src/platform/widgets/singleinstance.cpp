@@ -63,7 +63,8 @@ void SingleInstanceGuard::release() {
 
 void BringWindowToFront(QWidget* window) {
     if (!window) return;
-    if (window->isMinimized()) window->showNormal();
+    // Restoring keeps the other states (full screen stays full screen).
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

@@ -31,7 +31,7 @@ Tioform::Tioform(QWidget* parent) : QWidget(parent) {
     bar->setValue(0);
     bar->setTextVisible(false);
     bar->setStyleSheet("QProgressBar { background: white; border: 1px solid black; }"
-                       "QProgressBar::chunk { background: rgb(153, 160, 208); }");  // 13672601
+                       "QProgressBar::chunk { background: rgb(153, 159, 208); }");  // 13672601
     QFont f("Arial");
     f.setPixelSize(13);
     bar->setFont(f);

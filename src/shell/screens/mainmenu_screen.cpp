@@ -150,8 +150,10 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     ticker_ = new TNKScrollLabel(this);
     ticker_->setGeometry(155, 460, 329, 17);
     ticker_->SetSpeed(10);
+    ticker_->Jump = 1;
     ticker_->SetBackGround(QColor(88, 88, 135));
-    ticker_->setFont(Font("Arial Narrow", 13));
+    ticker_->SetFillStyle(TBGFillStyle::bfFull);
+    ticker_->Font = Font("Arial Narrow", 13);
     ticker_->OnScrollEnd = [this] {
         ticker_->SetActive(false);
         labels_["Lnews"]->setText("OPAKOVAT NOVINKY");
@@ -163,7 +165,10 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
 
     buildMenu();
     MainMenuServices().redraw = [this] { Redraw(); };
-    MainMenuServices().stopTicker = [this] { ticker_->SetActive(false); };
+    MainMenuServices().stopTicker = [this] {
+        ticker_->SetActive(false);
+        shownTicker_.clear();
+    };
     // Only the quit command closes the main screen (its may-close flag is
     // clear otherwise, so any other close is refused); it ends the program.
     MainMenuServices().quitProgram = [this] {
@@ -264,10 +269,13 @@ void Thlmenuf::Redraw() {
             l->setPalette(pal);
         }
     }
-    if (v.TickerActive && !v.TickerText.empty()) {
+    // The ticker restarts only when the refresh gave it new text.
+    if (v.TickerActive && !v.TickerText.empty() && v.TickerText != shownTicker_) {
+        shownTicker_ = v.TickerText;
         ticker_->SetText(QString::fromStdString(v.TickerText));
         ticker_->SetActive(true);
     }
+    if (!v.TickerActive) shownTicker_.clear();
     scb_->setVisible(v.ScenarioButtonVisible);
     pokrrb_->setEnabled(v.ContinueEnabled);
     // The picture menu: each item shows the picture its state holds.
@@ -411,7 +419,7 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
                 ticker_->SetActive(true);
             }
         } else if (w == ticker_) {
-            ticker_->SetActive(!ticker_->property("active").toBool());
+            ticker_->SetActive(!ticker_->Active());
         } else if (w == scb_) {
             runGuarded([] { OpenScreen("Tsfc"); });
         } else {

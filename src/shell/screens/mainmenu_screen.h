@@ -50,6 +50,7 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::array<QLabel*, 65> items_{};
     std::array<std::string, 65> shownItemPictures_{};
+    std::string shownTicker_;
     std::array<QLabel*, 17> lp_{}, lh_{};
     std::array<std::array<QLabel*, 3>, 5> tab_{};
 };

@@ -211,10 +211,22 @@ void TMasterForm::panelBtnClick() {
     OkrajImage->resize(AllPanel->width(), 480);
 }
 
-bool TMasterForm::ask(const QString& title, const QString& text) {
+bool TMasterForm::ask(const QString& title, const QString& text, bool okCancel) {
     if (Answerer()) return Answerer()(title, text);
     PopupScope popup;
+    if (okCancel)
+        return QMessageBox::question(this, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+               QMessageBox::Ok;
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TMasterForm::inform(const QString& title, const QString& text) {
+    if (Answerer()) {
+        Answerer()(title, text);
+        return;
+    }
+    PopupScope popup;
+    QMessageBox::warning(this, title, text, QMessageBox::Ok);
 }
 
 void TMasterForm::open(const QString& target) {
@@ -229,12 +241,17 @@ void TMasterForm::open(const QString& target) {
 
 void TMasterForm::maxBtnClick() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const DisplayMode target = FullScreenTarget(s->geometry().width(), s->geometry().height());
+    const DisplayMode target = s ? FullScreenTarget(s->geometry().width(), s->geometry().height()) : DisplayMode{};
     const QString text = QStringLiteral("Rozlišení bude automaticky změněno na %1x%2. Pro přechod zpět do zobrazení v okně stiskněte Esc.")
                              .arg(target.width)
                              .arg(target.height);
-    if (!ask(QStringLiteral("Změna rozlišení"), text)) return;
+    if (!ask(QStringLiteral("Změna rozlišení"), text, true)) return;
+    if (!s || target.width <= 0 || target.height <= 0) {
+        // No screen to fill: the window stays as it was.
+        inform(QStringLiteral("Chyba"),
+               QStringLiteral("Při změně rozlišení nastala chyba. Hru zřejmě nebude možné spustit v režimu celé obrazovky."));
+        return;
+    }
     // The game stays 640 x 480, centred on black over the whole screen.
     BarPanel->hide();
     FullScreenMode = true;

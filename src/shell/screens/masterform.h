@@ -70,7 +70,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool ask(const QString& title, const QString& text);
+    // okCancel: the full-screen question (OK / Cancel); else Yes / No.
+    bool ask(const QString& title, const QString& text, bool okCancel = false);
+    void inform(const QString& title, const QString& text);
     void open(const QString& target);
     void moveTitleButtons(int dx);
     bool shownOnce_ = false;

@@ -31,6 +31,7 @@ Tzpravaf::Tzpravaf(QWidget* parent) : PopupForm(parent) {
     lista->setGeometry(0, 0, 244, 22);
     lista->SetTileImage(true);
     nadpis = new QLabel(this);
+    nadpis->setTextFormat(Qt::PlainText);  // the game's texts are never markup
     nadpis->setGeometry(0, 0, 244, 22);
     nadpis->setAlignment(Qt::AlignCenter);
     nadpis->setFont(ArialPx(16, true));
@@ -39,6 +40,7 @@ Tzpravaf::Tzpravaf(QWidget* parent) : PopupForm(parent) {
     vypln->setGeometry(0, 22, 244, 115);
     vypln->SetTileImage(true);
     Text = new QLabel(this);
+    Text->setTextFormat(Qt::PlainText);
     Text->setGeometry(8, 22, 226, 91);
     Text->setAlignment(Qt::AlignCenter);
     Text->setWordWrap(true);
@@ -49,6 +51,7 @@ Tzpravaf::Tzpravaf(QWidget* parent) : PopupForm(parent) {
         Bu[i]->setGeometry(1 + 81 * i, 112, 81, 25);
         Bu[i]->hide();
         SIBu[i] = new TSwapLabel(this);
+        SIBu[i]->setTextFormat(Qt::PlainText);
         SIBu[i]->setGeometry(i == 2 ? 162 : 1 + 81 * i, 117, 81, 17);
         SIBu[i]->setAlignment(Qt::AlignCenter);
         SIBu[i]->setFont(ArialPx(11));

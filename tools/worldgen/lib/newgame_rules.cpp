@@ -253,6 +253,16 @@ Rule scenarios("scenarios", [](CheckContext& ctx) {
         if (s.goals.size() > 30) ctx.fail(name + ": more than 30 goals");
         for (const auto& c : s.clubChanges)
             if (!club(c.leagueKey, c.clubKey)) ctx.fail(name + ": club change of unknown club " + c.clubKey);
+        std::map<std::string, int> arrivals;
+        for (const auto& t : s.transfers)
+            if (tlv::ScenarioValueGiven(t.toLeague)) ++arrivals[t.toLeague + "/" + t.toClub];
+        for (const auto& p : s.playerEdits)
+            if (tlv::AnsiUpper(p.mode) != "Z") ++arrivals[p.leagueKey + "/" + p.clubKey];
+        for (const auto& [where, n] : arrivals) {
+            const std::size_t slash = where.find('/');
+            const FileClub* c = club(where.substr(0, slash), where.substr(slash + 1));
+            if (c && int(c->players.size()) + n > 30) ctx.fail(name + ": " + where + " has no room for " + std::to_string(n) + " more players");
+        }
         for (const auto& t : s.transfers) {
             if (!has(club(t.fromLeague, t.fromClub), t.player)) ctx.fail(name + ": " + t.player + " is not in " + t.fromClub);
             if (tlv::ScenarioValueGiven(t.toLeague) && !club(t.toLeague, t.toClub))

@@ -9,10 +9,15 @@
 namespace worldgen {
 namespace {
 
-const FileClub& Weakest(const FileLeague& l) {
-    const FileClub* c = &l.clubs.front();
+// The weakest club that still has room for `room` more players (the
+// weakest of all when none has).
+const FileClub& Weakest(const FileLeague& l, int room = 0) {
+    const FileClub* c = nullptr;
     for (const auto& x : l.clubs)
-        if (x.strength() < c->strength()) c = &x;
+        if (int(x.players.size()) + room <= 30 && (!c || x.strength() < c->strength())) c = &x;
+    if (!c)
+        for (const auto& x : l.clubs)
+            if (!c || x.strength() < c->strength()) c = &x;
     return *c;
 }
 const FileClub& Strongest(const FileLeague& l) {
@@ -61,7 +66,7 @@ std::vector<std::pair<std::string, tlv::ScenarioFile>> MakeScenarios(const FileW
 
     {
         // 1. Keep a weak top-division club up, with money troubles and new players.
-        const FileClub& club = Weakest(*top);
+        const FileClub& club = Weakest(*top, 3);  // two transfers in and a new goalkeeper
         const FileClub& rich = Strongest(*top);
         const FileClub& foreign = Strongest(*abroad);
         tlv::ScenarioFile s;
@@ -99,7 +104,7 @@ std::vector<std::pair<std::string, tlv::ScenarioFile>> MakeScenarios(const FileW
     {
         // 2. Back up from the second division with the best club there.
         const FileClub& club = Strongest(*second);
-        const FileClub& foreign = Weakest(*abroad);
+        const FileClub& foreign = Weakest(*abroad, 1);  // takes the striker
         tlv::ScenarioFile s;
         s.name = "Návrat mezi elitu";
         s.id = "navrat";
