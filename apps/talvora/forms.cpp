@@ -22,6 +22,7 @@ void RegisterForms() {
     tlv::RegisterTeamScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
+    tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
 }
 
 }  // namespace talvora
