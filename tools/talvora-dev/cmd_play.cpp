@@ -1,0 +1,153 @@
+// talvora-dev play: builds a new game without a display, answers every
+// question with the first button, advances the calendar day by day through the
+// day engine and prints each day's code with the user's results, then the
+// league table. With --seed the whole run repeats exactly; with --save the
+// game is saved at the end.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "engine/daystep.h"
+#include "platform/core/asker.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/text.h"
+#include "shell/title.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/newgame.h"
+#include "world/savegame.h"
+
+namespace {
+
+using namespace tlv;
+
+void Line(const std::string& s) { std::printf("%s\n", s.c_str()); }
+
+std::string Pad(const std::string& s, int width) {
+    std::string out = s;
+    for (int n = Utf8Length(s); n < width; ++n) out += ' ';
+    return out;
+}
+
+std::string PadLeft(const std::string& s, int width) {
+    std::string out;
+    for (int n = Utf8Length(s); n < width; ++n) out += ' ';
+    return out + s;
+}
+
+// The user's match of league round `round`, as "home 2:1 away (V)".
+std::string UserRoundResult(int round) {
+    const auto& g = Game();
+    const int user = g.UserTeamSlot;
+    for (int k = 1; k <= g.CurrentLeague.TeamCount / 2; ++k) {
+        const TFixture& f = g.LeagueSchedule[round][k];
+        if (f.Home != user && f.Away != user) continue;
+        const TMatchRecord& m = g.LeagueResults[user][round];
+        const int own = f.Home == user ? m.Teams[1].Goals : m.Teams[2].Goals;
+        const int other = f.Home == user ? m.Teams[2].Goals : m.Teams[1].Goals;
+        const char* outcome = own > other ? "W" : own == other ? "D" : "L";
+        return g.LeagueTeams[f.Home].Name.str() + " " + std::to_string(int(m.Teams[1].Goals)) + ":" +
+               std::to_string(int(m.Teams[2].Goals)) + " " + g.LeagueTeams[f.Away].Name.str() + " (" + outcome + ")";
+    }
+    return "no match";
+}
+
+void PrintTable() {
+    const auto& g = Game();
+    const int n = g.CurrentLeague.TeamCount;
+    std::vector<int> slots;
+    for (int c = 1; c <= n; ++c) slots.push_back(c);
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&](int a, int b) { return int(g.LeagueTeams[a].Position) < int(g.LeagueTeams[b].Position); });
+    Line("table:");
+    for (int c : slots) {
+        const Ttym& t = g.LeagueTeams[c];
+        const int played = int(t.Won) + int(t.Drawn) + int(t.Lost);
+        Line("  " + PadLeft(std::to_string(int(t.Position)), 2) + ". " + Pad(t.Name.str(), 32) + PadLeft(std::to_string(played), 3) +
+             PadLeft(std::to_string(int(t.Won)), 4) + PadLeft(std::to_string(int(t.Drawn)), 3) +
+             PadLeft(std::to_string(int(t.Lost)), 3) + PadLeft(std::to_string(int(t.GoalsFor)), 5) + ":" +
+             Pad(std::to_string(int(t.GoalsAgainst)), 4) + PadLeft(std::to_string(t.Points), 4) +
+             (c == g.UserTeamSlot ? "  *" : ""));
+    }
+}
+
+int Play(const dev::Args& args) {
+    const std::string leagueKey = dev::OptionValue(args, "--league");
+    const std::string club = dev::OptionValue(args, "--club");
+    const std::string days = dev::OptionValue(args, "--days");
+    const std::string seed = dev::OptionValue(args, "--seed");
+    const std::string root = dev::OptionValue(args, "--root");
+    const std::string save = dev::OptionValue(args, "--save");
+    int clubNumber = 0, dayCount = 0, seedValue = 0;
+    if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || !TryStrToInt(days, dayCount) || dayCount < 0 ||
+        (!seed.empty() && !TryStrToInt(seed, seedValue))) {
+        std::fprintf(stderr,
+                     "usage: talvora-dev play --league KEY --club N --days D [--seed S] [--root DIR] [--save FILE]\n");
+        return 2;
+    }
+    if (!root.empty()) SetProgramFolder(root);
+    ScriptedAnswerer answerer;
+    std::unique_ptr<FixedSeedScope> fixed;
+    if (!seed.empty()) fixed = std::make_unique<FixedSeedScope>(uint32_t(seedValue));
+    LoadTitleData();
+    auto& g = Game();
+    const int league = LeagueIndexByKey(leagueKey);
+    if (league <= 0 || league >= g.LeagueCount) {
+        std::fprintf(stderr, "talvora-dev play: no playable league '%s'\n", leagueKey.c_str());
+        return 1;
+    }
+    if (clubNumber < 1 || clubNumber > g.Leagues[league].TeamCount) {
+        std::fprintf(stderr, "talvora-dev play: the league has clubs 1..%d\n", int(g.Leagues[league].TeamCount));
+        return 1;
+    }
+    NewGameChoice choice;
+    choice.league = league;
+    choice.clubIndex = clubNumber - 1;
+    if (BuildNewGame(choice) != NewGameResult::Built) {
+        for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
+        std::fprintf(stderr, "talvora-dev play: the new game did not build\n");
+        return 1;
+    }
+    const Ttym& user = g.LeagueTeams[g.UserTeamSlot];
+    Line("league: " + g.CurrentLeague.Key.str() + " " + g.CurrentLeague.Name.str() + " (" +
+         std::to_string(int(g.CurrentLeague.TeamCount)) + " clubs, " + std::to_string(g.CurrentLeague.rounds()) +
+         " rounds)");
+    Line("club: " + user.Name.str() + " [" + user.Key.str() + "] slot " + std::to_string(int(g.UserTeamSlot)));
+    for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
+    answerer.clear();
+
+    for (int d = 1; d <= dayCount; ++d) {
+        // The next Continue would run the season transition, which a headless
+        // run does not do.
+        if (g.TomorrowCode == "k") {
+            Line("season end reached after " + std::to_string(d - 1) + " days");
+            break;
+        }
+        ClearNewsLines();
+        const int seasonDay = g.SeasonDay, roundBefore = g.LeagueRound;
+        AdvanceDay();
+        Line("day " + std::to_string(d) + " (season day " + std::to_string(seasonDay) + "): " + g.DayCode.str() +
+             ", tomorrow " + g.TomorrowCode.str());
+        for (int r = roundBefore; r < g.LeagueRound; ++r)
+            Line("  round " + std::to_string(r) + ": " + UserRoundResult(r));
+        for (const auto& m : answerer.messages()) Line("  message: " + m.title + ": " + m.text);
+        answerer.clear();
+    }
+    PrintTable();
+    if (!save.empty()) {
+        WriteSaveFile(save);
+        Line("saved: " + save);
+    }
+    return 0;
+}
+
+dev::Command reg("play",
+                 "--league KEY --club N --days D [--seed S] [--root DIR] [--save FILE]: a new game played headless "
+                 "for D days through the day engine",
+                 &Play);
+
+}  // namespace
