@@ -13,6 +13,7 @@
 #include "shell/screens/scrolllabel.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/swapimage.h"
+#include "shell/screens/titlescreen.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 #include "world/savegame.h"
@@ -446,6 +447,8 @@ void RunLoadCommand() {
 
 void RegisterMainMenuForm() {
     RegisterStartupForm("Thlmenuf", [] { return new Thlmenuf; });
+    // The title screen's load command; the title hands over once a game runs.
+    TitleLoadGameHandler() = [] { RunLoadCommand(); };
     MainMenuServices().chooseSaveFile = [] {
         QString dir = QString::fromStdString(SaveFolder());
         return QFileDialog::getSaveFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)").toStdString();
