@@ -27,12 +27,13 @@ inline void FreshWorld() {
 }
 
 // Builds a new game of club `club` (1-based, as the chooser lists them) of
-// league `key` in a fresh world.
-inline void NewGame(const std::string& key, int club) {
+// league `key` in a fresh world, with scenario `scenario` (0 = none).
+inline void NewGame(const std::string& key, int club, int scenario = 0) {
     FreshWorld();
     const int league = tlv::LeagueIndexByKey(key);
     ASSERT_GT(league, 0) << key;
-    ASSERT_EQ(tlv::BuildNewGame({league, club - 1, 0}), tlv::NewGameResult::Built) << key;
+    tlv::Game().ScenarioNumber = scenario;
+    ASSERT_EQ(tlv::BuildNewGame({league, club - 1, scenario}), tlv::NewGameResult::Built) << key;
 }
 
 // Advances up to `days` days (never past the season's last day) and returns

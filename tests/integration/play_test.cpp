@@ -11,6 +11,7 @@
 #include "engine/daycodes.h"
 #include "integration/play_fixture.h"
 #include "platform/core/random.h"
+#include "shell/scenario.h"
 #include "world/savegame.h"
 #include "world/scrambled.h"
 
@@ -203,4 +204,43 @@ TEST_F(PlayTest, ComputerElevensHaveOneGoalkeeper) {
     ASSERT_GT(matches, 0);
     EXPECT_GE(double(goals) / matches, 1.0) << goals << " goals in " << matches << " matches";
     EXPECT_LT(goalless * 3, matches) << goalless << " of " << matches << " matches end 0:0";
+}
+
+// Every generated scenario: its game (on the scenario's league and club, or a
+// free choice) plays the whole season with sound books, and its save loads
+// back to the same bytes with the scenario still running.
+TEST_F(PlayTest, ScenarioGamesPlayTheirSeason) {
+    const std::vector<std::string> files = ListScenarioFiles();
+    ASSERT_FALSE(files.empty());
+    TempDir dir;
+    for (int n = 1; n <= int(files.size()); ++n) {
+        SCOPED_TRACE(files[std::size_t(n - 1)]);
+        const ScenarioFile file = ReadScenarioFile(files[std::size_t(n - 1)]);
+        std::string key = "cze1";
+        int club = 1;
+        FreshWorld();
+        if (!file.leagueKey.empty() && file.leagueKey != "-1") {
+            key = file.leagueKey;
+            const int league = LeagueIndexByKey(key);
+            ASSERT_GT(league, 0);
+            for (int e = 1; e <= Game().Leagues[league].TeamCount; ++e)
+                if (Game().Leagues[league].Teams[e].Key.str() == file.clubKey) club = e;
+        }
+        FixedSeedScope fixed(uint32_t(40 + n));
+        NewGame(key, club, n);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Game().ScenarioState.Active);
+        PlayToSeasonEnd();
+        EXPECT_EQ(Game().LeagueRound - 1, Game().CurrentLeague.rounds());
+        CheckLeagueBooks();
+        const std::string path = dir.file("scenario" + std::to_string(n) + ".svc");
+        WriteSaveFile(path);
+        const std::string image = ReadBytes(path);
+        const std::string id = Game().ScenarioState.Id.str();
+        FreshWorld();
+        ReadSaveFile(path, true);
+        EXPECT_TRUE(Game().ScenarioState.Active);
+        EXPECT_EQ(Game().ScenarioState.Id.str(), id);
+        EXPECT_TRUE(BuildSaveImage() == image) << "save, load, save again gives the same bytes";
+    }
 }

@@ -15,6 +15,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/scenario.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -82,11 +83,15 @@ int Play(const dev::Args& args) {
     const std::string seed = dev::OptionValue(args, "--seed");
     const std::string root = dev::OptionValue(args, "--root");
     const std::string save = dev::OptionValue(args, "--save");
-    int clubNumber = 0, dayCount = 0, seedValue = 0;
-    if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || !TryStrToInt(days, dayCount) || dayCount < 0 ||
-        (!seed.empty() && !TryStrToInt(seed, seedValue))) {
+    const std::string scenario = dev::OptionValue(args, "--scenario", "0");
+    std::string leagueChoice = leagueKey;
+    int clubNumber = 0, dayCount = 0, seedValue = 0, scenarioNumber = 0;
+    if (!TryStrToInt(scenario, scenarioNumber) || scenarioNumber < 0 ||
+        (scenarioNumber == 0 && (leagueKey.empty() || club.empty())) || (!club.empty() && !TryStrToInt(club, clubNumber)) ||
+        !TryStrToInt(days, dayCount) || dayCount < 0 || (!seed.empty() && !TryStrToInt(seed, seedValue))) {
         std::fprintf(stderr,
-                     "usage: talvora-dev play --league KEY --club N --days D [--seed S] [--root DIR] [--save FILE]\n");
+                     "usage: talvora-dev play (--league KEY --club N | --scenario N [--league KEY --club N]) --days D "
+                     "[--seed S] [--root DIR] [--save FILE]\n");
         return 2;
     }
     if (!root.empty()) SetProgramFolder(root);
@@ -95,11 +100,27 @@ int Play(const dev::Args& args) {
     if (!seed.empty()) fixed = std::make_unique<FixedSeedScope>(uint32_t(seedValue));
     LoadTitleData();
     auto& g = Game();
-    const int league = LeagueIndexByKey(leagueKey);
+    std::string scenarioClub;
+    if (scenarioNumber > 0) {
+        // A scenario that names its league and club plays them, as the chooser
+        // locks them; "-1" leaves the choice free.
+        const std::vector<std::string> files = ListScenarioFiles();
+        if (scenarioNumber > int(files.size())) {
+            std::fprintf(stderr, "talvora-dev play: there are scenarios 1..%d\n", int(files.size()));
+            return 1;
+        }
+        const ScenarioFile file = ReadScenarioFile(files[std::size_t(scenarioNumber - 1)]);
+        if (!file.leagueKey.empty() && file.leagueKey != "-1") leagueChoice = file.leagueKey;
+        if (file.clubKey != "-1") scenarioClub = file.clubKey;
+    }
+    const int league = LeagueIndexByKey(leagueChoice);
     if (league <= 0 || league >= g.LeagueCount) {
-        std::fprintf(stderr, "talvora-dev play: no playable league '%s'\n", leagueKey.c_str());
+        std::fprintf(stderr, "talvora-dev play: no playable league '%s'\n", leagueChoice.c_str());
         return 1;
     }
+    if (!scenarioClub.empty())
+        for (int e = 1; e <= g.Leagues[league].TeamCount; ++e)
+            if (g.Leagues[league].Teams[e].Key.str() == scenarioClub) clubNumber = e;
     if (clubNumber < 1 || clubNumber > g.Leagues[league].TeamCount) {
         std::fprintf(stderr, "talvora-dev play: the league has clubs 1..%d\n", int(g.Leagues[league].TeamCount));
         return 1;
@@ -107,6 +128,8 @@ int Play(const dev::Args& args) {
     NewGameChoice choice;
     choice.league = league;
     choice.clubIndex = clubNumber - 1;
+    choice.scenario = scenarioNumber;
+    g.ScenarioNumber = scenarioNumber;
     if (BuildNewGame(choice) != NewGameResult::Built) {
         for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
         std::fprintf(stderr, "talvora-dev play: the new game did not build\n");
@@ -117,6 +140,7 @@ int Play(const dev::Args& args) {
          std::to_string(int(g.CurrentLeague.TeamCount)) + " clubs, " + std::to_string(g.CurrentLeague.rounds()) +
          " rounds)");
     Line("club: " + user.Name.str() + " [" + user.Key.str() + "] slot " + std::to_string(int(g.UserTeamSlot)));
+    if (g.ScenarioState.Active) Line("scenario: " + g.ScenarioState.Name.str());
     for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
     answerer.clear();
 
@@ -146,8 +170,8 @@ int Play(const dev::Args& args) {
 }
 
 dev::Command reg("play",
-                 "--league KEY --club N --days D [--seed S] [--root DIR] [--save FILE]: a new game played headless "
-                 "for D days through the day engine",
+                 "--league KEY --club N --days D [--scenario N] [--seed S] [--root DIR] [--save FILE]: a new game "
+                 "played headless for D days through the day engine (a scenario's own league and club when it names them)",
                  &Play);
 
 }  // namespace
