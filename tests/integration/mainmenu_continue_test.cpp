@@ -6,7 +6,9 @@
 #include "engine/daycodes.h"
 #include "engine/dayservices.h"
 #include "integration/play_fixture.h"
+#include "common/tempdir.h"
 #include "shell/mainmenu.h"
+#include "world/savegame.h"
 
 using namespace tlv;
 using namespace tlvtest;
@@ -100,4 +102,38 @@ TEST_F(MainMenuSeason, ContinueThroughTheSeason) {
         // One Continue a day; a lower division skips the own-cup day.
         EXPECT_EQ(days, SeasonLength() - (Game().CurrentLeague.UpperLeague.empty() ? 0 : 1));
     }
+}
+
+// A game saved in mid-season and loaded by the load command shows its main
+// menu (logging the day once) and Continue plays the rest of the season.
+TEST_F(MainMenuSeason, LoadedGameContinuesToTheSeasonEnd) {
+    TempDir dir;
+    const std::string path = dir.file("mid.svc");
+    {
+        FixedSeedScope fixed(32);
+        NewGame("aut1", 3);
+        ASSERT_FALSE(HasFatalFailure());
+        PrepareMainMenu();
+        for (int d = 0; d < 50; ++d) ContinueCommand();
+        WriteSaveFile(path);
+    }
+    FixedSeedScope fixed(33);
+    FreshWorld();
+    ASSERT_EQ(LoadGame(path), LoadOutcome::Loaded);
+    ShowLoadedGame();
+    const TCareerSeason& season = Game().CurrentCareerSeason();
+    EXPECT_EQ(season.LoadedGamesLog[1].NextRound.str(), MainMenu().NextRound);
+    EXPECT_TRUE(season.LoadedGamesLog[2].NextRound.empty());
+    CheckMainMenuAgainstTheDayEngine();
+    CheckLeagueBooks();
+    int days = 0;
+    while (Game().TomorrowCode.str() != "k" && days < 200) {
+        ContinueCommand();
+        ++days;
+        CheckMainMenuAgainstTheDayEngine();
+        if (HasFailure()) return;
+    }
+    CheckLeagueBooks();
+    EXPECT_EQ(Game().LeagueRound - 1, Game().CurrentLeague.rounds());
+    EXPECT_EQ(days + 50, SeasonLength());
 }
