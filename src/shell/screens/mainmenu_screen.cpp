@@ -143,6 +143,9 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     pokrrb_->setCursor(Qt::PointingHandCursor);
     pokrrb_->setMouseTracking(true);
     pokrrb_->installEventFilter(this);
+    // The whole drawn Continue button answers a click, not only its click
+    // area: a player clicks where he sees the button.
+    next_->installEventFilter(this);
 
     scb_ = new TSwapImage(this);
     scb_->setGeometry(89, 384, 135, 18);
@@ -358,6 +361,8 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     const bool move = event->type() == QEvent::MouseMove;
     const bool click = event->type() == QEvent::MouseButtonRelease;
+    // Take the press on the Continue picture, so that its release comes here too.
+    if (w && w == next_ && event->type() == QEvent::MouseButtonPress) return true;
     if (!w || (!move && !click)) return ScreenForm::eventFilter(watched, event);
     // The picture menu's items.
     for (int tag = 1; tag <= 64; ++tag) {
@@ -388,7 +393,7 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (w == pokrrb_) {
+    if (w == pokrrb_ || w == next_) {
         if (move && MainMenu().NextState == "n") {
             next_->StopAnimation();
             next_->LoadGif(ButtonsPath + "b_next_over.gif");

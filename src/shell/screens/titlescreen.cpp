@@ -128,7 +128,12 @@ void Tmf::loadBaseDataOnce() {
             if (QWidget* w = StartupForm(n)) {
                 w->setParent(m->ContentPanel);
                 w->move(0, 0);
-                w->setStyleSheet("background: black;");
+                // A black window colour of its own: a style sheet would also
+                // paint every child label and click area black.
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::Window, Qt::black);
+                w->setPalette(pal);
+                w->setAutoFillBackground(true);
                 w->hide();
             }
     GameErrorBoxActive = true;
