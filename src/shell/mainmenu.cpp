@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "engine/dayservices.h"
 #include "shell/crash.h"
+#include "squad/career.h"
 #include "competitions/tables.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
@@ -477,6 +478,18 @@ void PrepareMainMenu() {
     auto& v = MainMenu();
     // The day engine refreshes the main menu at the end of every day.
     if (!Services().RefreshMainMenu) Services().RefreshMainMenu = [] { RefreshMainMenu(); };
+    // The career file records what the main screen shows at the moment of the export.
+    SetMainScreenTextsProvider([] {
+        const MainMenuView& m = MainMenu();
+        MainScreenTexts t;
+        const double unit = m.CompletenessMax / 100.0;
+        t.completenessPercent = unit > 0 ? int(RoundToEven(m.CompletenessProgress / unit)) : 0;
+        t.nextRound = m.NextRound;
+        t.opponent = m.Opponent;
+        t.opponentStanding = m.OpponentDetails;
+        t.seasonText = m.SeasonLabel;
+        return t;
+    });
     v.OpponentHeading = "Soupeř:";
     v.TableHeading = "Tabulka:";
     v.NextRoundHeading = "Příští kolo:";

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/daycodes.h"
+#include "engine/daystep.h"
 #include "engine/dayservices.h"
 #include "integration/play_fixture.h"
 #include "common/tempdir.h"
 #include "shell/mainmenu.h"
+#include "squad/career.h"
 #include "world/savegame.h"
 
 using namespace tlv;
@@ -136,4 +138,26 @@ TEST_F(MainMenuSeason, LoadedGameContinuesToTheSeasonEnd) {
     CheckLeagueBooks();
     EXPECT_EQ(Game().LeagueRound - 1, Game().CurrentLeague.rounds());
     EXPECT_EQ(days + 50, SeasonLength());
+}
+
+// The career file records what the main screen shows when it is exported.
+TEST_F(MainMenuSeason, CareerExportReadsTheMainScreen) {
+    FixedSeedScope fixed(5);
+    NewGame("cze1", 2);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareMainMenu();
+    for (int d = 0; d < 12; ++d) {
+        AdvanceDay();
+        PrepareMainMenu();
+    }
+    const auto& v = MainMenu();
+    const MainScreenTexts t = CurrentMainScreenTexts();
+    EXPECT_FALSE(t.nextRound.empty());
+    EXPECT_EQ(t.nextRound, v.NextRound);
+    EXPECT_EQ(t.opponent, v.Opponent);
+    EXPECT_EQ(t.opponentStanding, v.OpponentDetails);
+    EXPECT_EQ(t.seasonText, v.SeasonLabel);
+    ASSERT_GT(v.CompletenessMax, 0);
+    EXPECT_GT(t.completenessPercent, 0);
+    EXPECT_LE(t.completenessPercent, 100);
 }
