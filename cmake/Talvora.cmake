@@ -69,6 +69,9 @@ function(talvora_test_folder name dir)
   add_executable(tests_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
   target_include_directories(tests_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_link_libraries(tests_${name} PRIVATE talvora_all talvora_worldgen GTest::gtest GTest::gmock Qt6::Test)
+  # GoogleTest's EXPECT macros expand to an if/else, so `if (c) EXPECT_...;`
+  # (a table row that checks only some cases) trips -Wdangling-else by design.
+  target_compile_options(tests_${name} PRIVATE -Wno-dangling-else)
   target_compile_definitions(tests_${name} PRIVATE
     TALVORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TALVORA_PROGRAM_FOLDER="${TALVORA_PROGRAM_FOLDER}"

@@ -41,7 +41,9 @@ TEST(TeamScreenLayout, ModesAndVisibility) {
     }
     // Late season: no loans in the last ten rounds, no sales after the last.
     Game().LeagueRound = 25;
-    TeamScreenContext ctx{"vastym", "tst1"};
+    TeamScreenContext ctx;
+    ctx.mode = "vastym";
+    ctx.league = "tst1";
     EXPECT_FALSE(MakeTeamScreenLayout(ctx, team).hostb);
     EXPECT_TRUE(MakeTeamScreenLayout(ctx, team).prokoub);
     Game().LeagueRound = 31;

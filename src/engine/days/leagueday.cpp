@@ -144,7 +144,6 @@ void LeagueStadiumsAndFriendlies() {
     }
 
     if (g.LeagueRound != R / 2 + 1) return;
-    auto& sv = Services();
     ShowBusyScreen();
     int favoured = Random(T) + 1;
     for (int guard = 0; favoured == g.UserTeamSlot && guard < kMaxDraws; ++guard) favoured = Random(T) + 1;

@@ -20,44 +20,44 @@ public:
     // commentary file's block `key` with up to two names, a line of the
     // engine's own text, the colour of the next line (1 home, 2 away,
     // 3 neutral, 4 separator), and a pause (1 = 700, 2 = 1000, 3 = 800 ms).
-    virtual void writeComment(const std::string& key, const std::string& name1, const std::string& name2) {}
-    virtual void writeLine(const std::string& text) {}
-    virtual void setCommentColour(int kind) {}
-    virtual void commentPause(int kind) {}
+    virtual void writeComment(const std::string& /*key*/, const std::string& /*name1*/, const std::string& /*name2*/) {}
+    virtual void writeLine(const std::string& /*text*/) {}
+    virtual void setCommentColour(int /*kind*/) {}
+    virtual void commentPause(int /*kind*/) {}
 
     // Presentation screen (only while QuickSimRunning is clear).
-    virtual void showMinute(int minute) {}
-    virtual void showScore(int homeGoals, int awayGoals) {}
-    virtual void addEvent(int side, int minute, const std::string& storedName, const std::string& icon) {}
+    virtual void showMinute(int /*minute*/) {}
+    virtual void showScore(int /*homeGoals*/, int /*awayGoals*/) {}
+    virtual void addEvent(int /*side*/, int /*minute*/, const std::string& /*storedName*/, const std::string& /*icon*/) {}
     virtual void processMessages() {}
 
     // Live window: its timer, the buttons at the breaks, and the line-up
     // prompt when the user's club loses a player (its team button).
     virtual bool liveWindowOpen() { return false; }
-    virtual void setTimerEnabled(bool on) {}
+    virtual void setTimerEnabled(bool /*on*/) {}
     // kind: 0 a break the user continues from, 1 the end of the match
     // (both buttons off), 2 a golden goal (continue and save enabled).
-    virtual void breakButtons(int kind) {}
-    virtual void lineupPrompt(int side) {}
+    virtual void breakButtons(int /*kind*/) {}
+    virtual void lineupPrompt(int /*side*/) {}
 
     // Pitch (only while AnimationsOn is set).
-    virtual void drawPitch(int side) {}
-    virtual void showEventBanner(const std::string& key, const std::string& surname, const std::string& shortName,
-                                 int overlay) {}
+    virtual void drawPitch(int /*side*/) {}
+    virtual void showEventBanner(const std::string& /*key*/, const std::string& /*surname*/, const std::string& /*shortName*/,
+                                 int /*overlay*/) {}
     virtual bool isLineupShown() { return true; }
     virtual void clearLineupShown() {}
-    virtual void showLineup(int side, int ballColumn, int ballRow) {}
-    virtual void animDelay(int ms) {}
-    virtual void animateBallFlight(int side, int c0, int r0, int c1, int r1) {}
-    virtual void animatePass(int side, int c0, int r0, int c1, int r1, bool freeKick) {}
+    virtual void showLineup(int /*side*/, int /*ballColumn*/, int /*ballRow*/) {}
+    virtual void animDelay(int /*ms*/) {}
+    virtual void animateBallFlight(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/) {}
+    virtual void animatePass(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/, bool /*freeKick*/) {}
     // Returns the slot at which the ball ends (used by a corner).
-    virtual int animateShot(int side, int column, int row, int targetColumn, int outcome, bool freeKick) { return 0; }
-    virtual void animatePlayerMove(int side, int c0, int r0, int c1, int r1, int mode, int slot) {}
-    virtual void animateTackle(int side, int challenger, int column, int row, int outcome) {}
-    virtual void animateCorner(int side, int ballSlot, const int* defenders, const int* attackers, int pair,
-                               int outcome, int taker) {}
-    virtual void animatePenalty(int side, int taker, int outcome, int homeShootout, int awayShootout,
-                                bool shootout) {}
+    virtual int animateShot(int /*side*/, int /*column*/, int /*row*/, int /*targetColumn*/, int /*outcome*/, bool /*freeKick*/) { return 0; }
+    virtual void animatePlayerMove(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/, int /*mode*/, int /*slot*/) {}
+    virtual void animateTackle(int /*side*/, int /*challenger*/, int /*column*/, int /*row*/, int /*outcome*/) {}
+    virtual void animateCorner(int /*side*/, int /*ballSlot*/, const int* /*defenders*/, const int* /*attackers*/, int /*pair*/,
+                               int /*outcome*/, int /*taker*/) {}
+    virtual void animatePenalty(int /*side*/, int /*taker*/, int /*outcome*/, int /*homeShootout*/, int /*awayShootout*/,
+                                bool /*shootout*/) {}
 };
 
 // The view of the running match (the silent view unless a screen set one).
