@@ -210,7 +210,7 @@ void PlayTheMatch() {
         M.MatchPauses = true;
         M.SubstitutionLimit = G.DayCode == "p" ? 5 : 3;
         G.MatchScreenMode = "zap";
-        G.LastMatch = rec.Sides;
+        G.LastMatch.assignFrom(rec);
         OpenScreen("Tdetailyf");
         G.MatchScreenMode = "";
     } else {

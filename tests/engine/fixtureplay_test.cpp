@@ -85,6 +85,11 @@ TEST(FixturePlay, ConditionFormVenueAndTickets) {
     EXPECT_LE(rec.Attendance, 12000);
     EXPECT_GE(rec.Attendance, 12000 / 30);
     EXPECT_EQ(rec.Teams[1].TeamName, home.Name);
+    // The statistics screen's copy holds the sides and the teams blocks.
+    EXPECT_EQ(G.LastMatch.Sides, rec.Sides);
+    EXPECT_EQ(G.LastMatch.Teams[1].TeamName, home.Name);
+    EXPECT_EQ(G.LastMatch.Teams[1].Goals, rec.Teams[1].Goals);
+    EXPECT_EQ(G.LastMatch.Teams[2].Goals, rec.Teams[2].Goals);
     EXPECT_EQ(G.MatchBuffer[1].Money - money, int64_t(rec.Attendance) * 100 / 100);
     EXPECT_EQ(G.MatchBuffer[1].Finance[4], rec.Attendance);
     EXPECT_GE(int(G.MatchBuffer[1].Players[4].Form), 3);

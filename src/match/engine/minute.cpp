@@ -365,7 +365,8 @@ void SimulateMatchSilently() {
     for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
     UndoMatchSubstitutions();
     GenerateMatchStats();
-    Game().LastMatch = match::Record().Sides;
+    // The statistics screen reads the sides and the teams blocks together.
+    Game().LastMatch.assignFrom(match::Record());
 }
 
 }  // namespace tlv

@@ -162,7 +162,7 @@ void PlayWatchedMatchHeadless() {
     for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
     UndoMatchSubstitutions();
     GenerateMatchStats();
-    G.LastMatch = G.CurrentMatch.Sides;
+    G.LastMatch.assignFrom(G.CurrentMatch);
 }
 
 }  // namespace tlv
