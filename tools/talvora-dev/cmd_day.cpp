@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command.h"
+#include "headless.h"
 #include "engine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
@@ -108,21 +109,10 @@ int Simulate(const dev::Args& args) {
                      "[--root DIR]\n");
         return 2;
     }
-    if (!root.empty()) SetProgramFolder(root);
-    ScriptedAnswerer answerer;
-    std::unique_ptr<FixedSeedScope> fixed;
-    if (!seed.empty()) fixed = std::make_unique<FixedSeedScope>(uint32_t(seedValue));
-    LoadTitleData();
+    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
     auto& g = Game();
-    const int league = LeagueIndexByKey(leagueKey);
-    if (league <= 0 || league >= g.LeagueCount) {
-        std::fprintf(stderr, "talvora-dev simulate: no playable league '%s'\n", leagueKey.c_str());
-        return 1;
-    }
-    if (clubNumber < 1 || clubNumber > g.Leagues[league].TeamCount) {
-        std::fprintf(stderr, "talvora-dev simulate: the league has clubs 1..%d\n", int(g.Leagues[league].TeamCount));
-        return 1;
-    }
+    const int league = dev::PlayableLeague("simulate", leagueKey);
+    if (league == 0 || !dev::ValidClub("simulate", league, clubNumber)) return 1;
     NewGameChoice choice;
     choice.league = league;
     choice.clubIndex = clubNumber - 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command.h"
+#include "headless.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -52,21 +53,11 @@ int NewGame(const dev::Args& args) {
         std::fprintf(stderr, "usage: talvora-dev newgame --league KEY --club N [--scenario N] [--seed S] [--root DIR] [--save FILE]\n");
         return 2;
     }
-    if (!root.empty()) SetProgramFolder(root);
-    ScriptedAnswerer answerer;
-    std::unique_ptr<FixedSeedScope> fixed;
-    if (!seed.empty()) fixed = std::make_unique<FixedSeedScope>(uint32_t(seedValue));
-    LoadTitleData();
+    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
+    auto& answerer = session.answerer;
     auto& S = Game();
-    const int league = LeagueIndexByKey(leagueKey);
-    if (league <= 0 || league >= S.LeagueCount) {
-        std::fprintf(stderr, "talvora-dev newgame: no playable league '%s'\n", leagueKey.c_str());
-        return 1;
-    }
-    if (clubNumber < 1 || clubNumber > S.Leagues[league].TeamCount) {
-        std::fprintf(stderr, "talvora-dev newgame: the league has clubs 1..%d\n", int(S.Leagues[league].TeamCount));
-        return 1;
-    }
+    const int league = dev::PlayableLeague("newgame", leagueKey);
+    if (league == 0 || !dev::ValidClub("newgame", league, clubNumber)) return 1;
     S.ScenarioNumber = scenarioNumber;
     NewGameChoice choice;
     choice.league = league;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command.h"
+#include "headless.h"
 #include "engine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
@@ -94,11 +95,8 @@ int Play(const dev::Args& args) {
                      "[--seed S] [--root DIR] [--save FILE]\n");
         return 2;
     }
-    if (!root.empty()) SetProgramFolder(root);
-    ScriptedAnswerer answerer;
-    std::unique_ptr<FixedSeedScope> fixed;
-    if (!seed.empty()) fixed = std::make_unique<FixedSeedScope>(uint32_t(seedValue));
-    LoadTitleData();
+    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
+    auto& answerer = session.answerer;
     auto& g = Game();
     std::string scenarioClub;
     if (scenarioNumber > 0) {
@@ -113,18 +111,12 @@ int Play(const dev::Args& args) {
         if (!file.leagueKey.empty() && file.leagueKey != "-1") leagueChoice = file.leagueKey;
         if (file.clubKey != "-1") scenarioClub = file.clubKey;
     }
-    const int league = LeagueIndexByKey(leagueChoice);
-    if (league <= 0 || league >= g.LeagueCount) {
-        std::fprintf(stderr, "talvora-dev play: no playable league '%s'\n", leagueChoice.c_str());
-        return 1;
-    }
+    const int league = dev::PlayableLeague("play", leagueChoice);
+    if (league == 0) return 1;
     if (!scenarioClub.empty())
         for (int e = 1; e <= g.Leagues[league].TeamCount; ++e)
             if (g.Leagues[league].Teams[e].Key.str() == scenarioClub) clubNumber = e;
-    if (clubNumber < 1 || clubNumber > g.Leagues[league].TeamCount) {
-        std::fprintf(stderr, "talvora-dev play: the league has clubs 1..%d\n", int(g.Leagues[league].TeamCount));
-        return 1;
-    }
+    if (!dev::ValidClub("play", league, clubNumber)) return 1;
     NewGameChoice choice;
     choice.league = league;
     choice.clubIndex = clubNumber - 1;

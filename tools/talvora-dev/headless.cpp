@@ -1,0 +1,34 @@
+#include "headless.h"
+
+#include <cstdio>
+
+#include "platform/core/paths.h"
+#include "shell/title.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+
+namespace dev {
+
+HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) {
+    if (!root.empty()) tlv::SetProgramFolder(root);
+    if (seeded) fixed_ = std::make_unique<tlv::FixedSeedScope>(seed);
+    tlv::LoadTitleData();
+}
+
+int PlayableLeague(const char* command, const std::string& key) {
+    const int league = tlv::LeagueIndexByKey(key);
+    if (league <= 0 || league >= tlv::Game().LeagueCount) {
+        std::fprintf(stderr, "talvora-dev %s: no playable league '%s'\n", command, key.c_str());
+        return 0;
+    }
+    return league;
+}
+
+bool ValidClub(const char* command, int league, int clubNumber) {
+    const int count = tlv::Game().Leagues[league].TeamCount;
+    if (clubNumber >= 1 && clubNumber <= count) return true;
+    std::fprintf(stderr, "talvora-dev %s: the league has clubs 1..%d\n", command, count);
+    return false;
+}
+
+}  // namespace dev

@@ -1,0 +1,29 @@
+#pragma once
+// The common start of the commands that run a game without a display.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/asker.h"
+#include "platform/core/random.h"
+
+namespace dev {
+
+// Sets the program folder (when `root` is given), answers every question
+// with its first button, fixes the seed (when `seeded`) and loads the title
+// screen's base data, in that order.
+class HeadlessGame {
+public:
+    HeadlessGame(const std::string& root, bool seeded, uint32_t seed);
+    tlv::ScriptedAnswerer answerer;
+
+private:
+    std::unique_ptr<tlv::FixedSeedScope> fixed_;
+};
+
+// The index of the playable league `key`, or 0 after saying why not.
+int PlayableLeague(const char* command, const std::string& key);
+// True when `clubNumber` is a club (1..count) of the league; says the range otherwise.
+bool ValidClub(const char* command, int league, int clubNumber);
+
+}  // namespace dev
