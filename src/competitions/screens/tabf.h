@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "competitions/screens/gamegrid.h"
+#include "platform/widgets/gamegrid.h"
 #include "competitions/tables.h"
 #include "platform/widgets/screen.h"
 

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <array>
 
-#include "competitions/screens/gamegrid.h"
+#include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
 #include "squad/teamscreen.h"
 

@@ -1,4 +1,4 @@
-#include "competitions/screens/gamegrid.h"
+#include "platform/widgets/gamegrid.h"
 
 #include <QHeaderView>
 #include <QPainter>
