@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "shell/continue.h"
 #include "shell/mainmenu.h"
+#include "squad/teamscreen.h"
 #include "world/fingerprint.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -19,11 +20,10 @@
 
 namespace tlv {
 
-// The mode strings of the screens that are not game-state tables.
-std::string& FormationMode() {
-    static std::string m;
-    return m;
-}
+// The mode strings of the screens that are not game-state tables. The
+// formation mode is the squad screens' own: the team screen reads "show"
+// from it (a national coach only looking at his squad).
+std::string& FormationMode() { return SquadScreens().FormationMode; }
 std::string& CompetitionCodeMode() {
     static std::string m;
     return m;

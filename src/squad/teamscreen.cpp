@@ -57,6 +57,7 @@ TeamScreenLayout MakeTeamScreenLayout(const TeamScreenContext& ctx, const Ttym& 
     };
     if (mode == "ukaz") {
         l.pen = l.strvymb = l.prokoub = l.hostb = l.dorostb = l.zapasyb = l.obchodyb = l.propb = l.finp = false;
+        l.columnLines = false;
         moveRozest();
         l.columns = 7;
     }
@@ -86,6 +87,7 @@ TeamScreenLayout MakeTeamScreenLayout(const TeamScreenContext& ctx, const Ttym& 
     }
     if (mode == "jinytymv") {
         l.kont = l.hist = l.dorostb = l.zapasyb = l.obchodyb = l.propb = l.finp = false;
+        l.columnLines = false;
         l.pen = true;
         moveRozest();
         l.columns = 7;
@@ -119,6 +121,24 @@ TeamScreenLayout MakeTeamScreenLayout(const TeamScreenContext& ctx, const Ttym& 
     return l;
 }
 
+void PrepareShownTeam(const TeamScreenContext& ctx, Ttym& team) {
+    auto& g = Game();
+    if (ctx.mode == "ukaz") {
+        const int li = LeagueIndexByKey(ctx.league);
+        const int level = li >= 1 && li < g.Leagues.length() ? int(g.Leagues[li].EconomyLevel) : int(team.Level);
+        for (int s = 1; s <= 30; ++s) {
+            Thrac& p = team.Players[s];
+            if (!p.Name.empty()) p.Value = PlayerPrice(p.FS, p.TS, level, 1);
+        }
+    }
+    if (ctx.mode.rfind("jinytym", 0) == 0) AddRecentName(team.Key.str());
+    // Another club's captain is chosen each time its screen opens, also when
+    // that player is injured or banned; the user's own club and the national
+    // team he coaches keep theirs.
+    const bool own = team.Key.str() == g.LeagueTeams[g.UserTeamSlot].Key.str();
+    if (!own && !(IsNationalTeamSelected() && ctx.league == "rep")) ChooseOtherClubCaptain(team);
+}
+
 void ChooseOtherClubCaptain(Ttym& team) {
     int best = 0;
     for (int j = 1; j <= 11; ++j) {
@@ -135,6 +155,7 @@ SquadRow SquadGridRow(const Ttym& team, int r, const std::string& mode) {
     auto& g = Game();
     SquadRow row;
     row.cellColour.fill(-1);
+    row.cellFont.fill(-1);
     const Thrac& p = team.Players[r];
     const bool match = MatchMode(mode);
     if (p.Name.empty() || (match && r > 16)) return row;
@@ -196,21 +217,27 @@ SquadRow SquadGridRow(const Ttym& team, int r, const std::string& mode) {
         else {
             c[9] = "A";
             row.cellColour[9] = Win(255, 86, 4);
+            row.cellFont[9] = 0;
         }
         if (p.BookedInMatch) {
             c[10] = "A";
             row.cellColour[10] = Win(243, 216, 24);
+            row.cellFont[10] = 0;
         } else c[10] = "N";
         if (p.SentOffInMatch) {
             c[11] = "A";
             row.cellColour[11] = Win(221, 0, 5);
+            row.cellFont[11] = 0;
         } else c[11] = "N";
         c[12] = p.PlayedInMatch == 1 ? "A" : "N";
     } else {
         c[12] = (q.MarkSum > 0 && q.SeasonMatches > 0) ? Average(double(int(q.MarkSum)) / int(q.SeasonMatches), 3) : "-";
         c[9] = std::to_string(int(q.MatchesUnavailable));
         const bool lentOut = p.Value < 0 && p.ContractYears >= 0;
-        if (q.MatchesUnavailable >= 1 && !lentOut) row.cellColour[9] = Win(255, 0, 0);
+        if (q.MatchesUnavailable >= 1 && !lentOut) {
+            row.cellColour[9] = Win(255, 0, 0);
+            row.cellFont[9] = 0;
+        }
         c[10] = std::to_string(int(q.SeasonYellowCards));
         c[11] = std::to_string(int(q.SeasonRedCards));
     }

@@ -23,7 +23,7 @@ SquadScreenGlobals& SquadScreens();
 struct TeamScreenLayout {
     bool strvymb = true, prokoub = true, hostb = true, dorostb = true, zapasyb = true, obchodyb = true, propb = true,
          rozestb = true, souperb = false, hist = false, kont = false, pen = true, finp = true, infop = true,
-         taktp = false, taktpEnabled = true, panel2 = true;
+         taktp = false, taktpEnabled = true, panel2 = true, columnLines = true;
     int rozestLeft = 320, rozestTop = 271;
     int columns = 14;
     // Captions of the buttons that change with the mode.
@@ -42,6 +42,12 @@ struct TeamScreenContext {
 
 TeamScreenLayout MakeTeamScreenLayout(const TeamScreenContext& ctx, const Ttym& team);
 
+// What the team screen does to the shown club when it opens: in "ukaz" every
+// player's value is recomputed at the money level of the club's league; a
+// club of the "jinytym" modes joins the recent names; another club's captain
+// is chosen afresh (ChooseOtherClubCaptain).
+void PrepareShownTeam(const TeamScreenContext& ctx, Ttym& team);
+
 // Another club's captain: the best FS + TS + Age div 2 of slots 1..11.
 void ChooseOtherClubCaptain(Ttym& team);
 
@@ -50,6 +56,7 @@ struct SquadRow {
     std::array<std::string, 14> cells;
     uint32_t font = 0x000000;                // Windows colour
     std::array<int64_t, 14> cellColour{};    // -1 = the row's colour, else a Windows colour
+    std::array<int64_t, 14> cellFont{};      // -1 = the row's font colour, else a Windows colour
     uint32_t formColour = 0xC0C0C0;          // the form glyph's colour
     bool filled = false;
 };

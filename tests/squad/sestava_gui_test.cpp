@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <map>
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
+#include "integration/play_fixture.h"
+#include "match/engine/matchstate.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
 #include "platform/core/paths.h"
@@ -22,7 +26,7 @@ namespace {
 QPoint RowPoint(GameGrid* grid, int row, int col = 0) { return grid->visualRect(grid->model()->index(row, col)).center(); }
 
 // Screenshots of the finished screens (TALVORA_SCREENSHOTS names the folder).
-void Shot(QWidget* w, const char* name) { tlvtest::SaveScreenshot(w, name); }
+void SaveShot(QWidget* w, const char* name) { tlvtest::SaveScreenshot(w, name); }
 
 // A double click as the window system delivers it: press, release, then the
 // double-click event and its release.
@@ -71,8 +75,176 @@ TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
     EXPECT_FALSE(grid->cellText(1, 0).endsWith(" (c)"));
     EXPECT_TRUE(grid->cellText(5, 0).endsWith(" (c)"));
     EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[5].Name.str());
-    Shot(&screen, "team_screen");
+    SaveShot(&screen, "team_screen");
     screen.zpetbClick();
+}
+
+namespace {
+
+// Every text of the panel fits its label, and a caption and the amount of the
+// same line (both spanning the panel) leave room between them.
+void ExpectTextsFit(QWidget* panel, const char* what) {
+    std::map<int, int> lineWidth;
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(panel) || l->text().isEmpty()) continue;
+        const int advance = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_LE(advance, l->width()) << what << ": \"" << l->text().toStdString() << "\" is cut";
+        if (l->width() == panel->width()) lineWidth[l->y()] += advance;
+    }
+    for (const auto& [y, w] : lineWidth) EXPECT_LE(w + 6, panel->width()) << what << ": the line at " << y << " runs together";
+}
+
+// The screen looks finished: every shown picture button and icon has its
+// picture, the crest and the flag are there, the grid shows every player
+// without a scroll bar, and no text is cut.
+void ExpectFinished(Tsestf& screen, int players) {
+    for (const char* name : {"strvymb", "prokoub", "hostb", "zapasyb", "obchodyb", "dorostb", "propb", "rozestb", "souperb", "zpetb"}) {
+        TSwapImage* b = screen.button(name);
+        ASSERT_NE(b, nullptr) << name;
+        if (!b->isVisibleTo(&screen)) continue;
+        ASSERT_FALSE(b->pixmap().isNull()) << name << " has no picture";
+        EXPECT_LE(b->pixmap().width(), b->width()) << name;
+    }
+    for (const char* name : {"pen", "help", "hist", "kont", "znaki", "vlajkai"}) {
+        QLabel* l = screen.icon(name);
+        if (l->isVisibleTo(&screen)) EXPECT_FALSE(l->pixmap().isNull()) << name << " has no picture";
+    }
+    EXPECT_GE(screen.crest()->pixmap().width(), 96);
+    GameGrid* grid = screen.grid();
+    EXPECT_EQ(grid->rowCount(), players + 1);
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_GE(grid->viewport()->height(), grid->rowViewportPosition(grid->rowCount() - 1) + grid->rowHeight(grid->rowCount() - 1));
+    EXPECT_LE(grid->y() + grid->height(), 480);
+    ExpectTextsFit(screen.financePanel(), "finances");
+    ExpectTextsFit(screen.stadiumPanel(), "stadium");
+    ExpectTextsFit(screen.tacticsPanel(), "tactics");
+}
+
+int Players(const Ttym& t) {
+    int n = 0;
+    while (n < 30 && !t.Players[n + 1].Name.empty()) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A generated club in the screen's three main modes: its own manager, another
+// club's squad, and the user's side during a match with the formation diagram.
+TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
+    tlvtest::NewGame("cze1", 2);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    const int other = g.UserTeamSlot == 1 ? 2 : 1;
+
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = g.CurrentLeague.Key.str();
+    g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, Players(g.WorkTeam));
+        EXPECT_TRUE(screen.button("propb")->isVisible());
+        EXPECT_NE(screen.button("strvymb")->Obrazek1.find("b_stridat.gif"), std::string::npos);
+        EXPECT_TRUE(screen.icon("kont")->isVisible());
+        EXPECT_FALSE(screen.tacticsPanel()->isVisible());
+        EXPECT_FALSE(screen.marker(2)->isVisible());
+        EXPECT_TRUE(screen.separator(1)->isVisible());
+        EXPECT_EQ(screen.separator(1)->y(), screen.grid()->y() + 180);
+        SaveShot(&screen, "team_screen_own");
+        screen.zpetbClick();
+    }
+
+    g.TeamScreenMode = "jinytym";
+    g.WorkTeam = g.LeagueTeams[other];
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, Players(g.WorkTeam));
+        EXPECT_NE(screen.button("strvymb")->Obrazek1.find("b_vymenit.gif"), std::string::npos);
+        EXPECT_NE(screen.button("prokoub")->Obrazek1.find("b_koupit.gif"), std::string::npos);
+        EXPECT_NE(screen.button("dorostb")->Obrazek1.find("b_pratelaky.gif"), std::string::npos);
+        EXPECT_FALSE(screen.button("propb")->isVisible());
+        EXPECT_TRUE(screen.icon("pen")->isVisible());
+        // Another club's captain is chosen when its screen opens.
+        EXPECT_NE(FindPlayerSlot(g.WorkTeam, g.WorkTeam.Captain.str()), 0);
+        SaveShot(&screen, "team_screen_other");
+        screen.zpetbClick();
+    }
+
+    // The user's side at half time: tactics, the substitutes only, markers in the club's kit.
+    ResetMatchState();
+    MatchState().LineupEditSide = 1;
+    MatchState().SubstitutionLimit = 3;
+    MatchState().MatchMinute = 45;
+    g.TeamScreenMode = "zapas";
+    g.OpponentTeam = g.LeagueTeams[other];
+    g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
+    g.WorkTeam.PlayStyle = "p";
+    {
+        Tsestf screen;
+        screen.UseContinuePictures();
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, 16);
+        EXPECT_NE(screen.button("zpetb")->Obrazek1.find("b_pokracovat_v.gif"), std::string::npos);
+        EXPECT_TRUE(screen.tacticsPanel()->isVisible());
+        EXPECT_TRUE(screen.button("souperb")->isVisible());
+        EXPECT_EQ(screen.button("rozestb")->x(), 243);
+        EXPECT_EQ(screen.playStyle()->checkedId(), 1);
+        EXPECT_EQ(screen.grid()->cellText(0, 12), "H");
+        ASSERT_FALSE(screen.kitPicture().isNull());
+        const auto places = PlaceFormationMarkers(g.WorkTeam);
+        int shown = 0;
+        for (int s = 2; s <= 11; ++s) {
+            QLabel* m = screen.marker(s);
+            const FormationMarker& want = places[std::size_t(s - 2)];
+            EXPECT_EQ(m->isVisible(), want.visible) << s;
+            if (!want.visible) continue;
+            ++shown;
+            // The kit, 4 pixels left and 7 up of the line's place.
+            EXPECT_EQ(m->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      screen.kitPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied)) << s;
+            EXPECT_EQ(m->pos(), QPoint(want.x - 4, want.y - 5 - 7)) << s;
+        }
+        EXPECT_GE(shown, 9);
+        // The mouse over the diagram shows the shirt numbers at the line's places.
+        screen.formationOverlay()->CMMouseEnter();
+        QImage two;
+        LoadPicture(two, PlayerMarkersPath, "2.png");
+        ASSERT_FALSE(two.isNull());
+        EXPECT_EQ(screen.marker(2)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  two.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        EXPECT_EQ(screen.marker(2)->pos(), QPoint(places[0].x, places[0].y - 5));
+        SaveShot(&screen, "team_screen_match_numbers");
+        screen.formationOverlay()->CMMouseLeave();
+        EXPECT_EQ(screen.marker(2)->pos(), QPoint(places[0].x - 4, places[0].y - 12));
+        // A leave without an enter moves nothing.
+        screen.formationOverlay()->CMMouseLeave();
+        EXPECT_EQ(screen.marker(2)->pos(), QPoint(places[0].x - 4, places[0].y - 12));
+        SaveShot(&screen, "team_screen_match");
+        ScriptedAnswerer answers;
+        answers.answer("Ano");
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "zapasjiny";
+    g.WorkTeam = g.LeagueTeams[other];
+    g.OpponentTeam = g.LeagueTeams[g.UserTeamSlot];
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, 16);
+        EXPECT_FALSE(screen.tacticsPanel()->isEnabled());
+        EXPECT_FALSE(screen.button("strvymb")->isVisible());
+        SaveShot(&screen, "team_screen_match_other");
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "";
+    g.OpponentTeam = g.BlankTeam;
+    ResetMatchState();
 }
 
 TEST(TableScreensGui, LeagueTableAfterFiveRoundsAndRoundFixtures) {
@@ -92,7 +264,7 @@ TEST(TableScreensGui, LeagueTableAfterFiveRoundsAndRoundFixtures) {
     EXPECT_EQ(table.grid()->rowCount(), 17);
     EXPECT_EQ(table.grid()->cellText(1, 3), "5");
     EXPECT_TRUE(table.heading()->text().endsWith(QString::fromUtf8("Tabulka týmů")));
-    Shot(&table, "league_table");
+    SaveShot(&table, "league_table");
     table.zpetbClick();
 
     g.LeagueRoundPlayed = true;
@@ -104,7 +276,7 @@ TEST(TableScreensGui, LeagueTableAfterFiveRoundsAndRoundFixtures) {
     EXPECT_NE(fixtures.grid()->cellText(1, 2), "-:-");
     fixtures.SpinButton1UpClick();
     EXPECT_EQ(fixtures.grid()->cellText(1, 2), "-:-");
-    Shot(&fixtures, "round_fixtures");
+    SaveShot(&fixtures, "round_fixtures");
     fixtures.zpetbClick();
 }
 
@@ -132,7 +304,7 @@ TEST(TableScreensGui, NationalModeShowsTheQualifiersAndTheGroup) {
     EXPECT_EQ(screen.grid()->cellText(1, 2), "2:0");
     EXPECT_EQ(screen.grid()->cellText(2, 2), "-:-");
     EXPECT_EQ(screen.groupTable()->rowCount(), 7);
-    Shot(&screen, "qualifiers");
+    SaveShot(&screen, "qualifiers");
     screen.zpetbClick();
     g.TablesMode = "";
 }

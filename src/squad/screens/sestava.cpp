@@ -1,12 +1,16 @@
 #include "squad/screens/sestava.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
 
-#include "engine/world_access.h"
 #include "competitions/tables.h"
+#include "engine/world_access.h"
+#include "match/engine/matchstate.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
-#include "match/engine/matchstate.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -30,35 +34,128 @@ QString FormArrow(const std::string& glyph) {
     }
 }
 
-QPushButton* Button(QWidget* parent, const char* text, int x, int y, int w = 74, int h = 22) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+QFont Narrow(int pixels, bool bold = false) {
+    QFont f("Arial Narrow");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* Text(QWidget* parent, const QString& text, const QRect& at, const QFont& font, const QColor& colour,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    l->setFont(font);
+    l->setAlignment(align);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+TSwapImage* PictureButton(QWidget* parent, int x, int y, int w, int h) {
+    auto* b = new TSwapImage(parent);
     b->setGeometry(x, y, w, h);
+    b->setAlignment(Qt::AlignCenter);
     return b;
+}
+
+// The hover picture's name: "_over" before ".gif".
+std::string Hover(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name + "_over" : name.substr(0, dot) + "_over" + name.substr(dot);
+}
+
+void SetButtonPictures(TSwapImage* b, const std::string& name) { b->SetImages(ButtonsPath + name, ButtonsPath + Hover(name)); }
+
+QPixmap Pixmap(const QImage& img) { return img.isNull() ? QPixmap() : QPixmap::fromImage(img); }
+
+// Crests drawn for small cells are brought up to the crest area's size.
+QPixmap CrestPixmap(const QImage& crest) {
+    if (crest.isNull()) return {};
+    if (crest.width() >= 96 || crest.height() >= 96) return QPixmap::fromImage(crest);
+    return QPixmap::fromImage(crest.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 constexpr uint32_t kOddRow = 145 | 145 << 8 | 188 << 16;
 constexpr uint32_t kEvenRow = 129 | 131 << 8 | 206 << 16;
+const QColor kCaption(222, 224, 244), kValue(255, 255, 255);
 
 }  // namespace
 
+THriste::THriste(Tsestf* screen, QWidget* parent) : QLabel(parent), screen_(screen) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void THriste::CMMouseEnter() { screen_->MarkersHover(true); }
+void THriste::CMMouseLeave() { screen_->MarkersHover(false); }
+
+void THriste::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    CMMouseEnter();
+}
+
+void THriste::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    CMMouseLeave();
+}
+
 Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
+    EnsureArchivePaths();
     setFixedSize(640, 480);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(145, 145, 188));
+    pal.setColor(QPalette::WindowText, kValue);
     setPalette(pal);
     pozadi_ = new QLabel(this);
     pozadi_->setGeometry(0, 0, 640, 480);
-    pozadi_->lower();
+    panel5_ = new QWidget(this);
+    panel5_->setGeometry(0, 0, 0, 0);
+    panel5_->setFocusPolicy(Qt::StrongFocus);
     znaki_ = new QLabel(this);
     znaki_->setGeometry(504, 56, 134, 193);
     znaki_->setAlignment(Qt::AlignCenter);
     vlajkai_ = new QLabel(this);
     vlajkai_->setGeometry(465, 0, 44, 22);
+    vlajkai_->setAlignment(Qt::AlignCenter);
+
     hraci_ = new GameGrid(this);
     hraci_->move(2, 5);
     hraci_->setRowPixels(14);
     hraci_->setColumns({129, 11, 25, 14, 54, 14, 14, 12, 25, 10, 12, 10, 17, 63});
+    hraci_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hraci_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A plain one-pixel frame, so that the columns take the whole width.
+    hraci_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    hraci_->setLineWidth(1);
+    QPalette gp = hraci_->palette();
+    gp.setColor(QPalette::WindowText, QColor(64, 64, 96));
+    hraci_->setPalette(gp);
+    fullGridWidth_ = hraci_->width();
+    // The cells draw their text as the game's grid does: two pixels in, or
+    // less when that is what keeps the text whole, and never past the cell.
+    hraci_->drawHook = [this](QPainter* p, const QRect& rect, int row, int col) {
+        const QTableWidgetItem* it = hraci_->item(row, col);
+        if (!it) return true;
+        const QString text = it->text();
+        QColor fg = it->foreground().color();
+        if (it->foreground().style() == Qt::NoBrush || !fg.isValid()) fg = Qt::black;
+        p->save();
+        p->setClipRect(rect);
+        p->setFont(hraci_->font());
+        p->setPen(fg);
+        const int advance = p->fontMetrics().horizontalAdvance(text);
+        const bool centred = it->textAlignment() & Qt::AlignHCenter;
+        if (centred) {
+            p->drawText(rect, Qt::AlignCenter | Qt::TextDontClip, text);
+        } else {
+            const int pad = std::max(0, std::min(2, rect.width() - advance));
+            p->drawText(rect.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+        }
+        p->restore();
+        return true;
+    };
     hraci_->selectedColour = 0 | 121 << 8 | 194 << 16;
     hraci_->headerColour = 97 | 97 << 8 | 128 << 16;
     hraci_->viewport()->installEventFilter(this);
@@ -66,89 +163,158 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     // The grid's click acts on the press, as the selection moves; the release
     // that ends a double click is no second click.
     connect(hraci_, &QTableWidget::cellPressed, this, [this] { hraciClick(); });
-    sl_ = new QLabel(QString::fromUtf8("⇅"), hraci_);
-    sl_->move(107, 1);
+    sl_ = new QLabel(hraci_);
+    sl_->setGeometry(107, 1, 14, 13);
     sl_->hide();
-    tyml_ = new QLabel(this);
-    tyml_->setGeometry(448, 32, 192, 31);
-    tyml_->setAlignment(Qt::AlignCenter);
-    QFont f("Impact");
-    f.setPixelSize(24);
-    tyml_->setFont(f);
-    tyml_->setStyleSheet("color: white");
-    strvymb_ = Button(this, "Střídat", 429, 68);
-    prokoub_ = Button(this, "Prodat", 429, 92);
-    hostb_ = Button(this, "Hostování", 429, 116);
-    zapasyb_ = Button(this, "Zápasy", 429, 140);
-    obchodyb_ = Button(this, "Obchody", 429, 164);
-    dorostb_ = Button(this, "Dorost", 429, 188);
-    propb_ = Button(this, "Uvolnit", 429, 212);
-    rozestb_ = Button(this, "Rozestavení", 243, 271, 105);
-    souperb_ = Button(this, "Soupeř", 352, 271, 73);
-    zpetb_ = Button(this, "Zpět", 482, 445, 120, 29);
-    pen_ = Button(this, "€", 623, 1, 16, 16);
-    help_ = Button(this, "?", 607, 1, 16, 16);
-    connect(pen_, &QPushButton::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
-    connect(help_, &QPushButton::clicked, this, [] {
+    // The lines under the starting eleven and the substitutes, and between the
+    // player's data, his season and his contract.
+    for (auto& line : panels_) {
+        line = new QWidget(this);
+        line->setAutoFillBackground(true);
+        QPalette lp = line->palette();
+        lp.setColor(QPalette::Window, QColor(24, 24, 48));
+        line->setPalette(lp);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    tyml_ = Text(this, {}, QRect(448, 32, 192, 31), QFont("Impact"), Qt::white, Qt::AlignCenter);
+    QFont impact("Impact");
+    impact.setPixelSize(24);
+    tyml_->setFont(impact);
+
+    strvymb_ = PictureButton(this, 429, 68, 74, 22);
+    prokoub_ = PictureButton(this, 429, 92, 74, 22);
+    hostb_ = PictureButton(this, 429, 116, 74, 22);
+    zapasyb_ = PictureButton(this, 429, 140, 74, 22);
+    obchodyb_ = PictureButton(this, 429, 164, 74, 22);
+    dorostb_ = PictureButton(this, 429, 188, 74, 22);
+    propb_ = PictureButton(this, 429, 212, 74, 22);
+    rozestb_ = PictureButton(this, 320, 271, 105, 22);
+    souperb_ = PictureButton(this, 352, 271, 73, 22);
+    zpetb_ = PictureButton(this, 482, 445, 120, 29);
+    SetButtonPictures(zpetb_, "b_zpet_v.gif");
+
+    auto iconAt = [this](int x) {
+        auto* l = new TSLabel(this);
+        l->setGeometry(x, 1, 16, 16);
+        l->setCursor(Qt::PointingHandCursor);
+        return l;
+    };
+    kont_ = iconAt(575);
+    hist_ = iconAt(591);
+    help_ = iconAt(607);
+    pen_ = iconAt(623);
+    connect(pen_, &TSLabel::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
+    connect(help_, &TSLabel::clicked, this, [] {
         ShowHelp(Game().TeamScreenMode.str().find("zapas") != std::string::npos ? "help\\zapas.zkr" : "help\\sestava.zkr");
     });
-    connect(strvymb_, &QPushButton::clicked, this, [this] { strvymbClick(); });
-    connect(zpetb_, &QPushButton::clicked, this, [this] { zpetbClick(); });
-    connect(rozestb_, &QPushButton::clicked, this, [] {
+    connect(hist_, &TSLabel::clicked, this, [this] { histClick(); });
+    connect(strvymb_, &TSwapImage::clicked, this, [this] { strvymbClick(); });
+    connect(zpetb_, &TSwapImage::clicked, this, [this] { zpetbClick(); });
+    connect(rozestb_, &TSwapImage::clicked, this, [] {
         SquadScreens().FormationMode = "sest";
         OpenScreen("Trozestf");
     });
-    connect(souperb_, &QPushButton::clicked, this, [] {
+    connect(souperb_, &TSwapImage::clicked, this, [] {
         SquadScreens().FormationMode = "sestsoup";
         OpenScreen("Trozestf");
     });
-    connect(zapasyb_, &QPushButton::clicked, this, [] { OpenScreen("Tzapsf"); });
-    connect(obchodyb_, &QPushButton::clicked, this, [] { OpenScreen("Tobchodyf"); });
+    connect(zapasyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tzapsf"); });
+    connect(obchodyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tobchodyf"); });
 
+    // Finances: the caption at the left, the amount at the right of each line.
     finp_ = new QWidget(this);
     finp_->setGeometry(447, 265, 178, 144);
     const char* captions[] = {"Peníze:", "Příjem ze zápasů:", "Koupě hráčů:", "Prodej hráčů:", "Peníze z lístků:",
                               "Platy hráčům:", "Sponsoři a TV:", "Stavba stadionu:", "Peníze od UEFA:"};
     for (int i = 0; i < 9; ++i) {
-        auto* c = new QLabel(QString::fromUtf8(captions[i]), finp_);
-        c->setGeometry(0, i * 16, 90, 15);
-        auto* v = new QLabel(finp_);
-        v->setGeometry(90, i * 16, 88, 15);
-        v->setAlignment(Qt::AlignRight);
-        finance_.push_back(v);
+        Text(finp_, QString::fromUtf8(captions[i]), QRect(0, i * 15, 178, 15), Narrow(12, true), kCaption);
+        finance_.push_back(Text(finp_, {}, QRect(0, i * 15, 178, 15), Narrow(12), kValue, Qt::AlignRight | Qt::AlignVCenter));
     }
     infop_ = new QWidget(this);
     infop_->setGeometry(447, 404, 178, 31);
-    stadionl_ = new QLabel(infop_);
-    stadionl_->setGeometry(0, 0, 178, 15);
-    kapacitl_ = new QLabel(infop_);
-    kapacitl_->setGeometry(0, 16, 178, 15);
+    Text(infop_, QStringLiteral("Stadion"), QRect(0, 1, 178, 15), Narrow(12, true), kCaption);
+    stadionl_ = Text(infop_, {}, QRect(0, 1, 178, 15), Narrow(12), kValue, Qt::AlignRight | Qt::AlignVCenter);
+    Text(infop_, QStringLiteral("Kapacita"), QRect(0, 16, 178, 15), Narrow(12, true), kCaption);
+    kapacitl_ = Text(infop_, {}, QRect(0, 16, 178, 15), Narrow(12), kValue, Qt::AlignRight | Qt::AlignVCenter);
 
+    // Tactics of the match: attacking, the set-piece takers and the play style.
     taktp_ = new QWidget(this);
     taktp_->setGeometry(12, 308, 218, 153);
-    (new QLabel(QString::fromUtf8("Útočnost:"), taktp_))->setGeometry(0, 8, 70, 17);
+    Text(taktp_, QString::fromUtf8("Útočnost:"), QRect(4, 8, 66, 17), Narrow(12, true), kCaption);
     utocs_ = new QScrollBar(Qt::Horizontal, taktp_);
     utocs_->setGeometry(72, 8, 145, 17);
     utocs_->setRange(0, 100);
     utocs_->setPageStep(10);
+    utocs_->setStyleSheet(
+        "QScrollBar:horizontal { background: rgb(97,98,128); border: 1px solid rgb(40,40,70); height: 17px; margin: 0 17px; }"
+        "QScrollBar::handle:horizontal { background: rgb(222,224,244); border: 1px solid rgb(40,40,70); min-width: 14px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: rgb(145,145,188);"
+        " border: 1px solid rgb(40,40,70); width: 16px; subcontrol-origin: margin; }"
+        "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
+        "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
+    Text(taktp_, QString::fromUtf8("Zahrávání:"), QRect(4, 34, 110, 17), Narrow(12, true), kCaption);
     const char* takerCaptions[] = {"Rohů:", "Přímých kopů:", "Penalt:"};
     for (int i = 0; i < 3; ++i) {
-        (new QLabel(QString::fromUtf8(takerCaptions[i]), taktp_))->setGeometry(0, 56 + 32 * i, 78, 22);
-        takers_[std::size_t(i)] = new QSpinBox(taktp_);
-        takers_[std::size_t(i)]->setGeometry(80, 56 + 32 * i, 41, 22);
-        takers_[std::size_t(i)]->setRange(2, 11);
+        Text(taktp_, QString::fromUtf8(takerCaptions[i]), QRect(4, 56 + 32 * i, 76, 22), Narrow(12), kValue);
+        auto* spin = new QSpinBox(taktp_);
+        spin->setGeometry(80, 56 + 32 * i, 41, 22);
+        spin->setRange(2, 11);
+        spin->setFont(Narrow(12));
+        takers_[std::size_t(i)] = spin;
     }
-    stylrg_ = new QComboBox(taktp_);
-    stylrg_->setGeometry(128, 32, 89, 22);
-    for (const char* s : {"Normální", "Přihrávky", "Centry", "Průniky"}) stylrg_->addItem(QString::fromUtf8(s));
-    for (int i = 0; i < 10; ++i) {
-        markers_[std::size_t(i)] = new QLabel(QString::number(i + 2), this);
-        markers_[std::size_t(i)]->setFixedSize(33, 33);
-        markers_[std::size_t(i)]->setAlignment(Qt::AlignCenter);
-        markers_[std::size_t(i)]->setStyleSheet("background: white; border-radius: 16px; font-weight: bold");
-        markers_[std::size_t(i)]->hide();
+    stylrg_ = new QGroupBox(QString::fromUtf8("Styl hry:"), taktp_);
+    stylrg_->setGeometry(128, 32, 89, 113);
+    stylrg_->setFont(Narrow(12, true));
+    stylrg_->setStyleSheet(
+        "QGroupBox { color: rgb(222,224,244); border: 1px solid rgb(200,200,230); border-radius: 3px; margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        "QRadioButton { color: white; }");
+    stylrgButtons_ = new QButtonGroup(this);
+    const char* styles[] = {"Normální", "Přihrávky", "Centry", "Průniky"};
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(styles[i]), stylrg_);
+        r->setGeometry(6, 16 + 23 * i, 81, 20);
+        r->setFont(Narrow(12));
+        stylrgButtons_->addButton(r, i);
     }
+
+    for (std::size_t i = 0; i < 10; ++i) {
+        markers_[i] = new QLabel(this);
+        markers_[i]->setFixedSize(33, 33);
+        markers_[i]->setAttribute(Qt::WA_TranslucentBackground);
+        markers_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        markers_[i]->hide();
+    }
+    // Above the markers, so that it sees the mouse over the whole diagram.
+    overlay_ = new THriste(this, this);
+    overlay_->setGeometry(240, 304, 193, 161);
+    overlay_->hide();
 }
+
+TSwapImage* Tsestf::button(const std::string& name) const {
+    const std::pair<const char*, TSwapImage*> all[] = {
+        {"strvymb", strvymb_}, {"prokoub", prokoub_}, {"hostb", hostb_}, {"zapasyb", zapasyb_}, {"obchodyb", obchodyb_},
+        {"dorostb", dorostb_}, {"propb", propb_},     {"rozestb", rozestb_}, {"souperb", souperb_}, {"zpetb", zpetb_}};
+    for (const auto& [n, b] : all)
+        if (name == n) return b;
+    return nullptr;
+}
+
+QLabel* Tsestf::icon(const std::string& name) const {
+    if (name == "pen") return pen_;
+    if (name == "help") return help_;
+    if (name == "hist") return hist_;
+    if (name == "kont") return kont_;
+    if (name == "znaki") return znaki_;
+    if (name == "vlajkai") return vlajkai_;
+    return nullptr;
+}
+
+void Tsestf::UseContinuePictures() { SetButtonPictures(zpetb_, "b_pokracovat_v.gif"); }
+
+void Tsestf::focusSink() { panel5_->setFocus(); }
 
 void Tsestf::formShow() {
     auto& g = Game();
@@ -158,31 +324,23 @@ void Tsestf::formShow() {
         return;
     }
     Ttym& team = g.WorkTeam;
-    const bool nationalTeam = g.TeamScreenLeague == "rep";
-    // Pictures: background, crest (or national flag), country flag and the kit of the markers.
-    QImage img;
-    const bool inMatch = g.TeamScreenMode.str().find("zapas") != std::string::npos;
-    LoadPicture(img, TablesPicsPath, inMatch ? "taktika.jpg" : "sestava.jpg");
-    pozadi_->setPixmap(QPixmap::fromImage(img));
-    QImage crest;
-    if (nationalTeam) LoadPicture(crest, NationFlagsPath, team.CountryCode.str() + ".png");
-    else LoadPicture(crest, CrestsPath + team.CountryCode.str() + "znk", team.Key.str() + ".png");
-    znaki_->setPixmap(QPixmap::fromImage(crest));
-    QImage flag;
-    LoadPicture(flag, FlagsPath, "f_" + team.CountryCode.str() + ".gif");
-    vlajkai_->setPixmap(QPixmap::fromImage(flag));
-    kit_ = QImage();
-    const std::string kitEntry = Utf8Left(team.Key.str() + ".png", 24);
-    if (nationalTeam) LoadPictureFromArchive(kit_, NationalKitsPath, kitEntry, 33);
-    else if (IsLeagueCountry(team.CountryCode.str()))
-        LoadPictureFromArchive(kit_, KitsPath + team.CountryCode.str() + "dresy", kitEntry, 33);
-    else LoadPictureFromArchive(kit_, KitsPath + "jinedresy", kitEntry, 33);
+    if (QWidget* p = parentWidget()) p->setEnabled(true);
+    if (tag() == 0) prepare();
+    focusSink();
+    for (QLabel* m : markers_) m->hide();
+    FormationMarkers = {};
+    hoverShiftX_ = hoverShiftY_ = 0;
+    sl_->hide();
+    sl_->raise();
+
     TeamScreenContext ctx;
     ctx.mode = g.TeamScreenMode.str();
     ctx.league = g.TeamScreenLeague.str();
     ctx.opponent = !g.OpponentTeam.Name.empty();
     ctx.dayIdle = Day().DayIdle;
     ctx.formationMode = SquadScreens().FormationMode;
+    const bool nationalTeam = ctx.league == "rep";
+    const bool inMatch = ctx.mode.find("zapas") != std::string::npos;
     // In a match the swaps work on the running match's substitution state.
     const TMatchState& ms = MatchState();
     if (ctx.mode == "zapas") {
@@ -194,10 +352,36 @@ void Tsestf::formShow() {
     }
     ctx.matchOver = ms.MatchOver;
     layout_ = MakeTeamScreenLayout(ctx, team);
+
+    // Pictures: the background, the corner icons, the swap mark.
+    QImage img;
+    LoadPicture(img, TablesPicsPath, layout_.background);
+    pozadi_->setPixmap(Pixmap(img));
+    const std::pair<TSLabel*, const char*> icons[] = {
+        {pen_, "i_penize.gif"}, {help_, "i_help.gif"}, {hist_, "i_hist.gif"}, {kont_, "i_smlouv.gif"}};
+    for (const auto& [label, name] : icons) {
+        QImage i;
+        LoadPicture(i, IconsPath, name);
+        label->setPixmap(Pixmap(i));
+    }
+    QImage mark;
+    LoadPicture(mark, IconsPath, "stridani.gif");
+    sl_->setPixmap(Pixmap(mark));
+
     swapPending_ = false;
     swapMarkedRow_ = 0;
-    sl_->hide();
-    tyml_->setText(Q(team.ShortName.empty() ? team.Name.str() : team.ShortName.str()));
+
+    // The buttons with the pictures of the mode.
+    zpetb_->SetImages(zpetb_->Obrazek1, zpetb_->Obrazek2);
+    SetButtonPictures(strvymb_, layout_.strvymbPicture);
+    SetButtonPictures(prokoub_, layout_.prokoubPicture);
+    SetButtonPictures(hostb_, "b_host.gif");
+    SetButtonPictures(dorostb_, layout_.dorostbPicture);
+    SetButtonPictures(zapasyb_, "b_zapasy.gif");
+    SetButtonPictures(obchodyb_, "b_obchody.gif");
+    SetButtonPictures(propb_, "b_uvolnit.gif");
+    SetButtonPictures(rozestb_, "b_rozestaveni.gif");
+    SetButtonPictures(souperb_, "b_souper.gif");
     strvymb_->setVisible(layout_.strvymb);
     prokoub_->setVisible(layout_.prokoub);
     hostb_->setVisible(layout_.hostb);
@@ -205,35 +389,112 @@ void Tsestf::formShow() {
     obchodyb_->setVisible(layout_.obchodyb);
     dorostb_->setVisible(layout_.dorostb);
     propb_->setVisible(layout_.propb);
+    rozestb_->setVisible(layout_.rozestb);
     souperb_->setVisible(layout_.souperb);
-    pen_->setVisible(layout_.pen);
     rozestb_->move(layout_.rozestLeft, layout_.rozestTop);
-    strvymb_->setText(QString::fromUtf8(layout_.strvymbPicture == "b_vymenit.gif" ? "Vyměnit" : "Střídat"));
-    prokoub_->setText(QString::fromUtf8(layout_.prokoubPicture == "b_koupit.gif" ? "Koupit" : "Prodat"));
-    dorostb_->setText(QString::fromUtf8(layout_.dorostbPicture == "b_pratelaky.gif" ? "Přátelák" : "Dorost"));
+    pen_->setVisible(layout_.pen);
+    hist_->setVisible(layout_.hist);
+    kont_->setVisible(layout_.kont);
     finp_->setVisible(layout_.finp);
     infop_->setVisible(layout_.infop);
     taktp_->setVisible(layout_.taktp);
     taktp_->setEnabled(layout_.taktpEnabled);
-    for (int c = 0; c < 14; ++c) hraci_->setColumnHidden(c, c >= layout_.columns);
+
+    // The kit of the formation markers.
+    kit_ = QImage();
+    const std::string kitEntry = Utf8Left(team.Key.str() + ".png", 24);
+    if (nationalTeam) LoadPictureFromArchive(kit_, NationalKitsPath, kitEntry, 33);
+    else if (IsLeagueCountry(team.CountryCode.str()))
+        LoadPictureFromArchive(kit_, KitsPath + team.CountryCode.str() + "dresy", kitEntry, 33);
+    else LoadPictureFromArchive(kit_, KitsPath + "jinedresy", kitEntry, 33);
+
+    // Crest (a national team's flag) and the country flag.
+    QImage crest;
+    if (nationalTeam) {
+        LoadPicture(crest, NationFlagsPath, team.CountryCode.str() + ".png");
+    } else if (ArchiveExists(CrestsPath + team.CountryCode.str() + "znk")) {
+        LoadPicture(crest, CrestsPath + team.CountryCode.str() + "znk", team.Key.str() + ".png");
+    } else if (g.LeagueCount >= 1 && g.LeagueCount < g.Leagues.length() &&
+               ctx.league == g.Leagues[g.LeagueCount].Key.str()) {
+        LoadPicture(crest, CrestsPath + ctx.league + "znk", team.Key.str() + ".png");
+    }
+    znaki_->setPixmap(CrestPixmap(crest));
+    QImage flag;
+    LoadPicture(flag, FlagsPath, "f_" + team.CountryCode.str() + ".gif");
+    vlajkai_->setPixmap(Pixmap(flag));
+
+    // Texts.
+    tyml_->setText(Q(team.ShortName.empty() ? team.Name.str() : team.ShortName.str()));
+    // A long name takes a smaller size of the face rather than losing letters.
+    QFont nameFont = tyml_->font();
+    nameFont.setPixelSize(24);
+    while (nameFont.pixelSize() > 12 && QFontMetrics(nameFont).horizontalAdvance(tyml_->text()) > tyml_->width())
+        nameFont.setPixelSize(nameFont.pixelSize() - 1);
+    tyml_->setFont(nameFont);
+    stadionl_->setText(Q(team.StadiumName.str()));
+    kapacitl_->setText(QString::number(team.Capacity) + QStringLiteral(" ") + QString::fromUtf8("míst"));
     const std::vector<long long> money = {team.Money,      team.Finance[1], team.Finance[2],
                                           team.Finance[3], team.Finance[4], team.Finance[5],
                                           team.Finance[6], team.Finance[7], team.EuropeanIncome};
-    for (std::size_t i = 0; i < finance_.size(); ++i) finance_[i]->setText(Q(FormatMoney64(money[i]) + "€"));
-    stadionl_->setText(QString::fromUtf8("Stadion ") + Q(team.StadiumName.str()));
-    kapacitl_->setText(QString::fromUtf8("Kapacita ") + QString::number(team.Capacity));
+    for (std::size_t i = 0; i < finance_.size(); ++i) finance_[i]->setText(Q(FormatThousands(std::to_string(money[i])) + "€"));
     if (layout_.taktp) {
         utocs_->setValue(team.Attacking);
         for (int i = 0; i < 3; ++i) takers_[std::size_t(i)]->setValue(team.SetPieceTakers[i + 1]);
         const std::string style = team.PlayStyle.str();
         const int idx = style == "n" ? 0 : style == "p" ? 1 : style == "l" ? 2 : style == "b" ? 3 : -1;
-        if (idx >= 0) stylrg_->setCurrentIndex(idx);
+        if (idx >= 0) stylrgButtons_->button(idx)->setChecked(true);
     }
-    if (team.Key.str() != g.LeagueTeams[g.UserTeamSlot].Key.str() &&
-        !(IsNationalTeamSelected() && ctx.league == "rep"))
-        ChooseOtherClubCaptain(team);
+
+    PrepareShownTeam(ctx, team);
+
+    // The grid and its lines: all 14 columns, or the player's data only.
+    int width = fullGridWidth_;
+    for (int c = 0; c < 14; ++c) {
+        const bool hidden = c >= layout_.columns;
+        hraci_->setColumnHidden(c, false);
+        // A column of the layout takes its width and one grid line.
+        if (hidden) width -= hraci_->columnWidth(c) + (hraci_->columnWidth(0) == 129 ? 1 : 0);
+    }
+    for (int c = 0; c < 14; ++c) hraci_->setColumnHidden(c, c >= layout_.columns);
+    hraci_->setFixedWidth(width);
     FillSquadGrid();
-    placeMarkers();
+    const int lineX = hraci_->x() + hraci_->frameWidth() - 1;
+    const int lineY = hraci_->y() + hraci_->frameWidth() - 1;
+    panels_[0]->setGeometry(hraci_->x() + 1, lineY + hraci_->rowViewportPosition(12), hraci_->width() - 2, 1);
+    panels_[1]->setGeometry(hraci_->x() + 1, lineY + 17 * (hraci_->rowPixels() + 1), hraci_->width() - 2, 1);
+    const int top = hraci_->y() + 16;
+    const int h = std::max(0, hraci_->height() - 17);
+    panels_[2]->setGeometry(lineX + hraci_->columnViewportPosition(7), top, 1, h);
+    panels_[3]->setGeometry(lineX + hraci_->columnViewportPosition(13), top, 1, h);
+    const int shown = hraci_->rowCount();
+    panels_[0]->setVisible(shown > 12);
+    panels_[1]->setVisible(layout_.panel2 && shown > 17);
+    panels_[2]->setVisible(layout_.columnLines);
+    panels_[3]->setVisible(layout_.columnLines);
+    for (QWidget* line : panels_) line->raise();
+    sl_->raise();
+
+    const int selected = SquadScreens().TeamScreenSelectedRow;
+    if (selected != 0) hraci_->selectRow(selected);
+    else hraci_->selectRow(1);
+
+    overlay_->setVisible(inMatch);
+    if (inMatch) PlaceFormationMarkers();
+    overlay_->raise();
+}
+
+void Tsestf::formClose() {
+    // The screen releases its pictures and its buttons stop swapping.
+    for (QLabel* l : {static_cast<QLabel*>(pozadi_), static_cast<QLabel*>(pen_), static_cast<QLabel*>(help_),
+                      static_cast<QLabel*>(hist_), static_cast<QLabel*>(kont_), znaki_, vlajkai_, sl_,
+                      static_cast<QLabel*>(overlay_)})
+        l->clear();
+    for (QLabel* m : markers_) m->clear();
+    kit_ = QImage();
+    for (TSwapImage* b : {zpetb_, prokoub_, strvymb_, zapasyb_, obchodyb_, dorostb_, propb_, rozestb_, souperb_, hostb_}) {
+        b->Disable();
+        b->Release();
+    }
 }
 
 void Tsestf::drawRow(int r) {
@@ -242,7 +503,9 @@ void Tsestf::drawRow(int r) {
     for (int c = 0; c < 14; ++c) {
         hraci_->setCellText(r, c, c == 7 ? FormArrow(row.cells[std::size_t(c)]) : Q(row.cells[std::size_t(c)]));
         const int64_t cell = row.cellColour[std::size_t(c)];
-        hraci_->setCellColours(r, c, cell >= 0 ? cell : bg, c == 7 ? int64_t(row.formColour) : int64_t(row.font));
+        const int64_t font = c == 7 ? int64_t(row.formColour) : row.cellFont[std::size_t(c)] >= 0 ? row.cellFont[std::size_t(c)]
+                                                                                                 : int64_t(row.font);
+        hraci_->setCellColours(r, c, cell >= 0 ? cell : bg, font);
         if (c == 3 || c == 5 || c == 6 || c == 7)
             if (auto* it = hraci_->item(r, c)) it->setTextAlignment(Qt::AlignCenter);
     }
@@ -256,24 +519,60 @@ void Tsestf::FillSquadGrid() {
     hraci_->setHeaderTexts(header);
     for (int r = 1; r <= 30; ++r) drawRow(r);
     const int shown = ShownSquadRows(rows);
-    hraci_->setRowCount(shown);
-    hraci_->fitRows(shown);
+    hraci_->setRowCount(std::min(shown, 31));
+    hraci_->fitRows(hraci_->rowCount());
 }
 
-void Tsestf::placeMarkers() {
+void Tsestf::PlaceFormationMarkers() {
     const bool match = Game().TeamScreenMode.str().find("zapas") != std::string::npos;
-    const auto m = PlaceFormationMarkers(Game().WorkTeam);
+    FormationMarkers = tlv::PlaceFormationMarkers(Game().WorkTeam);
     for (std::size_t i = 0; i < 10; ++i) {
-        markers_[i]->setVisible(match && m[i].visible);
-        // The kit when the club has one (shifted 4 left and 7 up), else the shirt number.
-        if (!kit_.isNull()) {
-            markers_[i]->setPixmap(QPixmap::fromImage(kit_));
-            markers_[i]->setStyleSheet("");
-            markers_[i]->move(m[i].x - 4, m[i].y - 5 - 7);
+        const FormationMarker& m = FormationMarkers[i];
+        markers_[i]->move(m.x, m.y - 5);
+        markers_[i]->setVisible(match && m.visible);
+    }
+    LoadMarkerNumbers();
+}
+
+void Tsestf::LoadMarkerNumbers() {
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (kit_.width() < 1) {
+            QImage number;
+            LoadPicture(number, PlayerMarkersPath, std::to_string(i + 2) + ".png");
+            markers_[i]->setPixmap(Pixmap(number));
         } else {
-            markers_[i]->move(m[i].x, m[i].y - 5);
+            markers_[i]->setPixmap(QPixmap::fromImage(kit_));
+            markers_[i]->move(markers_[i]->x() - 4, markers_[i]->y() - 7);
         }
     }
+}
+
+void Tsestf::MarkersHover(bool over) {
+    if (over) {
+        hoverShiftX_ = 4;
+        hoverShiftY_ = 7;
+        if (kit_.width() < 1) return;
+        for (std::size_t i = 0; i < 10; ++i) {
+            QImage number;
+            LoadPicture(number, PlayerMarkersPath, std::to_string(i + 2) + ".png");
+            markers_[i]->setPixmap(Pixmap(number));
+            markers_[i]->move(markers_[i]->x() + 4, markers_[i]->y() + 7);
+        }
+        return;
+    }
+    if (kit_.width() >= 1)
+        for (QLabel* m : markers_) {
+            m->setPixmap(QPixmap::fromImage(kit_));
+            m->move(m->x() - hoverShiftX_, m->y() - hoverShiftY_);
+        }
+    hoverShiftX_ = hoverShiftY_ = 0;
+}
+
+void Tsestf::strvymbClick() {
+    // The swap button toggles the mark where swaps are made; in the other
+    // modes it stands for the exchange proposal.
+    const std::string mode = Game().TeamScreenMode.str();
+    if (mode == "vastym" || mode == "zapas") hraciDblClick();
 }
 
 void Tsestf::hraciDblClick() {
@@ -291,7 +590,10 @@ void Tsestf::hraciDblClick() {
         }
         return;
     }
-    histClick();
+    if (hist_->isVisible()) {
+        focusSink();
+        histClick();
+    }
 }
 
 void Tsestf::histClick() {
@@ -313,6 +615,7 @@ void Tsestf::histClick() {
 }
 
 void Tsestf::hraciClick() {
+    focusSink();
     if (!swapPending_) return;
     const int c = hraci_->currentRow(), m = swapMarkedRow_;
     swapPending_ = false;
@@ -333,7 +636,7 @@ void Tsestf::hraciClick() {
     }
     drawRow(m);
     drawRow(c);
-    if (Game().TeamScreenMode == "zapas") placeMarkers();
+    if (Game().TeamScreenMode == "zapas") PlaceFormationMarkers();
 }
 
 void Tsestf::hraciRightClick(int row) {
@@ -361,8 +664,9 @@ void Tsestf::zpetbClick() {
     Tactics t;
     t.attacking = utocs_->value();
     for (int i = 0; i < 3; ++i) t.takers[std::size_t(i)] = takers_[std::size_t(i)]->value();
-    t.styleIndex = stylrg_->currentIndex();
+    t.styleIndex = stylrgButtons_->checkedId();
     if (!LeaveTeamScreen(Game().WorkTeam, Game().TeamScreenMode.str(), t)) {
+        // The captain chosen by the question shows at once; the user presses again.
         FillSquadGrid();
         return;
     }
