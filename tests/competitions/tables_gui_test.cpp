@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
 #include "engine/world_access.h"
 #include "integration/play_fixture.h"
 #include "shell/folders.h"
+#include "shell/screens/helpf.h"
+#include "world/datafile.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -358,5 +361,43 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     EXPECT_EQ(screen.shownGroup(), first == QualifierGroupCount() ? 1 : first + 1);
     screen.kvlastClick();
     EXPECT_EQ(screen.shownGroup(), first);
+    screen.zpetbClick();
+}
+
+// The help picture shows the table's help list, "help\tabs.zkr": N div 2
+// terms and their explanations.
+TEST_F(TableScreens, HelpShowsTheTablesHelpList) {
+    const DataFile list = DataFile::Read("help\\tabs.zkr");
+    Game().MarketMode = "tymu";
+    Ttabf screen;
+    screen.show();
+    QApplication::processEvents();
+    int rows = -1;
+    QTimer::singleShot(0, [&rows, &list] {
+        Thelpf* help = ActiveHelp();
+        ASSERT_NE(help, nullptr);
+        rows = help->zkr->rowCount();
+        EXPECT_EQ(help->zkr->item(0, 0)->text().toStdString(), list.Lines[0]);
+        help->close();
+    });
+    screen.helpClick();
+    EXPECT_EQ(rows, int(list.Lines.size()) / 2);
+    screen.zpetbClick();
+}
+
+// The money picture tells the user's club's money.
+TEST_F(TableScreens, MoneyPictureTellsTheClubsMoney) {
+    auto& g = Game();
+    g.TablesMode = "liga";
+    g.LeagueTeams[g.UserTeamSlot].Money = 2500000;
+    Trozlosf screen;
+    screen.show();
+    QApplication::processEvents();
+    answerer.clear();
+    QTest::mouseClick(screen.moneyPicture(), Qt::LeftButton);
+    ASSERT_EQ(answerer.messages().size(), 1u);
+    EXPECT_EQ(answerer.messages()[0].title, "Peníze");
+    EXPECT_EQ(answerer.messages()[0].text, "Máte na kontě 2,500,000€");
+    EXPECT_EQ(answerer.messages()[0].buttons, std::vector<std::string>{"OK"});
     screen.zpetbClick();
 }
