@@ -10,6 +10,7 @@
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
+#include "engine/league_fixture.h"
 #include "engine/world_access.h"
 #include "integration/play_fixture.h"
 #include "shell/folders.h"
@@ -356,6 +357,15 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     ExpectFitsExactly(screen.championsGrid());
     EXPECT_FALSE(screen.logo()->pixmap().isNull());
     tlvtest::SaveScreenshot(&screen, "round_fixtures_national");
+    // A group of five: the winner alone is highlighted, the table's sixth
+    // row and the match list's fifth and sixth rows stay empty.
+    g.EuroQualifierGroupSizes[screen.shownGroup()] = 5;
+    screen.ShowQualifierGroup();
+    EXPECT_TRUE(screen.groupTable()->cellText(6, 1).isEmpty());
+    EXPECT_FALSE(screen.groupTable()->cellText(5, 1).isEmpty());
+    EXPECT_TRUE(screen.groupMatches()->cellText(5, 0).isEmpty());
+    EXPECT_TRUE(screen.groupMatches()->cellText(6, 0).isEmpty());
+    EXPECT_FALSE(screen.groupMatches()->cellText(4, 0).isEmpty());
     const int first = screen.shownGroup();
     screen.kvnextClick();
     EXPECT_EQ(screen.shownGroup(), first == QualifierGroupCount() ? 1 : first + 1);
@@ -400,4 +410,43 @@ TEST_F(TableScreens, MoneyPictureTellsTheClubsMoney) {
     EXPECT_EQ(answerer.messages()[0].text, "Máte na kontě 2,500,000€");
     EXPECT_EQ(answerer.messages()[0].buttons, std::vector<std::string>{"OK"});
     screen.zpetbClick();
+}
+
+// Nineteen listed scorers: the grid ends below the last one; twenty: it
+// keeps the height of 21 rows and is wider by the scroll bar.
+TEST(TableScreensFit, ScorersListHeightAndWidth) {
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    for (int listed : {19, 20, 24}) {
+        SCOPED_TRACE(listed);
+        tlv::testing::MakeLeague(16, 2);
+        auto& g = Game();
+        for (int k = 1; k <= listed; ++k) {
+            Thrac& p = g.LeagueTeams[1 + k % 16].Players[2 + k / 16];
+            p.Position = "U";
+            p.ScorerRank = k;
+            p.SeasonGoals = 30 - k;
+            p.SeasonMatches = 5;
+        }
+        g.MarketMode = "strelcu";
+        Ttabf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        EXPECT_EQ(grid->rowCount(), listed + 1);
+        int columns = 2;
+        for (int c = 0; c < 9; ++c) columns += grid->columnWidth(c);
+        if (listed < 20) {
+            EXPECT_EQ(grid->height(), (listed + 1) * 16 + 2);
+            EXPECT_EQ(grid->width(), columns);
+            ExpectFitsExactly(grid);
+        } else {
+            EXPECT_EQ(grid->height(), 21 * 16 + 2);
+            EXPECT_EQ(grid->width(), columns + GameGrid::kScrollBarWidth);
+            EXPECT_EQ(grid->verticalScrollBar()->isVisible(), listed > 20);
+        }
+        EXPECT_EQ(grid->cellText(listed, 0).toStdString(), std::to_string(listed) + ".");
+        screen.zpetbClick();
+        g.MarketMode = "";
+    }
 }
