@@ -188,10 +188,40 @@ std::string AsciiKey(const std::string& utf8) {
     return out;
 }
 
+namespace {
+
+// Whether a UTF-8 text begins or ends with a vowel (accented vowels included).
+bool IsVowel(const std::string& ch) {
+    static const std::string vowels = "aeiouyáéíóúůýěäöüàèìòùâêîôûãõåøæőű";
+    if (ch.empty()) return false;
+    const std::string lower = tlv::AnsiLower(ch);
+    return vowels.find(lower) != std::string::npos;
+}
+std::string FirstChar(const std::string& s) {
+    if (s.empty()) return {};
+    const unsigned char c = uint8_t(s[0]);
+    return s.substr(0, c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1);
+}
+std::string LastChar(const std::string& s) {
+    std::size_t i = s.size();
+    while (i > 0 && (uint8_t(s[i - 1]) & 0xC0) == 0x80) --i;
+    return i == 0 ? std::string() : s.substr(i - 1);
+}
+bool VowelsMeet(const std::string& a, const std::string& b) { return IsVowel(LastChar(a)) && IsVowel(FirstChar(b)); }
+
+}  // namespace
+
 std::string InventTown(Context& ctx, const std::string& country, std::set<std::string>& taken) {
     const Flavour& f = FlavourOf(country);
     for (int attempt = 0; attempt < 400; ++attempt) {
-        std::string t = ctx.pick(f.townStart) + ctx.pick(f.townMid) + ctx.pick(f.townEnd);
+        const std::string start = ctx.pick(f.townStart);
+        std::string mid = ctx.pick(f.townMid);
+        const std::string end = ctx.pick(f.townEnd);
+        // Two vowels meeting at a joint read badly ("Tuoušín"): the linking
+        // syllable goes, and a start and an end that still clash are drawn again.
+        if (VowelsMeet(start, mid) || VowelsMeet(mid, end)) mid.clear();
+        if (mid.empty() && VowelsMeet(start, end) && attempt < 300) continue;
+        std::string t = start + mid + end;
         if (attempt > 200) t += " " + std::string(1, char('A' + attempt % 26));
         if (tlv::Utf8Length(t) > 20) continue;
         if (taken.insert(tlv::AnsiLower(t)).second) return t;
