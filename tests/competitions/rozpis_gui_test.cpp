@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 

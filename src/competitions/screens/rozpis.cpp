@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPointer>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "competitions/calendar.h"
