@@ -15,6 +15,7 @@
 #include "engine/league_fixture.h"
 #include "integration/play_fixture.h"
 #include "platform/core/asker.h"
+#include "platform/core/random.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/swapimage.h"
 #include "world/names.h"
@@ -32,6 +33,7 @@ bool RowInView(GameGrid* grid, int row) {
 // A generated-world club a few weeks into its season, its programme laid
 // out as the main menu lays it out.
 void ClubAFewWeeksIn(tlvtest::TempDir& temp) {
+    FixedSeedScope fixed(31);
     tlvtest::NewGame("cze1", 2);
     SetArchivePaths(ProgramFolder(), temp.path());
     Game().SimulationMode = true;
