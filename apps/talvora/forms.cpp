@@ -4,6 +4,7 @@
 //   tlv::RegisterScreen("Tsestf", [] { ... create, run in the content panel, free ... });
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
+#include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
 #include "shell/screens/mainmenu_screen.h"
@@ -19,6 +20,7 @@ void RegisterForms() {
     tlv::RegisterMainMenuForm();
     tlv::RegisterCareerScreens();
     tlv::RegisterTableScreens();
+    tlv::RegisterCalendarScreen();
     tlv::RegisterTeamScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();

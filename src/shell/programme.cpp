@@ -41,9 +41,10 @@ SeasonProgramme BuildSeasonProgramme(const std::vector<std::string>& lines, cons
     p.Rows.push_back({"Druh utkání", "Kolo"});
     int L = 0, P = 0, R = 0, N = 0, U = 0, C = 0;
     bool firstCupSeen = false;
+    int lineNumber = 0;
     auto day = [&](char code, std::string competition, std::string round) {
         p.DayCodes += code;
-        p.Rows.push_back({std::move(competition), std::move(round)});
+        p.Rows.push_back({std::move(competition), std::move(round), lineNumber});
     };
     auto leagueDay = [&] {
         ++L;
@@ -51,6 +52,7 @@ SeasonProgramme BuildSeasonProgramme(const std::vector<std::string>& lines, cons
     };
     const int rounds = (league.TeamCount - 1) * league.Meetings;
     for (const std::string& line : lines) {
+        ++lineNumber;
         if (line == "p") {
             ++P;
             day('p', "Přátelské utkání", std::to_string(P) + ". zápas");

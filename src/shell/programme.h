@@ -19,6 +19,9 @@ struct ProgrammeLeague {
 struct ProgrammeRow {
     std::string Competition;  // column 0
     std::string Round;        // column 1
+    // The template line (1-based) that made this day; 0 for the heading.
+    // The season calendar follows the template with it, day by day.
+    int TemplateLine = 0;
 };
 
 struct SeasonProgramme {
