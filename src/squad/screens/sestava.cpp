@@ -246,14 +246,11 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     utocs_->setGeometry(72, 8, 145, 17);
     utocs_->setRange(0, 100);
     utocs_->setPageStep(10);
-    utocs_->setStyleSheet(
-        "QScrollBar:horizontal { background: rgb(97,98,128); border: 1px solid rgb(40,40,70); height: 17px; margin: 0 17px; }"
-        "QScrollBar::handle:horizontal { background: rgb(222,224,244); border: 1px solid rgb(40,40,70); min-width: 14px; }"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: rgb(145,145,188);"
-        " border: 1px solid rgb(40,40,70); width: 16px; subcontrol-origin: margin; }"
-        "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
-        "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
+    QPalette up = utocs_->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) up.setColor(role, QColor(20, 20, 50));
+    up.setColor(QPalette::Button, QColor(222, 224, 244));
+    up.setColor(QPalette::Window, QColor(97, 98, 128));
+    utocs_->setPalette(up);
     Text(taktp_, QString::fromUtf8("Zahrávání:"), QRect(4, 34, 110, 17), Narrow(12, true), kCaption);
     const char* takerCaptions[] = {"Rohů:", "Přímých kopů:", "Penalt:"};
     for (int i = 0; i < 3; ++i) {
@@ -262,6 +259,10 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
         spin->setGeometry(80, 56 + 32 * i, 41, 22);
         spin->setRange(2, 11);
         spin->setFont(Narrow(12));
+        // The arrows in the dark of the form's text, not in the white of its captions.
+        QPalette sp = spin->palette();
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) sp.setColor(role, QColor(20, 20, 50));
+        spin->setPalette(sp);
         takers_[std::size_t(i)] = spin;
     }
     stylrg_ = new QGroupBox(QString::fromUtf8("Styl hry:"), taktp_);
@@ -270,7 +271,11 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     stylrg_->setStyleSheet(
         "QGroupBox { color: rgb(222,224,244); border: 1px solid rgb(200,200,230); border-radius: 3px; margin-top: 8px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-        "QRadioButton { color: white; }");
+        "QRadioButton { color: white; spacing: 4px; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid rgb(40,40,70);"
+        " background: rgb(240,240,250); }"
+        "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
+        " stop:0 rgb(20,20,50), stop:0.55 rgb(20,20,50), stop:0.65 rgb(240,240,250)); }");
     stylrgButtons_ = new QButtonGroup(this);
     const char* styles[] = {"Normální", "Přihrávky", "Centry", "Průniky"};
     for (int i = 0; i < 4; ++i) {
