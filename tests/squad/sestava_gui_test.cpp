@@ -62,8 +62,11 @@ TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
     DoubleClick(grid, 2);
     ASSERT_TRUE(screen.swapPending());
     EXPECT_EQ(screen.swapMarkedRow(), 2);
+    EXPECT_TRUE(screen.swapMarker()->isVisible());
+    EXPECT_FALSE(screen.swapMarker()->pixmap().isNull());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, 13));
     EXPECT_FALSE(screen.swapPending());
+    EXPECT_FALSE(screen.swapMarker()->isVisible());
     EXPECT_EQ(g.WorkTeam.Players[2].Name.str(), p13);
     EXPECT_EQ(g.WorkTeam.Players[13].Name.str(), p2);
     EXPECT_EQ(grid->cellText(2, 0).mid(3), row13.mid(4));
@@ -127,6 +130,47 @@ int Players(const Ttym& t) {
 }
 
 }  // namespace
+
+TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = "tst1";
+    g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Captain = "";
+    {
+        // The rest of the season is being simulated: the screen closes as soon as it is shown.
+        g.SimulationMode = true;
+        Tsestf screen;
+        screen.runIn(nullptr);
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_TRUE(g.WorkTeam.Captain.empty());
+        g.SimulationMode = false;
+    }
+    {
+        SquadScreens().TeamScreenSelectedRow = 7;
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        EXPECT_EQ(screen.grid()->currentRow(), 7);
+        SquadScreens().TeamScreenSelectedRow = 0;
+        ScriptedAnswerer answers;
+        g.LeagueTeams[g.UserTeamSlot].Money = -1234567;
+        emit static_cast<TSLabel*>(screen.icon("pen"))->clicked();
+        ASSERT_EQ(answers.messages().size(), 1u);
+        EXPECT_EQ(answers.messages()[0].title, "Peníze");
+        EXPECT_EQ(answers.messages()[0].text, "Máte na kontě -1,234,567€");
+        // Only the back button closes the screen; it releases the pictures.
+        screen.close();
+        EXPECT_TRUE(screen.isVisible());
+        screen.zpetbClick();
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_FALSE(screen.button("zpetb")->OEnabled);
+        EXPECT_TRUE(screen.crest()->pixmap().isNull());
+    }
+}
 
 // A generated club in the screen's three main modes: its own manager, another
 // club's squad, and the user's side during a match with the formation diagram.
@@ -224,6 +268,20 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
         screen.formationOverlay()->CMMouseLeave();
         EXPECT_EQ(screen.marker(2)->pos(), QPoint(places[0].x - 4, places[0].y - 12));
         SaveShot(&screen, "team_screen_match");
+        // A substitution at half time: the defender in slot 2 off, the bench defender on.
+        GameGrid* grid = screen.grid();
+        const std::string off = g.WorkTeam.Players[2].Name.str(), on = g.WorkTeam.Players[13].Name.str();
+        ASSERT_EQ(g.WorkTeam.Players[2].Position, g.WorkTeam.Players[13].Position);
+        DoubleClick(grid, 2);
+        ASSERT_TRUE(screen.swapPending());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, 13));
+        EXPECT_EQ(g.WorkTeam.Players[2].Name.str(), on);
+        EXPECT_EQ(MatchState().SubstitutionsMade[1], 1);
+        EXPECT_EQ(MatchState().Substitutions[1][1].OffName.str(), off);
+        EXPECT_EQ(MatchState().Substitutions[1][1].OnName.str(), on);
+        EXPECT_EQ(grid->cellText(2, 12), "A");
+        EXPECT_EQ(grid->cellText(13, 12), "A");
+        EXPECT_TRUE(screen.marker(2)->isVisible());
         ScriptedAnswerer answers;
         answers.answer("Ano");
         screen.zpetbClick();

@@ -21,13 +21,16 @@ const std::vector<std::pair<const char*, std::vector<std::pair<const char*, cons
     {"mnominac",
      {{"P", "Pozice hráče"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Věk", "Věk hráče"},
       {"N", "Nominován do reprezentace"}}},
+    // The team screen's grid outside a match and during one (its columns).
     {"sestava",
-     {{"B", "Brankář"}, {"O", "Obránce"}, {"Z", "Záložník"}, {"U", "Útočník"}, {"FS", "Fyzická síla"},
-      {"TS", "Technika a taktika"}, {"Kon", "Kondice"}, {"Fo", "Forma"}, {"Sm", "Délka smlouvy v letech"},
-      {"C", "Kapitán"}, {"ŽK", "Žluté karty"}, {"Zr", "Zranění (zápasy)"}}},
+     {{"P", "Post hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
+      {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"}, {"Ener", "Energie (kondice)"},
+      {"Dist.", "Distanc (zápasy)"}, {"Ž", "Žluté karty v sezóně"}, {"Č", "Červené karty v sezóně"},
+      {"Zn", "Průměrná známka"}, {"(c)", "Kapitán týmu"}}},
     {"zapas",
-     {{"Dr", "Držení míče"}, {"St", "Střely"}, {"Na", "Střely na branku"}, {"Ro", "Rohové kopy"},
-      {"Fa", "Fauly"}, {"ŽK", "Žluté karty"}, {"ČK", "Červené karty"}}},
+     {{"P", "Post hráče (B, O, Z, U)"}, {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"},
+      {"Ener", "Energie (kondice)"}, {"Z", "Zraněn v zápase"}, {"Ž", "Žlutá karta v zápase"},
+      {"Č", "Vyloučen v zápase"}, {"H", "Hrál v zápase"}, {"(c)", "Kapitán týmu"}}},
 };
 
 Step helpLists(320, "help lists", [](Context& ctx) {
