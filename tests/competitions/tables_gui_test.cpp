@@ -450,3 +450,56 @@ TEST(TableScreensFit, ScorersListHeightAndWidth) {
         g.MarketMode = "";
     }
 }
+
+// Both screens open a club's team screen as "vastym" for the user's club and
+// "jinytymd" for another, and keep what the team screen changed.
+TEST_F(TableScreens, TeamScreenRoundTrip) {
+    auto& g = Game();
+    std::vector<std::string> modes;
+    RegisterScreen("Tsestf", [&modes] {
+        auto& s = Game();
+        modes.push_back(s.TeamScreenMode.str());
+        EXPECT_EQ(s.TeamScreenLeague.str(), s.CurrentLeague.Key.str());
+        s.WorkTeam.Money = 777;
+    });
+    const int user = g.UserTeamSlot;
+    g.MarketMode = "tymu";
+    {
+        Ttabf table;
+        table.show();
+        QApplication::processEvents();
+        table.ukazatbClick();  // the user's own row is selected
+        const int other = g.LeagueTeams[user].Position == 1 ? 2 : 1;
+        Click(table.grid(), other, 1);
+        table.ukazatbClick();
+        table.zpetbClick();
+        int otherSlot = 0;
+        for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+            if (g.LeagueTeams[c].Position == other) otherSlot = c;
+        EXPECT_EQ(g.LeagueTeams[otherSlot].Money, 777);
+    }
+    EXPECT_EQ(g.LeagueTeams[user].Money, 777);
+    EXPECT_EQ(modes, (std::vector<std::string>{"vastym", "jinytymd"}));
+    EXPECT_EQ(g.TeamScreenMode.str(), "");
+    EXPECT_NE(g.WorkTeam.Money, 777);
+
+    modes.clear();
+    g.LeagueTeams[user].Money = 1;
+    g.TablesMode = "liga";
+    {
+        Trozlosf fixtures;
+        fixtures.show();
+        QApplication::processEvents();
+        fixtures.ukazatbClick();  // the user's own cell is selected
+        const int row = fixtures.grid()->currentRow();
+        const int col = fixtures.grid()->currentColumn();
+        Click(fixtures.grid(), row, 1 - col);
+        fixtures.ukazatbClick();
+        const TFixture& f = g.LeagueSchedule[fixtures.shownRound()][row];
+        EXPECT_EQ(g.LeagueTeams[col == 0 ? int(f.Away) : int(f.Home)].Money, 777);
+        fixtures.zpetbClick();
+    }
+    EXPECT_EQ(g.LeagueTeams[user].Money, 777);
+    EXPECT_EQ(modes, (std::vector<std::string>{"vastym", "jinytymd"}));
+    UnregisterScreens();
+}

@@ -49,6 +49,7 @@ Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
     tymysg->setObjectName("tymysg");
     tymysg->setRowPixels(15);
     tymysg->selectedFontColour = 0xFFFFFF;
+    tymysg->useGameScrollBar();
     tymysg->move(88, 46);
     pozsg = new GameGrid(this);
     pozsg->setObjectName("pozsg");
