@@ -503,3 +503,34 @@ TEST_F(TableScreens, TeamScreenRoundTrip) {
     EXPECT_EQ(modes, (std::vector<std::string>{"vastym", "jinytymd"}));
     UnregisterScreens();
 }
+
+// The largest league, a second division of 24 clubs: the table still ends
+// above the buttons, with promotion and relegation rows and the clubs'
+// crests (its own crests are of the fixtures' height, scaled for the table).
+TEST(TableScreensFit, SecondDivisionOfTwentyFourClubs) {
+    ScriptedAnswerer answerer;
+    FixedSeedScope fixed(22);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    tlvtest::NewGame("eng2", 24);
+    auto& g = Game();
+    for (int d = 0; d < 200 && g.LeagueRound < 6; ++d) tlvtest::PlayDays(1);
+    ASSERT_EQ(g.CurrentLeague.TeamCount, 24);
+    ASSERT_FALSE(g.CurrentLeague.UpperLeague.empty());
+    g.MarketMode = "tymu";
+    Ttabf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    ASSERT_EQ(grid->rowCount(), 25);
+    ExpectFitsExactly(grid);
+    EXPECT_LE(grid->geometry().bottom(), screen.showSquadButton()->y());
+    const uint32_t first = kZonePromotion, last = kZoneRelegation;
+    EXPECT_EQ(grid->item(1, 0)->background().color(), WinColor(first));
+    EXPECT_EQ(grid->item(24, 0)->background().color(), WinColor(last));
+    EXPECT_EQ(screen.markers()->cellText(1, 0).toStdString(), std::string(1, g.CurrentLeague.UpperLeague.str()[3]) + "L");
+    EXPECT_NE(GetCrest(g.LeagueTeams[1].Name.str(), 23), nullptr);
+    tlvtest::SaveScreenshot(&screen, "league_table_24");
+    screen.zpetbClick();
+    g.MarketMode = "";
+}

@@ -109,8 +109,6 @@ void Ttabf::formShow() {
 }
 
 void Ttabf::fillList() {
-    auto& g = Game();
-    (void)g;
     tymysg->move(64, 52);
     ukazatb->hide();
     widened_ = 4;
