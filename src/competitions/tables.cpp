@@ -297,12 +297,4 @@ std::string MoneyText() {
     return "Máte na kontě " + FormatMoney64(g.LeagueTeams[g.UserTeamSlot].Money) + "€";
 }
 
-std::vector<std::pair<std::string, std::string>> ReadHelpTable(const std::string& file) {
-    const DataFile f = DataFile::Read(file);
-    std::vector<std::pair<std::string, std::string>> out;
-    const SByte entries = int(f.Lines.size() / 2);
-    for (int i = 0; i < entries; ++i) out.emplace_back(f.Lines[std::size_t(2 * i)], f.Lines[std::size_t(2 * i + 1)]);
-    return out;
-}
-
 }  // namespace tlv

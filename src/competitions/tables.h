@@ -69,9 +69,6 @@ std::string CountryCodeFromName(const std::string& name);
 // "Máte na kontě %s€" for the user's club's money.
 std::string MoneyText();
 
-// A help table file: the term and explanation pairs.
-std::vector<std::pair<std::string, std::string>> ReadHelpTable(const std::string& file);
-
 // Four characters of the general decimal text of an average.
 std::string ShortAverage(double value, int chars);
 

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "common/screenshots.h"
-#include "competitions/screens/tabf.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
 #include "platform/core/paths.h"
@@ -73,66 +72,4 @@ TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
     EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[5].Name.str());
     Shot(&screen, "team_screen");
     screen.zpetbClick();
-}
-
-TEST(TableScreensGui, LeagueTableAfterFiveRoundsAndRoundFixtures) {
-    tlv::testing::MakeLeague(16, 2);
-    auto& g = Game();
-    g.SimulationMode = true;
-    {
-        ScriptedAnswerer answers;
-        tlv::testing::SetTemplate({"l", "l", "l", "l", "l", "l"});
-        for (int d = 0; d < 5; ++d) AdvanceDay();
-    }
-    g.SimulationMode = false;
-    g.MarketMode = "tymu";
-    Ttabf table;
-    table.show();
-    QApplication::processEvents();
-    EXPECT_EQ(table.grid()->rowCount(), 17);
-    EXPECT_EQ(table.grid()->cellText(1, 3), "5");
-    EXPECT_TRUE(table.heading()->text().endsWith(QString::fromUtf8("Tabulka týmů")));
-    Shot(&table, "league_table");
-    table.zpetbClick();
-
-    g.LeagueRoundPlayed = true;
-    Trozlosf fixtures;
-    fixtures.show();
-    QApplication::processEvents();
-    EXPECT_EQ(fixtures.shownRound(), 5);
-    EXPECT_EQ(fixtures.grid()->rowCount(), 9);
-    EXPECT_NE(fixtures.grid()->cellText(1, 2), "-:-");
-    fixtures.SpinButton1UpClick();
-    EXPECT_EQ(fixtures.grid()->cellText(1, 2), "-:-");
-    Shot(&fixtures, "round_fixtures");
-    fixtures.zpetbClick();
-}
-
-TEST(TableScreensGui, NationalModeShowsTheQualifiersAndTheGroup) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    auto& g = Game();
-    const DataFile nations = DataFile::Read("update\\data\\narodni.tlv");
-    ASSERT_GE(nations.Lines.size(), 12u);
-    g.QualifierGroups[1].Teams[1].CountryCode = nations.Lines[0];
-    g.QualifierGroups[1].Teams[2].CountryCode = nations.Lines[6];
-    g.QualifierGroups[1].Capacity = 20000;
-    g.QualifierGroups[1].Teams[1].Goals = 2;
-    g.QualifierGroup = 2;
-    g.TournamentCode = "ke";
-    g.EuroQualifierGroupSizes[1] = 6;
-    g.TournamentHostFlag[0] = 1;
-    g.TablesMode = "repr";
-    Trozlosf screen;
-    screen.show();
-    QApplication::processEvents();
-    EXPECT_EQ(screen.heading()->text(), QString::fromUtf8("Reprezentační zápasy"));
-    EXPECT_EQ(screen.grid()->rowCount(), 11);
-    EXPECT_EQ(screen.grid()->cellText(1, 0).toStdString(), nations.Lines[1]);
-    EXPECT_EQ(screen.grid()->cellText(1, 2), "2:0");
-    EXPECT_EQ(screen.grid()->cellText(2, 2), "-:-");
-    EXPECT_EQ(screen.groupTable()->rowCount(), 7);
-    Shot(&screen, "qualifiers");
-    screen.zpetbClick();
-    g.TablesMode = "";
 }

@@ -1,374 +1,227 @@
 #include "competitions/screens/tabf.h"
 
-#include <QMetaObject>
 #include <QPainter>
 
+#include "competitions/screens/screenkit.h"
 #include "engine/world_access.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
+#include "shell/screens/protocol.h"
 #include "world/pictures.h"
 
 namespace tlv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+// Column widths before the mode's column is widened by 63 pixels: the club
+// column in the table, the club column of the lists.
+const std::vector<int> kTableColumns = {18, 127, 24, 22, 44, 22, 22, 22, 30};
+const std::vector<int> kListColumns = {22, 130, 28, 22, 77, 16, 22, 22, 30};
+constexpr int kWidening = 63;
+constexpr int kListRows = 21;  // the lists' grid shows the header and 20 players
 
-void StyleScreen(QWidget* w) {
-    w->setFixedSize(640, 480);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, WinColor(kScreenColour));
-    w->setPalette(pal);
-}
+bool TableMode(const std::string& mode) { return mode == "tymu"; }
 
-// The background picture "prehled.jpg" of the tables' archive, under everything.
-void Background(QWidget* w) {
-    auto* pozadi = new QLabel(w);
-    pozadi->setGeometry(0, 0, 640, 480);
-    QImage img;
-    LoadPicture(img, TablesPicsPath, "prehled.jpg");
-    pozadi->setPixmap(QPixmap::fromImage(img));
-    pozadi->lower();
-}
-
-QLabel* Heading(QWidget* parent) {
-    auto* l = new QLabel(parent);
-    QFont f("Impact");
-    f.setPixelSize(20);
-    l->setFont(f);
-    l->setStyleSheet("color: white");
-    l->setGeometry(10, 6, 620, 30);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-// Opens the team screen on a club of the league and keeps what it changed.
-void OpenClubTeamScreen(int slot) {
-    auto& g = Game();
-    g.TeamScreenMode = g.LeagueTeams[slot].Key == g.LeagueTeams[g.UserTeamSlot].Key ? "vastym" : "jinytymd";
-    g.TeamScreenLeague = g.CurrentLeague.Key.str();
-    g.WorkTeam = g.LeagueTeams[slot];
-    OpenScreen("Tsestf");
-    g.LeagueTeams[slot] = g.WorkTeam;
-    g.WorkTeam = g.LeagueTeams[0];
-    g.TeamScreenMode = "";
-}
-
-void DrawCrest(QPainter* p, const QRect& r, const QString& name, int size, int textLeft) {
-    const QImage* crest = GetCrest(name.toStdString(), size);
-    if (crest && !crest->isNull()) p->drawImage(QPoint(r.left() - 1, r.top()), *crest);
-    p->setPen(Qt::black);
-    p->drawText(r.adjusted(textLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+const char* LogoOf(const std::string& mode) {
+    if (mode == "strelcu") return "i_strelci.png";
+    if (mode == "brankaru") return "i_brankari.png";
+    if (mode == "znamky") return "i_znamky.png";
+    return nullptr;
 }
 
 }  // namespace
 
 Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
-    StyleScreen(this);
-    Background(this);
-    napisl_ = Heading(this);
-    tymysg_ = new GameGrid(this);
-    tymysg_->move(88, 48);
-    ukazatb_ = new QPushButton("Ukázat sestavu", this);
-    ukazatb_->setGeometry(180, 440, 130, 29);
-    zpetb_ = new QPushButton("Zpět", this);
-    zpetb_->setGeometry(482, 440, 120, 29);
-    connect(zpetb_, &QPushButton::clicked, this, [this] { zpetbClick(); });
-    connect(ukazatb_, &QPushButton::clicked, this, [this] { ukazatbClick(); });
-    auto* help = new QPushButton("?", this);
-    help->setGeometry(607, 1, 16, 16);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp("help\\tabs.zkr"); });
-    connect(tymysg_, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
-    });
-}
+    setObjectName("tabf");
+    pozadi = StyleCompetitionScreen(this);
+    napisl = CompetitionHeading(this, QRect(40, 7, 560, 30));
+    napisl->setObjectName("napisl");
+    iliga = new QLabel(this);
+    iliga->setObjectName("iliga");
+    iliga->setGeometry(560, 52, 64, 64);
+    iliga->setAlignment(Qt::AlignCenter);
+    iliga->setAttribute(Qt::WA_TranslucentBackground);
+    help = new TSwapImage(this);
+    help->setObjectName("help");
+    help->setGeometry(616, 14, 16, 16);
+    help->setCursor(Qt::PointingHandCursor);
+    tymysg = new GameGrid(this);
+    tymysg->setObjectName("tymysg");
+    tymysg->setRowPixels(15);
+    tymysg->selectedFontColour = 0xFFFFFF;
+    tymysg->useGameScrollBar();
+    tymysg->move(88, 46);
+    pozsg = new GameGrid(this);
+    pozsg->setObjectName("pozsg");
+    pozsg->setColumns({20});
+    pozsg->setSelectMode(GameGrid::Select::None);
+    pozsg->hide();
+    ukazatb = new TSwapImage(this);
+    ukazatb->setObjectName("ukazatb");
+    ukazatb->setGeometry(88, 449, 124, 22);
+    zpetb = new TSwapImage(this);
+    zpetb->setObjectName("zpetb");
+    zpetb->setGeometry(554, 449, 74, 22);
+    Panel5 = FocusPanel(this);
 
-void Ttabf::formShow() {
-    auto& g = Game();
-    const std::string mode = g.MarketMode.str().empty() ? "tymu" : g.MarketMode.str();
-    view_ = LeagueTableView(mode);
-    const bool table = mode == "tymu";
-    napisl_->setText(Q(view_.heading));
-    tymysg_->clear();
-    tymysg_->setColumns(table ? std::vector<int>{20, 190, 28, 24, 48, 24, 24, 24, 32}
-                              : std::vector<int>{28, 150, 36, 24, 130, 20, 24, 24, 36});
-    tymysg_->move(table ? 88 : 64, 48);
-    ukazatb_->setVisible(table);
-    tymysg_->setRowCount(int(view_.rows.size()) + 1);
-    QStringList header;
-    for (const auto& h : view_.header) header << Q(h);
-    tymysg_->setHeaderTexts(header);
-    for (std::size_t i = 0; i < view_.rows.size(); ++i) {
-        const TableRow& row = view_.rows[i];
-        const int r = int(i) + 1;
-        for (std::size_t c = 0; c < row.cells.size(); ++c) tymysg_->setCellText(r, int(c), Q(row.cells[c]));
-        tymysg_->setRowColours(r, row.background, row.user ? kNavy : 0);
-    }
-    const int visible = std::min<int>(int(view_.rows.size()) + 1, 21);
-    tymysg_->fitRows(visible);
-    tymysg_->setSelectMode(IsNationalTeamSelected() && table ? GameGrid::Select::None : GameGrid::Select::Row);
-    tymysg_->selectRow(view_.selectedRow);
-    tymysg_->drawHook = nullptr;
-    if (table)
-        tymysg_->drawHook = [this](QPainter* p, const QRect& rect, int r, int c) {
-            if (c != 1) return false;
-            DrawCrest(p, rect, tymysg_->cellText(r, c), 16, 17);
-            const std::string icon = ZoneIcon(view_.rows[std::size_t(r - 1)].marker);
-            if (!icon.empty()) {
-                QImage img;
-                LoadPicture(img, IconsPath, icon);
-                if (!img.isNull()) p->drawImage(QPoint(rect.right() - 20, rect.top()), img);
-            }
-            return true;
-        };
-}
-
-void Ttabf::ukazatbClick() {
-    if (view_.header.empty() || view_.header[1] != "Tým") return;
-    const int row = tymysg_->selectedRowIndex();
-    // Nothing selected (a national coach's table): nothing to open.
-    if (row < 1 || row > int(view_.rows.size())) return;
-    const int slot = view_.rows[std::size_t(row - 1)].clubSlot;
-    if (slot < 1) return;
-    OpenClubTeamScreen(slot);
-    formShow();
-}
-
-Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
-    StyleScreen(this);
-    Background(this);
-    napisl_ = Heading(this);
-    zapssg_ = new GameGrid(this);
-    zapssg_->setRowPixels(23);
-    zapssg_->setColumns({230, 230, 50});
-    zapssg_->move(64, 60);
-    zapssg_->setSelectMode(GameGrid::Select::Cell);
-    left_ = new QPushButton("<", this);
-    left_->setGeometry(20, 60, 30, 30);
-    right_ = new QPushButton(">", this);
-    right_->setGeometry(590, 60, 30, 30);
-    ukazatb_ = new QPushButton("Ukázat", this);
-    ukazatb_->setGeometry(180, 440, 130, 29);
-    zpetb_ = new QPushButton("Zpět", this);
-    zpetb_->setGeometry(482, 440, 120, 29);
-    connect(zpetb_, &QPushButton::clicked, this, [this] { zpetbClick(); });
-    connect(left_, &QPushButton::clicked, this, [this] { SpinButton1DownClick(); });
-    connect(right_, &QPushButton::clicked, this, [this] { SpinButton1UpClick(); });
-    connect(ukazatb_, &QPushButton::clicked, this, [this] { ukazatbClick(); });
-    auto* pen = new QPushButton(QString::fromUtf8("€"), this);
-    pen->setGeometry(623, 1, 16, 16);
-    connect(pen, &QPushButton::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
-    connect(zapssg_, &QTableWidget::cellClicked, this, [this] { zapssgClick(); });
-    connect(zapssg_, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (ukazatb_->isVisible() && ukazatb_->isEnabled()) ukazatbClick();
-    });
-    missg_ = new GameGrid(this);
-    missg_->setColumns({90, 30, 90, 30});
-    missg_->setRowPixels(23);
-    missg_->move(390, 60);
-    missg_->hide();
-    skupl_ = new QLabel(this);
-    skupl_->setGeometry(64, 330, 400, 18);
-    skupl_->setStyleSheet("color: white");
-    kvalp_ = new QWidget(this);
-    kvalp_->setGeometry(64, 350, 560, 86);
-    kvzaps_ = new GameGrid(kvalp_);
-    kvzaps_->setColumns({150, 30});
-    kvzaps_->setRowPixels(11);
-    kvzaps_->setSelectMode(GameGrid::Select::None);
-    kvtabs_ = new GameGrid(kvalp_);
-    kvtabs_->move(200, 0);
-    kvtabs_->setColumns({25, 150, 30, 50});
-    kvtabs_->setRowPixels(11);
-    kvtabs_->setSelectMode(GameGrid::Select::None);
-    auto* last = new QPushButton("<", kvalp_);
-    last->setGeometry(470, 0, 30, 24);
-    auto* next = new QPushButton(">", kvalp_);
-    next->setGeometry(505, 0, 30, 24);
-    connect(last, &QPushButton::clicked, this, [this] { kvlastClick(); });
-    connect(next, &QPushButton::clicked, this, [this] { kvnextClick(); });
-    skupl_->hide();
-    kvalp_->hide();
-    zapssg_->drawHook = [this](QPainter* p, const QRect& rect, int r, int c) {
-        if (c > 1 || !Game().GameOptions.SettingLeagueKits) return false;
-        DrawCrest(p, rect, zapssg_->cellText(r, c), 23, 25);
+    connect(zpetb, &TSwapImage::clicked, this, [this] { zpetbClick(); });
+    connect(ukazatb, &TSwapImage::clicked, this, [this] { ukazatbClick(); });
+    connect(help, &TSwapImage::clicked, this, [this] { helpClick(); });
+    connect(tymysg, &QTableWidget::cellClicked, this, [this] { tymysgClick(); });
+    connect(tymysg, &QTableWidget::cellDoubleClicked, this, [this] { tymysgDblClick(); });
+    tymysg->drawHook = [this](QPainter* p, const QRect& cell, int row, int col) {
+        if (!TableMode(mode_) || col != 1) return false;
+        drawClubCell(p, cell, row);
         return true;
     };
 }
 
-void Trozlosf::formShow() {
+void Ttabf::formShow() {
     auto& g = Game();
-    const bool preview = g.TablesMode == "repr" ? g.GameOptions.SettingPreviewNational : g.GameOptions.SettingPreviewLeague;
-    if (g.SimulationMode || (Day().ShownFromDay && !preview)) {
-        // A preview the user switched off closes at once.
-        setMayClose(true);
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        return;
-    }
-    national_ = g.TablesMode == "repr";
-    left_->setVisible(!national_);
-    right_->setVisible(!national_);
-    zapssg_->setSelectMode(national_ ? GameGrid::Select::Row : GameGrid::Select::Cell);
-    zapssg_->setColumns(national_ ? std::vector<int>{140, 140, 40} : std::vector<int>{230, 230, 50});
-    zapssg_->move(national_ ? 20 : 64, 60);
-    missg_->setVisible(national_);
-    if (national_) {
-        const TableView champions = TournamentChampionsView();
-        missg_->clear();
-        missg_->setRowCount(11);
-        missg_->setHeaderTexts({QString::fromUtf8("Mistr světa"), QString::fromUtf8("Poř."), QString::fromUtf8("Mistr Evropy"),
-                                QString::fromUtf8("Poř.")});
-        for (int i = 0; i < 10; ++i)
-            for (int c = 0; c < 4; ++c) missg_->setCellText(i + 1, c, Q(champions.rows[std::size_t(i)].cells[std::size_t(c)]));
-        missg_->fitRows(11);
-        missg_->selectRow(champions.selectedRow);
-    }
-    round_ = std::max(1, FixturesStartRound());
-    const bool qualifying = national_ && g.TournamentCode.str().find('k') != std::string::npos;
-    skupl_->setVisible(qualifying);
-    kvalp_->setVisible(qualifying);
-    if (qualifying) {
-        group_ = g.TournamentHostFlag[0] >= 1 ? int(g.TournamentHostFlag[0]) : 1;
-        ShowQualifierGroup();
-    }
-    ShowRoundFixtures();
+    // The screen may be opened from a popup that disabled the content panel.
+    if (parentWidget()) parentWidget()->setEnabled(true);
+    if (tag() == 0) PrepareScreenForm(this);
+    setCursor(Qt::ArrowCursor);
+    mode_ = g.MarketMode.str().empty() ? "tymu" : g.MarketMode.str();
+    const bool table = TableMode(mode_);
+
+    QImage background;
+    LoadPicture(background, TablesPicsPath, "prehled.jpg");
+    pozadi->setPixmap(QPixmap::fromImage(background));
+    LoadImage(iliga, LogosPath, table ? "i_" + g.CurrentLeague.Key.str() + ".png" : std::string(LogoOf(mode_) ? LogoOf(mode_) : ""));
+    help->ShowSpec(IconsPath + "*i_help_m.gif");
+    zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
+    ukazatb->SetImages(ButtonsPath + "b_ukazat_sestavu.gif", ButtonsPath + "b_ukazat_sestavu_over.gif");
+    pozsg->hide();
+    setMayClose(false);
+
+    view_ = LeagueTableView(mode_);
+    tymysg->clear();
+    tymysg->clearHighlight();
+    tymysg->setColumns(table ? kTableColumns : kListColumns);
+    for (int c = 0; c < 9; ++c)
+        tymysg->setColumnAlignment(c, c == 1 || (!table && c == 4) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    tymysg->setRowCount(25);
+    tymysg->show();
+    if (table) fillTable();
+    else fillList();
+    Panel5->setFocus();
 }
 
-void Trozlosf::formClose() { Day().ShownFromDay = false; }
+void Ttabf::fillList() {
+    tymysg->move(64, 52);
+    ukazatb->hide();
+    widened_ = 4;
+    tymysg->widenColumn(4, kWidening);
+    napisl->setText(Q(view_.heading));
+    const int listed = int(view_.rows.size());
+    tymysg->setRowCount(listed + 1);
+    QStringList header;
+    for (const auto& h : view_.header) header << Q(h);
+    tymysg->setHeaderTexts(header);
+    for (int i = 0; i < listed; ++i) {
+        const TableRow& row = view_.rows[std::size_t(i)];
+        for (int c = 0; c < int(row.cells.size()); ++c) tymysg->setCellText(i + 1, c, Q(row.cells[std::size_t(c)]));
+        tymysg->setRowColours(i + 1, kScreenColour, row.user ? kNavy : 0);
+    }
+    // Fewer than twenty players: the grid ends below the last one; twenty or
+    // more: it keeps the height of 21 rows and grows by the scroll bar.
+    if (listed < kListRows - 1) {
+        tymysg->fitRows(listed + 1);
+    } else {
+        tymysg->fitRows(kListRows);
+        tymysg->fitWidth(GameGrid::kScrollBarWidth);
+    }
+    tymysg->setSelectMode(GameGrid::Select::Row);
+    if (listed > 0) tymysg->selectRow(1);
+    else tymysg->selectRow(0);
+}
 
-void Trozlosf::ShowRoundFixtures() {
-    const TableView v = national_ ? QualifierFixturesView() : RoundFixturesView(round_);
-    napisl_->setText(Q(v.heading));
-    zapssg_->clear();
-    zapssg_->setRowCount(int(v.rows.size()) + 1);
-    zapssg_->setHeaderTexts({"Domácí tým", "Hostující tým", "V"});
-    for (std::size_t i = 0; i < v.rows.size(); ++i)
-        for (int c = 0; c < 3; ++c) zapssg_->setCellText(int(i) + 1, c, Q(v.rows[i].cells[std::size_t(c)]));
-    zapssg_->fitRows(int(v.rows.size()) + 1);
+void Ttabf::fillTable() {
     auto& g = Game();
-    if (national_) {
-        zapssg_->selectRow(v.selectedRow);
-    } else if (IsNationalTeamSelected()) {
-        ukazatb_->hide();
-        zapssg_->clearSelection();
-    } else if (v.selectedRow > 0) {
-        const TFixture& f = g.LeagueSchedule[round_][v.selectedRow];
-        zapssg_->selectCell(v.selectedRow, f.Home == g.UserTeamSlot ? 0 : 1);
+    const int clubs = g.CurrentLeague.TeamCount;
+    tymysg->move(88, 46);
+    ukazatb->show();
+    widened_ = 1;
+    tymysg->widenColumn(1, kWidening);
+    napisl->setText(Q(view_.heading));
+    tymysg->setRowCount(clubs + 1);
+    tymysg->fitRows(clubs + 1);
+    pozsg->clear();
+    pozsg->setRowCount(clubs + 1);
+    pozsg->fitRows(clubs + 1);
+    pozsg->setCellText(0, 0, "U");
+    QStringList header;
+    for (const auto& h : view_.header) header << Q(h);
+    tymysg->setHeaderTexts(header);
+    for (int r = 1; r <= clubs && r <= int(view_.rows.size()); ++r) {
+        const TableRow& row = view_.rows[std::size_t(r - 1)];
+        pozsg->setCellText(r, 0, Q(row.marker));
+        for (int c = 0; c < int(row.cells.size()); ++c) tymysg->setCellText(r, c, Q(row.cells[std::size_t(c)]));
+        tymysg->setRowColours(r, row.background, row.user ? kNavy : 0);
     }
-    zapssgClick();
+    // A national coach has no club in the table: no row is selected until he
+    // picks one.
+    tymysg->setSelectMode(GameGrid::Select::Row);
+    tymysg->selectRow(view_.selectedRow);
 }
 
-void Trozlosf::ShowQualifierGroup() {
-    const TableView matches = QualifierGroupMatchesView(group_);
-    kvzaps_->clear();
-    kvzaps_->setRowCount(int(matches.rows.size()) + 1);
-    kvzaps_->setHeaderTexts({QString::fromUtf8("Týmy"), "V"});
-    for (std::size_t i = 0; i < matches.rows.size(); ++i)
-        for (int c = 0; c < 2; ++c) kvzaps_->setCellText(int(i) + 1, c, Q(matches.rows[i].cells[std::size_t(c)]));
-    kvzaps_->fitRows(7);
-    const TableView table = QualifierGroupView(group_);
-    kvtabs_->clear();
-    kvtabs_->setRowCount(int(table.rows.size()) + 1);
-    kvtabs_->setHeaderTexts({"M", QString::fromUtf8("Tým"), "B", QString::fromUtf8("Skóre")});
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        for (int c = 0; c < 4; ++c) kvtabs_->setCellText(int(i) + 1, c, Q(table.rows[i].cells[std::size_t(c)]));
-        if (table.rows[i].user) kvtabs_->setRowColours(int(i) + 1, kZoneChampionsLeague, 0);
-    }
-    kvtabs_->fitRows(7);
-    skupl_->setText(Q(table.heading));
+void Ttabf::drawClubCell(QPainter* p, const QRect& cell, int row) {
+    const QString name = tymysg->cellText(row, 1);
+    DrawCellCrest(p, QPoint(cell.left() - 1, cell.top()), name.toStdString(), 16);
+    DrawCellText(p, cell, 17, 1, name);
+    const QString marker = pozsg->cellText(row, 0);
+    if (marker.isEmpty() || marker == "---") return;
+    const std::string icon = ZoneIcon(marker.toStdString());
+    if (icon.empty()) return;
+    QImage img;
+    LoadPicture(img, IconsPath, icon);
+    if (!img.isNull()) p->drawImage(QPoint(cell.right() - 20, cell.top()), img);
 }
 
-void Trozlosf::kvlastClick() {
-    group_ = group_ <= 1 ? QualifierGroupCount() : group_ - 1;
-    ShowQualifierGroup();
+void Ttabf::tymysgClick() { Panel5->setFocus(); }
+
+void Ttabf::tymysgDblClick() {
+    Panel5->setFocus();
+    if (ukazatb->isVisible() && ukazatb->isEnabled()) ukazatbClick();
 }
 
-void Trozlosf::kvnextClick() {
-    group_ = group_ >= QualifierGroupCount() ? 1 : group_ + 1;
-    ShowQualifierGroup();
-}
-
-void Trozlosf::SpinButton1DownClick() {
-    round_ = PreviousRound(round_);
-    ShowRoundFixtures();
-}
-
-void Trozlosf::SpinButton1UpClick() {
-    round_ = NextRound(round_);
-    ShowRoundFixtures();
-}
-
-void Trozlosf::zapssgClick() {
+void Ttabf::ukazatbClick() {
+    if (!TableMode(mode_)) return;
     auto& g = Game();
-    const int r = zapssg_->currentRow(), c = zapssg_->currentColumn();
-    ukazatb_->setText("Ukázat");
-    if (national_) {
-        ukazatb_->setVisible(r >= 1 && !IsNationalTeamSelected());
-        if (r >= 1 && r <= 10 && g.QualifierGroups[r].Capacity <= 0)
-            ukazatb_->setText(g.QualifierGroups[r].Watch == 1 ? "Sledovat" : "Nesledovat");
-        return;
-    }
-    ukazatb_->setVisible(c >= 0 && r >= 1 && !IsNationalTeamSelected());
-    if (c == 2 && r >= 1 && g.LeagueRound <= round_) {
-        const TFixture& f = g.LeagueSchedule[round_][r];
-        ukazatb_->setText(g.LeagueResults[f.Home][round_].Watch == 1 ? "Sledovat" : "Nesledovat");
-        ukazatb_->setVisible(f.Home != g.UserTeamSlot && f.Away != g.UserTeamSlot);
-    }
+    const int row = tymysg->selectedItems().isEmpty() ? 0 : tymysg->currentRow();
+    // Nothing selected (a national coach's table before he picks a row):
+    // there is no club to open.
+    if (row < 1 || row > g.CurrentLeague.TeamCount) return;
+    int slot = 0;
+    for (int c = 1; c <= g.CurrentLeague.TeamCount && slot == 0; ++c)
+        if (g.LeagueTeams[c].Position == row) slot = c;
+    if (slot == 0) return;
+    const bool own = !IsNationalTeamSelected() && g.LeagueTeams[g.UserTeamSlot].Position == row;
+    OpenLeagueClub(slot, own, [slot] { return slot; });
 }
 
-void Trozlosf::ukazatbClick() {
-    auto& g = Game();
-    const int r = zapssg_->currentRow(), c = zapssg_->currentColumn();
-    if (r < 1) return;
-    if (national_) {
-        if (r > 10) return;
-        TQualifierMatch& q = g.QualifierGroups[r];
-        if (q.Capacity <= 0) {
-            q.Watch = q.Watch == 1 ? 0 : 1;
-            ukazatb_->setText(q.Watch == 1 ? "Sledovat" : "Nesledovat");
-        } else {
-            g.MatchScreenMode = "repr";
-            g.ShownRound = r;
-            g.LastMatch = q.Sides;
-            OpenScreen("Tdetailyf");
-            g.ShownRound = 0;
-            g.MatchScreenMode = "";
-        }
-        return;
-    }
-    const TFixture& f = g.LeagueSchedule[round_][r];
-    if (c == 0 || c == 1) {
-        const int slot = c == 0 ? int(f.Home) : int(f.Away);
-        OpenClubTeamScreen(slot);
-        ShowRoundFixtures();
-    } else if (c == 2 && g.LeagueRound <= round_) {
-        // Toggle the watch mark in both clubs' records of the round.
-        const int w = g.LeagueResults[f.Home][round_].Watch == 1 ? 0 : 1;
-        g.LeagueResults[f.Home][round_].Watch = w;
-        g.LeagueResults[f.Away][round_].Watch = w;
-        ukazatb_->setText(w == 1 ? "Sledovat" : "Nesledovat");
-    } else if (c == 2) {
-        g.ShownClub = int(f.Home);
-        g.ShownRound = round_;
-        g.TeamScreenLeague = g.CurrentLeague.Key.str();
-        g.LastMatch = g.LeagueResults[f.Home][round_].Sides;
-        g.MatchScreenMode = "";
-        OpenScreen("Tdetailyf");
+void Ttabf::helpClick() { ShowHelp("tabs"); }
+
+void Ttabf::zpetbClick() {
+    if (widened_ >= 0) tymysg->widenColumn(widened_, -kWidening);
+    widened_ = -1;
+    finish();
+}
+
+void Ttabf::formClose() {
+    pozadi->clear();
+    ReleasePicture(iliga);
+    help->Release();
+    for (TSwapImage* b : {zpetb, ukazatb}) {
+        b->Release();
+        b->Disable();
     }
 }
 
 void RegisterTableScreens() {
-    RegisterScreen("Ttabf", [] {
-        auto* s = new Ttabf;
-        s->runIn(PopupHost::contentPanel());
-        delete s;
-    });
-    RegisterScreen("Trozlosf", [] {
-        auto* s = new Trozlosf;
-        s->runIn(PopupHost::contentPanel());
-        delete s;
-    });
+    RegisterScreen("Ttabf", [] { RunScreenInPanel<Ttabf>(); });
+    RegisterScreen("Trozlosf", [] { RunScreenInPanel<Trozlosf>(); });
 }
 
 }  // namespace tlv

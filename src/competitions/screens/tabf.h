@@ -1,13 +1,15 @@
 #pragma once
 // Ttabf: the league table and the league's statistics lists (by MarketMode:
 // "tymu", "strelcu", "brankaru", "znamky"); from the table any club's team
-// screen opens. Trozlosf: the fixtures and results of a league round.
+// screen opens. The round fixtures screen Trozlosf is in rozlosf.h.
 #include <QLabel>
-#include <QPushButton>
+#include <string>
 
-#include "platform/widgets/gamegrid.h"
+#include "competitions/screens/rozlosf.h"
 #include "competitions/tables.h"
+#include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
+#include "shell/screens/swapimage.h"
 
 namespace tlv {
 
@@ -15,56 +17,42 @@ class Ttabf : public ScreenForm {
     Q_OBJECT
 public:
     explicit Ttabf(QWidget* parent = nullptr);
-    GameGrid* grid() const { return tymysg_; }
-    QLabel* heading() const { return napisl_; }
-    QPushButton* showSquadButton() const { return ukazatb_; }
+    GameGrid* grid() const { return tymysg; }
+    // The hidden one-column grid of zone markers, one per table row.
+    GameGrid* markers() const { return pozsg; }
+    QLabel* heading() const { return napisl; }
+    QLabel* logo() const { return iliga; }
+    TSwapImage* showSquadButton() const { return ukazatb; }
+    TSwapImage* backButton() const { return zpetb; }
+    TSwapImage* helpPicture() const { return help; }
+
     void ukazatbClick();
-    void zpetbClick() { finish(); }
-
-protected:
-    void formShow() override;
-
-private:
-    GameGrid* tymysg_;
-    QLabel* napisl_;
-    QPushButton* ukazatb_;
-    QPushButton* zpetb_;
-    TableView view_;
-};
-
-class Trozlosf : public ScreenForm {
-    Q_OBJECT
-public:
-    explicit Trozlosf(QWidget* parent = nullptr);
-    GameGrid* grid() const { return zapssg_; }
-    QLabel* heading() const { return napisl_; }
-    QPushButton* actionButton() const { return ukazatb_; }
-    int shownRound() const { return round_; }
-    void ShowRoundFixtures();
-    void SpinButton1DownClick();
-    void SpinButton1UpClick();
-    void zapssgClick();
-    void ukazatbClick();
-    void zpetbClick() { finish(); }
-    void ShowQualifierGroup();
-    void kvlastClick();
-    void kvnextClick();
-    GameGrid* groupTable() const { return kvtabs_; }
+    void tymysgClick();
+    void tymysgDblClick();
+    void helpClick();
+    void zpetbClick();
 
 protected:
     void formShow() override;
     void formClose() override;
 
 private:
-    GameGrid* zapssg_;
-    QLabel* napisl_;
-    QPushButton *ukazatb_, *zpetb_, *left_, *right_;
-    int round_ = 1;
-    bool national_ = false;
-    int group_ = 1;
-    QWidget* kvalp_;
-    QLabel* skupl_;
-    GameGrid *kvzaps_, *kvtabs_, *missg_;
+    void fillTable();
+    void fillList();
+    void drawClubCell(QPainter* p, const QRect& cell, int row);
+
+    QLabel* pozadi;
+    GameGrid* tymysg;
+    GameGrid* pozsg;
+    QLabel* napisl;
+    QLabel* iliga;
+    TSwapImage* help;
+    TSwapImage* ukazatb;
+    TSwapImage* zpetb;
+    QWidget* Panel5;
+    std::string mode_;
+    int widened_ = -1;  // the column widened by 63 pixels while shown
+    TableView view_;
 };
 
 void RegisterTableScreens();

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace tlv {
@@ -14,18 +15,24 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int r = index.row(), c = index.column();
         QColor bg = index.data(Qt::BackgroundRole).value<QColor>();
-        if (!bg.isValid()) bg = WinColor(12358033);
+        if (!bg.isValid()) bg = WinColor(grid_->gridColour);
+        const bool highlighted = r >= grid_->highlightFirst_ && r <= grid_->highlightLast_ &&
+                                 c >= grid_->highlightFirstCol_ &&
+                                 (grid_->highlightLastCol_ < 0 || c <= grid_->highlightLastCol_);
+        const bool selected = grid_->select_ != GameGrid::Select::None && (option.state & QStyle::State_Selected);
         if (r == 0) bg = WinColor(grid_->headerColour);
-        else if (r >= grid_->highlightFirst_ && r <= grid_->highlightLast_) bg = WinColor(grid_->highlightColour_);
-        else if (grid_->select_ != GameGrid::Select::None && (option.state & QStyle::State_Selected))
-            bg = WinColor(grid_->selectedColour);
+        else if (highlighted) bg = WinColor(grid_->highlightColour_);
+        else if (selected) bg = WinColor(grid_->selectedColour);
         p->fillRect(option.rect, bg);
-        if (grid_->drawHook && r > 0 && grid_->drawHook(p, option.rect, r, c)) return;
+        p->setFont(option.font);
         QColor fg = index.data(Qt::ForegroundRole).value<QColor>();
         if (!fg.isValid()) fg = r == 0 ? Qt::white : Qt::black;
+        if (r > 0 && selected && grid_->selectedFontColour >= 0) fg = WinColor(uint32_t(grid_->selectedFontColour));
         p->setPen(fg);
-        const int align = index.data(Qt::TextAlignmentRole).isValid() ? index.data(Qt::TextAlignmentRole).toInt()
-                                                                       : int(Qt::AlignLeft | Qt::AlignVCenter);
+        if (grid_->drawHook && r > 0 && grid_->drawHook(p, option.rect, r, c)) return;
+        int align = int(Qt::AlignLeft | Qt::AlignVCenter);
+        if (index.data(Qt::TextAlignmentRole).isValid()) align = index.data(Qt::TextAlignmentRole).toInt();
+        else if (c >= 0 && c < int(grid_->alignments_.size())) align = int(grid_->alignments_[std::size_t(c)]);
         p->drawText(option.rect.adjusted(2, 0, -2, 0), align, index.data(Qt::DisplayRole).toString());
     }
 
@@ -35,10 +42,23 @@ private:
 
 GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->hide();
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A plain one-pixel frame in the line colour; whatever the cells leave
+    // free shows the grid colour, never the system's white.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, WinColor(gridColour));
+    pal.setColor(QPalette::Window, WinColor(gridColour));
+    pal.setColor(QPalette::WindowText, QColor(64, 64, 96));
+    pal.setColor(QPalette::Mid, QColor(96, 96, 128));
+    setPalette(pal);
+    viewport()->setAutoFillBackground(true);
     setSelectMode(Select::Row);
     setItemDelegate(new GameGridDelegate(this));
     setShowGrid(true);
@@ -48,14 +68,39 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     setFont(f);
 }
 
+void GameGrid::useGameScrollBar() {
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: %1px; background: rgb(121,121,160); margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgb(97,98,128); min-height: 20px; border: 1px solid rgb(64,64,96); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                                           .arg(kScrollBarWidth));
+}
+
+// A column's section holds its grid line, so a column of the game's width
+// and its line take width + 1 pixels.
 void GameGrid::setColumns(const std::vector<int>& widths) {
+    widths_ = widths;
     setColumnCount(int(widths.size()));
+    for (std::size_t i = 0; i < widths.size(); ++i) setColumnWidth(int(i), widths[i] + 1);
+    fitWidth();
+}
+
+int GameGrid::columnPixels(int col) const {
+    return col >= 0 && col < int(widths_.size()) ? widths_[std::size_t(col)] : 0;
+}
+
+void GameGrid::widenColumn(int col, int delta) {
+    if (col < 0 || col >= int(widths_.size())) return;
+    widths_[std::size_t(col)] += delta;
+    setColumnWidth(col, widths_[std::size_t(col)] + 1);
+    fitWidth();
+}
+
+void GameGrid::fitWidth(int extra) {
     int total = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        setColumnWidth(int(i), widths[i]);
-        total += widths[i] + 1;
-    }
-    setFixedWidth(total + 2);
+    for (int w : widths_) total += w + 1;
+    setFixedWidth(total + 2 * frameWidth() + extra);
 }
 
 void GameGrid::setHeaderTexts(const QStringList& texts) {
@@ -93,6 +138,13 @@ void GameGrid::setCellColours(int row, int col, int64_t background, int64_t font
     if (font >= 0) it->setForeground(WinColor(uint32_t(font)));
 }
 
+void GameGrid::setColumnAlignment(int col, Qt::Alignment alignment) {
+    if (col < 0) return;
+    if (col >= int(alignments_.size())) alignments_.resize(std::size_t(col) + 1, Qt::AlignLeft | Qt::AlignVCenter);
+    alignments_[std::size_t(col)] = alignment;
+    viewport()->update();
+}
+
 void GameGrid::setSelectMode(Select mode) {
     select_ = mode;
     setSelectionBehavior(mode == Select::Cell ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
@@ -114,9 +166,11 @@ void GameGrid::selectCell(int row, int col) {
     setCurrentCell(row, col);
 }
 
-void GameGrid::setHighlight(int first, int last, uint32_t colour) {
+void GameGrid::setHighlight(int first, int last, uint32_t colour, int firstCol, int lastCol) {
     highlightFirst_ = first;
     highlightLast_ = last;
+    highlightFirstCol_ = firstCol;
+    highlightLastCol_ = lastCol;
     highlightColour_ = colour;
     viewport()->update();
 }
@@ -129,6 +183,6 @@ void GameGrid::setRowPixels(int h) {
 
 // A row's section includes its grid line here, so a row of the game's height
 // and its line take rowPixels + 1 pixels.
-void GameGrid::fitRows(int rows) { setFixedHeight(rows * (rowPixels_ + 1) + 2); }
+void GameGrid::fitRows(int rows) { setFixedHeight(rows * (rowPixels_ + 1) + 2 * frameWidth()); }
 
 }  // namespace tlv

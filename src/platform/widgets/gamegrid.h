@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tlv {
 
@@ -19,7 +20,19 @@ public:
     enum class Select { Cell, Row, None };
     explicit GameGrid(QWidget* parent = nullptr);
 
+    // Column widths without their grid line (each column takes one pixel
+    // more); the grid becomes exactly as wide as its columns and frame.
     void setColumns(const std::vector<int>& widths);
+    int columnPixels(int col) const;
+    // Widens (or narrows, for a negative delta) one column and refits the width.
+    void widenColumn(int col, int delta);
+    // Width := the columns, one pixel of line each, the frame and `extra`
+    // pixels (room for the vertical scroll bar).
+    void fitWidth(int extra = 0);
+    // The vertical scroll bar of a list longer than the grid, kScrollBarWidth
+    // wide in the screens' colours (grids that style their own leave it).
+    void useGameScrollBar();
+    static constexpr int kScrollBarWidth = 18;
     void setHeaderTexts(const QStringList& texts);
     void setCellText(int row, int col, const QString& text);
     QString cellText(int row, int col) const;
@@ -30,8 +43,10 @@ public:
     void selectRow(int row);
     void selectCell(int row, int col);
     int selectedRowIndex() const { return currentRow(); }
-    // Rows first..last drawn in the highlight colour whatever the selection.
-    void setHighlight(int first, int last, uint32_t colour);
+    // Rows first..last (columns firstCol..lastCol, all when lastCol < 0)
+    // drawn in the highlight colour whatever the selection.
+    void setHighlight(int first, int last, uint32_t colour, int firstCol = 0, int lastCol = -1);
+    void clearHighlight() { setHighlight(0, -1, 0); }
     // Height for `rows` visible rows, each rowHeight plus a grid line.
     void fitRows(int rows);
     int rowPixels() const { return rowPixels_; }
@@ -41,11 +56,18 @@ public:
 
     uint32_t selectedColour = 12744960;  // the screens' selected row or cell
     uint32_t headerColour = 8413537;     // fixed cells
+    uint32_t gridColour = 12358033;      // cells without a colour of their own
+    int64_t selectedFontColour = -1;     // font of selected cells; -1 keeps the cell's own
+    // Alignment of a column's cells that have none of their own.
+    void setColumnAlignment(int col, Qt::Alignment alignment);
 
 private:
     Select select_ = Select::Row;
     int rowPixels_ = 15;
     int highlightFirst_ = 0, highlightLast_ = -1;
+    int highlightFirstCol_ = 0, highlightLastCol_ = -1;
+    std::vector<int> widths_;
+    std::vector<Qt::Alignment> alignments_;
     uint32_t highlightColour_ = 0;
     friend class GameGridDelegate;
 };

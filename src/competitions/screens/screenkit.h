@@ -1,0 +1,39 @@
+#pragma once
+// What the competition screens share: the screen colour and background
+// picture, the heading label, the zero-size focus panel, crest drawing in
+// grid cells and the round trip to a club's team screen.
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QPainter;
+
+namespace tlv {
+
+class ScreenForm;
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Fixed 640 x 480 in the screens' colour, with the background label `pozadi`
+// (under every other control) that takes the screen's picture.
+QLabel* StyleCompetitionScreen(ScreenForm* screen);
+// The large white heading across the top band.
+QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry);
+// The invisible zero-size panel that takes the keyboard focus, so no control
+// shows a focus frame or caret.
+QWidget* FocusPanel(QWidget* parent);
+
+// A club's or nation's crest of `size` pixels high at `at` (the crest of
+// another size scaled when the cache has none of this one).
+void DrawCellCrest(QPainter* p, const QPoint& at, const std::string& name, int size);
+// The cell's text at (left + dx, top + dy) in the grid's font and pen.
+void DrawCellText(QPainter* p, const QRect& cell, int dx, int dy, const QString& text);
+
+// Opens the team screen on the club of `slot` of LeagueTeams: "vastym" when
+// `own`, otherwise "jinytymd", the current league; copies WorkTeam back into
+// the slot `backSlot()` names after the screen closed and resets WorkTeam.
+void OpenLeagueClub(int slot, bool own, const std::function<int()>& backSlot);
+
+}  // namespace tlv
