@@ -450,3 +450,87 @@ TEST(TableScreensFit, ScorersListHeightAndWidth) {
         g.MarketMode = "";
     }
 }
+
+// Both screens open a club's team screen as "vastym" for the user's club and
+// "jinytymd" for another, and keep what the team screen changed.
+TEST_F(TableScreens, TeamScreenRoundTrip) {
+    auto& g = Game();
+    std::vector<std::string> modes;
+    RegisterScreen("Tsestf", [&modes] {
+        auto& s = Game();
+        modes.push_back(s.TeamScreenMode.str());
+        EXPECT_EQ(s.TeamScreenLeague.str(), s.CurrentLeague.Key.str());
+        s.WorkTeam.Money = 777;
+    });
+    const int user = g.UserTeamSlot;
+    g.MarketMode = "tymu";
+    {
+        Ttabf table;
+        table.show();
+        QApplication::processEvents();
+        table.ukazatbClick();  // the user's own row is selected
+        const int other = g.LeagueTeams[user].Position == 1 ? 2 : 1;
+        Click(table.grid(), other, 1);
+        table.ukazatbClick();
+        table.zpetbClick();
+        int otherSlot = 0;
+        for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+            if (g.LeagueTeams[c].Position == other) otherSlot = c;
+        EXPECT_EQ(g.LeagueTeams[otherSlot].Money, 777);
+    }
+    EXPECT_EQ(g.LeagueTeams[user].Money, 777);
+    EXPECT_EQ(modes, (std::vector<std::string>{"vastym", "jinytymd"}));
+    EXPECT_EQ(g.TeamScreenMode.str(), "");
+    EXPECT_NE(g.WorkTeam.Money, 777);
+
+    modes.clear();
+    g.LeagueTeams[user].Money = 1;
+    g.TablesMode = "liga";
+    {
+        Trozlosf fixtures;
+        fixtures.show();
+        QApplication::processEvents();
+        fixtures.ukazatbClick();  // the user's own cell is selected
+        const int row = fixtures.grid()->currentRow();
+        const int col = fixtures.grid()->currentColumn();
+        Click(fixtures.grid(), row, 1 - col);
+        fixtures.ukazatbClick();
+        const TFixture& f = g.LeagueSchedule[fixtures.shownRound()][row];
+        EXPECT_EQ(g.LeagueTeams[col == 0 ? int(f.Away) : int(f.Home)].Money, 777);
+        fixtures.zpetbClick();
+    }
+    EXPECT_EQ(g.LeagueTeams[user].Money, 777);
+    EXPECT_EQ(modes, (std::vector<std::string>{"vastym", "jinytymd"}));
+    UnregisterScreens();
+}
+
+// The largest league, a second division of 24 clubs: the table still ends
+// above the buttons, with promotion and relegation rows and the clubs'
+// crests (its own crests are of the fixtures' height, scaled for the table).
+TEST(TableScreensFit, SecondDivisionOfTwentyFourClubs) {
+    ScriptedAnswerer answerer;
+    FixedSeedScope fixed(22);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    tlvtest::NewGame("eng2", 24);
+    auto& g = Game();
+    for (int d = 0; d < 200 && g.LeagueRound < 6; ++d) tlvtest::PlayDays(1);
+    ASSERT_EQ(g.CurrentLeague.TeamCount, 24);
+    ASSERT_FALSE(g.CurrentLeague.UpperLeague.empty());
+    g.MarketMode = "tymu";
+    Ttabf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    ASSERT_EQ(grid->rowCount(), 25);
+    ExpectFitsExactly(grid);
+    EXPECT_LE(grid->geometry().bottom(), screen.showSquadButton()->y());
+    const uint32_t first = kZonePromotion, last = kZoneRelegation;
+    EXPECT_EQ(grid->item(1, 0)->background().color(), WinColor(first));
+    EXPECT_EQ(grid->item(24, 0)->background().color(), WinColor(last));
+    EXPECT_EQ(screen.markers()->cellText(1, 0).toStdString(), std::string(1, g.CurrentLeague.UpperLeague.str()[3]) + "L");
+    EXPECT_NE(GetCrest(g.LeagueTeams[1].Name.str(), 23), nullptr);
+    tlvtest::SaveScreenshot(&screen, "league_table_24");
+    screen.zpetbClick();
+    g.MarketMode = "";
+}

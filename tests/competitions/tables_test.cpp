@@ -158,6 +158,9 @@ TEST(LeagueTable, GoalkeepersAndMarks) {
 TEST(RoundFixtures, PlayedAndUnplayedRounds) {
     MakeLeague(16, 2);
     auto& g = Game();
+    // The start of a season: round 1, nothing played.
+    EXPECT_EQ(FixturesStartRound(), 1);
+    for (const TableRow& row : RoundFixturesView(1).rows) EXPECT_EQ(row.cells[2], "-:-");
     g.SimulationMode = true;
     ScriptedAnswerer answers;
     tlv::testing::SetTemplate({"l", "l"});

@@ -204,6 +204,14 @@ TEST(HelpPopup, OddCountReadsWholePairsAndShortListsFail) {
     Thelpf broken;
     EXPECT_THROW(broken.LoadTerms("broken"), IoError);
     EXPECT_THROW(broken.LoadTerms("missing"), IoError);
+    // The entry count is one signed byte: 128 entries are refused.
+    DataFile::WriteFile(dir.file("help/long.zkr"), std::vector<std::string>(256, "x"));
+    DataFile::WriteFile(dir.file("help/full.zkr"), std::vector<std::string>(254, "x"));
+    Thelpf full;
+    full.LoadTerms("full");
+    EXPECT_EQ(full.zkr->rowCount(), 127);
+    Thelpf tooLong;
+    EXPECT_THROW(tooLong.LoadTerms("long"), RangeError);
     SetProgramFolder(saved);
 }
 

@@ -49,6 +49,7 @@ Ttabf::Ttabf(QWidget* parent) : ScreenForm(parent) {
     tymysg->setObjectName("tymysg");
     tymysg->setRowPixels(15);
     tymysg->selectedFontColour = 0xFFFFFF;
+    tymysg->useGameScrollBar();
     tymysg->move(88, 46);
     pozsg = new GameGrid(this);
     pozsg->setObjectName("pozsg");
@@ -108,8 +109,6 @@ void Ttabf::formShow() {
 }
 
 void Ttabf::fillList() {
-    auto& g = Game();
-    (void)g;
     tymysg->move(64, 52);
     ukazatb->hide();
     widened_ = 4;

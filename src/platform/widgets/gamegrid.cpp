@@ -59,14 +59,6 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     pal.setColor(QPalette::Mid, QColor(96, 96, 128));
     setPalette(pal);
     viewport()->setAutoFillBackground(true);
-    // The scroll bar of a list longer than the grid: the width the layouts
-    // leave for it, in the screens' colours.
-    verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width: %1px; background: rgb(121,121,160); margin: 0; }"
-        "QScrollBar::handle:vertical { background: rgb(97,98,128); min-height: 20px; border: 1px solid rgb(64,64,96); }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                                           .arg(kScrollBarWidth));
     setSelectMode(Select::Row);
     setItemDelegate(new GameGridDelegate(this));
     setShowGrid(true);
@@ -74,6 +66,15 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     QFont f("Arial Narrow");
     f.setPixelSize(11);
     setFont(f);
+}
+
+void GameGrid::useGameScrollBar() {
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: %1px; background: rgb(121,121,160); margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgb(97,98,128); min-height: 20px; border: 1px solid rgb(64,64,96); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                                           .arg(kScrollBarWidth));
 }
 
 // A column's section holds its grid line, so a column of the game's width

@@ -29,7 +29,9 @@ public:
     // Width := the columns, one pixel of line each, the frame and `extra`
     // pixels (room for the vertical scroll bar).
     void fitWidth(int extra = 0);
-    // The width of the vertical scroll bar when rows do not fit.
+    // The vertical scroll bar of a list longer than the grid, kScrollBarWidth
+    // wide in the screens' colours (grids that style their own leave it).
+    void useGameScrollBar();
     static constexpr int kScrollBarWidth = 18;
     void setHeaderTexts(const QStringList& texts);
     void setCellText(int row, int col, const QString& text);

@@ -1,8 +1,10 @@
 #include "shell/screens/helpf.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "platform/core/errors.h"
+#include "platform/core/sbyte.h"
 #include "platform/core/text.h"
 #include "world/pictures.h"
 #include "world/pictures_index.h"
@@ -63,7 +65,8 @@ void Thelpf::LoadTerms(const std::string& listName) {
     IndexReader list("help\\" + listName + ".zkr");
     list.line();
     const int n = StrToInt(list.line());
-    const int rows = n / 2;
+    // The entry count is held in one signed byte; a negative count lists nothing.
+    const int rows = std::max(0, int(SByte::check(n / 2)));
     std::vector<std::pair<std::string, std::string>> terms;
     for (int r = 0; r < rows; ++r) {
         std::string term = list.line();
