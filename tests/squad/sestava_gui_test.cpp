@@ -16,6 +16,7 @@
 #include "shell/folders.h"
 #include "world/datafile.h"
 #include "world/pictures.h"
+#include "world/teamcache.h"
 #include "squad/screens/sestava.h"
 
 using namespace tlv;
@@ -175,6 +176,7 @@ TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
 // A generated club in the screen's three main modes: its own manager, another
 // club's squad, and the user's side during a match with the formation diagram.
 TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
+    FixedSeedScope seed(7);
     tlvtest::NewGame("cze1", 2);
     SetArchivePaths(ProgramFolder(), TempFolder());
     auto& g = Game();
@@ -216,6 +218,39 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
         SaveShot(&screen, "team_screen_other");
         screen.zpetbClick();
     }
+
+    // A club of another league: the player's data only, no business but the buy and exchange.
+    int otherLeague = 0;
+    for (int i = 1; i <= g.LeagueCount && !otherLeague; ++i)
+        if (g.Leagues[i].Key != g.CurrentLeague.Key && g.Leagues[i].Teams.length() > 1) otherLeague = i;
+    ASSERT_GT(otherLeague, 0);
+    g.TeamScreenMode = "jinytymv";
+    g.TeamScreenLeague = g.Leagues[otherLeague].Key.str();
+    GetTeam(g.Leagues[otherLeague].Teams[1].Key.str(), g.WorkTeam);
+    ASSERT_FALSE(g.WorkTeam.Players[1].Name.empty());
+    // As the opener does: prices at the money level of the club's league.
+    for (int s = 1; s <= 30; ++s)
+        if (!g.WorkTeam.Players[s].Name.empty())
+            g.WorkTeam.Players[s].Value = PlayerPrice(g.WorkTeam.Players[s].FS, g.WorkTeam.Players[s].TS,
+                                                      g.Leagues[otherLeague].EconomyLevel, 1);
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, Players(g.WorkTeam));
+        GameGrid* grid = screen.grid();
+        EXPECT_TRUE(grid->isColumnHidden(7));
+        EXPECT_FALSE(grid->isColumnHidden(6));
+        // The narrow grid ends with its seventh column.
+        EXPECT_EQ(grid->width(), grid->columnViewportPosition(6) + grid->columnWidth(6) + 2 * grid->frameWidth());
+        EXPECT_FALSE(screen.separator(3)->isVisible());
+        EXPECT_FALSE(screen.financePanel()->isVisible());
+        EXPECT_FALSE(screen.button("dorostb")->isVisible());
+        EXPECT_TRUE(grid->cellText(1, 4).endsWith(QString::fromUtf8("€")));
+        SaveShot(&screen, "team_screen_other_league");
+        screen.zpetbClick();
+    }
+    g.TeamScreenLeague = g.CurrentLeague.Key.str();
 
     // The user's side at half time: tactics, the substitutes only, markers in the club's kit.
     ResetMatchState();
