@@ -173,6 +173,41 @@ TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
     }
 }
 
+// A national coach looking at his squad from the main menu ("show") can
+// change nothing, also after he looked at the formation.
+TEST(TeamScreenGui, NationalCoachOnlyLooks) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.UserTeamSlot = 25;
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = "rep";
+    g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Key = g.CurrentLeague.CountryCode.str();
+    g.WorkTeam.Captain = g.WorkTeam.Players[1].Name;
+    SquadScreens().FormationMode = "show";
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(screen.button("strvymb")->isVisible());
+        EXPECT_FALSE(screen.icon("pen")->isVisible());
+        EXPECT_FALSE(screen.financePanel()->isVisible());
+        EXPECT_FALSE(screen.stadiumPanel()->isVisible());
+        emit screen.button("rozestb")->clicked();
+        EXPECT_EQ(SquadScreens().FormationMode, "show");
+        QTest::mouseClick(screen.grid()->viewport(), Qt::RightButton, {}, RowPoint(screen.grid(), 3));
+        EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[1].Name.str());
+        // Coaching the match, he names his captain.
+        SquadScreens().FormationMode = "";
+        QTest::mouseClick(screen.grid()->viewport(), Qt::RightButton, {}, RowPoint(screen.grid(), 3));
+        EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[3].Name.str());
+        screen.zpetbClick();
+    }
+    g.UserTeamSlot = 1;
+}
+
 // A generated club in the screen's three main modes: its own manager, another
 // club's squad, and the user's side during a match with the formation diagram.
 TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {

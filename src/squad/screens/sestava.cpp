@@ -227,14 +227,17 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     connect(hist_, &TSLabel::clicked, this, [this] { histClick(); });
     connect(strvymb_, &TSwapImage::clicked, this, [this] { strvymbClick(); });
     connect(zpetb_, &TSwapImage::clicked, this, [this] { zpetbClick(); });
-    connect(rozestb_, &TSwapImage::clicked, this, [] {
-        SquadScreens().FormationMode = "sest";
+    // The formation screen reads its mode; the team screen's own mode comes
+    // back afterwards, so that a national coach who only looks at his squad
+    // ("show") still cannot change it after looking at the formation.
+    auto formation = [](const char* mode) {
+        const std::string before = SquadScreens().FormationMode;
+        SquadScreens().FormationMode = mode;
         OpenScreen("Trozestf");
-    });
-    connect(souperb_, &TSwapImage::clicked, this, [] {
-        SquadScreens().FormationMode = "sestsoup";
-        OpenScreen("Trozestf");
-    });
+        SquadScreens().FormationMode = before;
+    };
+    connect(rozestb_, &TSwapImage::clicked, this, [formation] { formation("sest"); });
+    connect(souperb_, &TSwapImage::clicked, this, [formation] { formation("sestsoup"); });
     connect(zapasyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tzapsf"); });
     connect(obchodyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tobchodyf"); });
 
@@ -348,6 +351,7 @@ void Tsestf::formShow() {
     }
     Ttym& team = g.WorkTeam;
     if (QWidget* p = parentWidget()) p->setEnabled(true);
+    if (QWidget* w = PopupHost::mainWindow()) w->setWindowTitle(ProductCaption());
     if (tag() == 0) prepare();
     focusSink();
     for (QLabel* m : markers_) m->hide();
