@@ -27,60 +27,12 @@ const std::vector<int> kColumns = {186, 150, 226};
 constexpr int kVisibleDays = 20;
 constexpr int kScrollBarWidth = 15;
 
-// The heading row drawn above the grid's scrolled area, as the grid draws
-// its fixed cells.
-class HeadingStrip : public QWidget {
-public:
-    explicit HeadingStrip(GameGrid* grid) : QWidget(grid), grid_(grid) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(grid_->font());
-        const QColor line = grid_->palette().color(QPalette::Mid);
-        int x = 0;
-        for (int c = 0; c < grid_->columnCount(); ++c) {
-            const int w = grid_->columnWidth(c);
-            const QRect cell(x, 0, w, height() - 1);
-            p.fillRect(cell, WinColor(grid_->headerColour));
-            p.setPen(Qt::white);
-            p.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, grid_->cellText(0, c));
-            p.setPen(line);
-            p.drawLine(x + w, 0, x + w, height() - 1);
-            x += w + 1;
-        }
-        p.setPen(line);
-        p.drawLine(0, height() - 1, width(), height() - 1);
-    }
-
-private:
-    GameGrid* grid_;
-};
-
 QPointer<Trozpisf>& Form() {
     static QPointer<Trozpisf> form;
     return form;
 }
 
 }  // namespace
-
-// ---- the grid -----------------------------------------------------------------------
-
-CalendarGrid::CalendarGrid(QWidget* parent) : GameGrid(parent), heading_(new HeadingStrip(this)) {}
-
-void CalendarGrid::pinHeading() {
-    if (rowCount() < 1) setRowCount(1);
-    setRowHidden(0, true);
-    setViewportMargins(0, rowPixels() + 1, 0, 0);
-    heading_->setGeometry(frameWidth(), frameWidth(), viewport()->width(), rowPixels() + 1);
-    heading_->raise();
-    heading_->update();
-}
-
-void CalendarGrid::resizeEvent(QResizeEvent* event) {
-    GameGrid::resizeEvent(event);
-    heading_->setGeometry(frameWidth(), frameWidth(), viewport()->width(), rowPixels() + 1);
-}
 
 // ---- the screen ---------------------------------------------------------------------
 
@@ -96,7 +48,7 @@ Trozpisf::Trozpisf(QWidget* parent) : ScreenForm(parent) {
     pozadi->setObjectName("pozadi");
     pozadi->setGeometry(0, 0, 640, 480);
 
-    rozpissg = new CalendarGrid(this);
+    rozpissg = new GameGrid(this);
     rozpissg->setObjectName("rozpissg");
     rozpissg->setRowPixels(kRowHeight);
     rozpissg->setColumns(kColumns);
@@ -106,7 +58,8 @@ Trozpisf::Trozpisf(QWidget* parent) : ScreenForm(parent) {
     rozpissg->fitRows(kVisibleDays + 1);
     rozpissg->move((640 - rozpissg->width()) / 2, 52);
     rozpissg->setStyleSheet(
-        "QTableWidget { gridline-color: rgb(120, 120, 150); border: 1px solid rgb(57, 56, 100); }"
+        "QTableView { gridline-color: rgb(120, 120, 150); }"
+        "QTableWidget { border: 1px solid rgb(57, 56, 100); }"
         "QScrollBar:vertical { background: rgb(145, 145, 188); width: " + QString::number(kScrollBarWidth) + "px; margin: 0; }"
         "QScrollBar::handle:vertical { background: rgb(97, 96, 128); min-height: 24px; border: 1px solid rgb(57, 56, 100); }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
@@ -171,7 +124,6 @@ void Trozpisf::FillProgramme() {
         rozpissg->setCellText(r, 0, Q(programme.Rows[std::size_t(r)].Competition));
         rozpissg->setCellText(r, 1, Q(programme.Rows[std::size_t(r)].Round));
     }
-    rozpissg->pinHeading();
 }
 
 void Trozpisf::SelectDay(int row) {

@@ -13,27 +13,11 @@ namespace tlv {
 
 class TSwapImage;
 
-// The calendar's grid: its heading row stays in place while the days scroll
-// beneath it.
-class CalendarGrid : public GameGrid {
-    Q_OBJECT
-public:
-    explicit CalendarGrid(QWidget* parent = nullptr);
-    // Keeps row 0 above the scrolled rows (call after the columns are set).
-    void pinHeading();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QWidget* heading_;
-};
-
 class Trozpisf : public ScreenForm {
     Q_OBJECT
 public:
     explicit Trozpisf(QWidget* parent = nullptr);
-    CalendarGrid* grid() const { return rozpissg; }
+    GameGrid* grid() const { return rozpissg; }
     TSwapImage* backButton() const { return zpetb; }
     QWidget* focusPanel() const { return Panel5; }
 
@@ -53,7 +37,7 @@ private:
     bool rozpissgDrawCell(QPainter* p, const QRect& rect, int row, int col);
 
     QLabel* pozadi;
-    CalendarGrid* rozpissg;
+    GameGrid* rozpissg;
     TSwapImage* zpetb;
     QWidget* Panel5;
 };

@@ -66,6 +66,61 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     QFont f("Arial Narrow");
     f.setPixelSize(11);
     setFont(f);
+
+    // The pinned header is a second view of the same cells, showing row 0
+    // through the same delegate, so it looks exactly like the header row.
+    pinned_ = new QTableView(this);
+    pinned_->setModel(model());
+    pinned_->setItemDelegate(new GameGridDelegate(this));
+    pinned_->horizontalHeader()->hide();
+    pinned_->horizontalHeader()->setMinimumSectionSize(1);
+    pinned_->verticalHeader()->hide();
+    pinned_->verticalHeader()->setMinimumSectionSize(1);
+    pinned_->setFocusPolicy(Qt::NoFocus);
+    pinned_->setSelectionMode(QAbstractItemView::NoSelection);
+    pinned_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pinned_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pinned_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pinned_->setFrameShape(QFrame::NoFrame);
+    pinned_->setShowGrid(true);
+    pinned_->hide();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placePinnedHeader(); });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { placePinnedHeader(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int size) { pinned_->setColumnWidth(col, size); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int) {
+        if (row == 0) placePinnedHeader();
+    });
+}
+
+void GameGrid::placePinnedHeader() {
+    const bool scrolled = verticalScrollBar()->value() > 0 && rowCount() > 0;
+    if (!scrolled) {
+        pinned_->hide();
+        return;
+    }
+    pinned_->setFont(font());
+    pinned_->setPalette(palette());
+    for (int c = 0; c < columnCount(); ++c) pinned_->setColumnWidth(c, columnWidth(c));
+    pinned_->setRowHeight(0, rowHeight(0));
+    pinned_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    const QRect vp = viewport()->geometry();
+    pinned_->setGeometry(vp.x(), vp.y(), vp.width(), rowHeight(0));
+    pinned_->show();
+    pinned_->raise();
+    pinned_->viewport()->update();
+}
+
+void GameGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    QScrollBar* bar = verticalScrollBar();
+    if (index.isValid() && index.row() > 0 && bar->value() > 0 && rowAt(0) == index.row())
+        bar->setValue(bar->value() - 1);
+}
+
+void GameGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    placePinnedHeader();
 }
 
 void GameGrid::useGameScrollBar() {

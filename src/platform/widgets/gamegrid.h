@@ -3,7 +3,8 @@
 // rows and single cells carry their own background and font colours (given as
 // Windows colour values, red in the low byte), selection by cell, by row or
 // none, a permanently highlighted row range, a drawing hook for crests and
-// icons, no focus frame, and the cell texts readable from tests.
+// icons, no focus frame, and the cell texts readable from tests. The header
+// row stays in view while the other rows scroll.
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
@@ -61,7 +62,18 @@ public:
     // Alignment of a column's cells that have none of their own.
     void setColumnAlignment(int col, Qt::Alignment alignment);
 
+    // A row scrolled to the top of the view would lie under the pinned
+    // header: the view stops one row short of it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The header row drawn over the top of the scrolled rows, only while the
+    // grid is scrolled (unscrolled, row 0 itself is in its place).
+    void placePinnedHeader();
+    QTableView* pinned_ = nullptr;
     Select select_ = Select::Row;
     int rowPixels_ = 15;
     int highlightFirst_ = 0, highlightLast_ = -1;

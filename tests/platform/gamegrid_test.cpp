@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTableView>
+
+#include "platform/widgets/gamegrid.h"
+
+using namespace tlv;
+
+namespace {
+// A grid of 30 rows (header included) of which 10 are in view.
+struct LongGrid {
+    GameGrid grid;
+    LongGrid() {
+        grid.setColumns({60, 40});
+        grid.setHeaderTexts({"Tým", "B"});
+        for (int r = 1; r < 30; ++r) grid.setCellText(r, 0, QString::number(r));
+        grid.fitRows(10);
+        grid.show();
+    }
+    QTableView* pinned() const {
+        for (QTableView* v : grid.findChildren<QTableView*>())
+            if (v != &grid) return v;
+        return nullptr;
+    }
+    // The row drawn at the top of the scrolled area, below a pinned header.
+    int firstRowInView() const {
+        const bool pinnedShown = pinned() && pinned()->isVisible();
+        return grid.rowAt(pinnedShown ? grid.rowHeight(0) : 0);
+    }
+};
+}  // namespace
+
+TEST(GameGrid, HeaderRowStaysInViewWhileTheRowsScroll) {
+    LongGrid g;
+    ASSERT_NE(g.pinned(), nullptr);
+    EXPECT_FALSE(g.pinned()->isVisible());  // unscrolled, row 0 is in its own place
+    EXPECT_EQ(g.firstRowInView(), 0);
+
+    g.grid.verticalScrollBar()->setValue(5);
+    ASSERT_TRUE(g.pinned()->isVisible());
+    EXPECT_EQ(g.pinned()->geometry().top(), g.grid.viewport()->geometry().top());
+    EXPECT_EQ(g.pinned()->height(), g.grid.rowHeight(0));
+    EXPECT_EQ(g.pinned()->model()->index(0, 0).data().toString(), "Tým");
+    EXPECT_EQ(g.pinned()->columnWidth(0), g.grid.columnWidth(0));
+    EXPECT_EQ(g.firstRowInView(), 6);
+
+    g.grid.verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(g.pinned()->isVisible());
+}
+
+TEST(GameGrid, EveryRowCanBeBroughtIntoViewBelowThePinnedHeader) {
+    LongGrid g;
+    // Down to the last row, then back up row by row: each lands below the header.
+    for (int row : {29, 20, 12, 5, 2, 1}) {
+        g.grid.selectRow(row);
+        g.grid.scrollTo(g.grid.model()->index(row, 0));
+        const int top = g.firstRowInView();
+        EXPECT_LE(top, row) << row;
+        EXPECT_GT(top + 9, row) << row;  // nine rows below the header when scrolled
+    }
+    EXPECT_EQ(g.grid.verticalScrollBar()->value(), 0);
+}
