@@ -4,7 +4,7 @@
 // ("jinedresy", "jineznk"), the national kits update\dresy\dresyrepre (with the
 // two neutral fallback kits "fij.png" and "zim.png") and the national flags
 // update\znaky\vlajky. Every entry is a square 8-bit RGB or RGBA PNG named key
-// or code + ".png".
+// or code + ".png" (crests 128 pixels, the others 48).
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,11 +66,17 @@ QImage Kit(const QColor& body, const QColor& trim, int pattern) {
     return Finish(img);
 }
 
-// A shield in the club's colours with its initials.
+// A shield in the club's colours with its initials, drawn large enough for
+// the screens that show a club's crest big (they scale it down elsewhere).
+constexpr int kCrestSize = 128;
+
 QImage Crest(const QColor& a, const QColor& b, const QString& initials) {
-    QImage img = Canvas();
+    QImage img(kCrestSize, kCrestSize, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    const double k = double(kCrestSize) / kSize;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(k, k);
     QPainterPath shield;
     shield.moveTo(6, 4);
     shield.lineTo(42, 4);
@@ -87,7 +93,8 @@ QImage Crest(const QColor& a, const QColor& b, const QString& initials) {
     p.drawRect(QRectF(6, 4, 36, 12));
     p.end();
     const QColor text = a.lightness() > 150 ? QColor(20, 20, 20) : QColor(255, 255, 255);
-    draw::Caption(img, QRect(6, 16, 36, 24), initials, 14, text);
+    const auto at = [k](double v) { return int(v * k + 0.5); };
+    draw::Caption(img, QRect(at(6), at(16), at(36), at(24)), initials, at(14), text);
     return Finish(img);
 }
 
