@@ -16,6 +16,7 @@
 #include "shell/folders.h"
 #include "world/datafile.h"
 #include "world/pictures.h"
+#include "world/teamcache.h"
 #include "squad/screens/sestava.h"
 
 using namespace tlv;
@@ -172,9 +173,45 @@ TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
     }
 }
 
+// A national coach looking at his squad from the main menu ("show") can
+// change nothing, also after he looked at the formation.
+TEST(TeamScreenGui, NationalCoachOnlyLooks) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.UserTeamSlot = 25;
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = "rep";
+    g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Key = g.CurrentLeague.CountryCode.str();
+    g.WorkTeam.Captain = g.WorkTeam.Players[1].Name;
+    SquadScreens().FormationMode = "show";
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(screen.button("strvymb")->isVisible());
+        EXPECT_FALSE(screen.icon("pen")->isVisible());
+        EXPECT_FALSE(screen.financePanel()->isVisible());
+        EXPECT_FALSE(screen.stadiumPanel()->isVisible());
+        emit screen.button("rozestb")->clicked();
+        EXPECT_EQ(SquadScreens().FormationMode, "show");
+        QTest::mouseClick(screen.grid()->viewport(), Qt::RightButton, {}, RowPoint(screen.grid(), 3));
+        EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[1].Name.str());
+        // Coaching the match, he names his captain.
+        SquadScreens().FormationMode = "";
+        QTest::mouseClick(screen.grid()->viewport(), Qt::RightButton, {}, RowPoint(screen.grid(), 3));
+        EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[3].Name.str());
+        screen.zpetbClick();
+    }
+    g.UserTeamSlot = 1;
+}
+
 // A generated club in the screen's three main modes: its own manager, another
 // club's squad, and the user's side during a match with the formation diagram.
 TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
+    FixedSeedScope seed(7);
     tlvtest::NewGame("cze1", 2);
     SetArchivePaths(ProgramFolder(), TempFolder());
     auto& g = Game();
@@ -216,6 +253,39 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
         SaveShot(&screen, "team_screen_other");
         screen.zpetbClick();
     }
+
+    // A club of another league: the player's data only, no business but the buy and exchange.
+    int otherLeague = 0;
+    for (int i = 1; i <= g.LeagueCount && !otherLeague; ++i)
+        if (g.Leagues[i].Key != g.CurrentLeague.Key && g.Leagues[i].Teams.length() > 1) otherLeague = i;
+    ASSERT_GT(otherLeague, 0);
+    g.TeamScreenMode = "jinytymv";
+    g.TeamScreenLeague = g.Leagues[otherLeague].Key.str();
+    GetTeam(g.Leagues[otherLeague].Teams[1].Key.str(), g.WorkTeam);
+    ASSERT_FALSE(g.WorkTeam.Players[1].Name.empty());
+    // As the opener does: prices at the money level of the club's league.
+    for (int s = 1; s <= 30; ++s)
+        if (!g.WorkTeam.Players[s].Name.empty())
+            g.WorkTeam.Players[s].Value = PlayerPrice(g.WorkTeam.Players[s].FS, g.WorkTeam.Players[s].TS,
+                                                      g.Leagues[otherLeague].EconomyLevel, 1);
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, Players(g.WorkTeam));
+        GameGrid* grid = screen.grid();
+        EXPECT_TRUE(grid->isColumnHidden(7));
+        EXPECT_FALSE(grid->isColumnHidden(6));
+        // The narrow grid ends with its seventh column.
+        EXPECT_EQ(grid->width(), grid->columnViewportPosition(6) + grid->columnWidth(6) + 2 * grid->frameWidth());
+        EXPECT_FALSE(screen.separator(3)->isVisible());
+        EXPECT_FALSE(screen.financePanel()->isVisible());
+        EXPECT_FALSE(screen.button("dorostb")->isVisible());
+        EXPECT_TRUE(grid->cellText(1, 4).endsWith(QString::fromUtf8("€")));
+        SaveShot(&screen, "team_screen_other_league");
+        screen.zpetbClick();
+    }
+    g.TeamScreenLeague = g.CurrentLeague.Key.str();
 
     // The user's side at half time: tactics, the substitutes only, markers in the club's kit.
     ResetMatchState();

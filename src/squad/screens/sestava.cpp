@@ -77,6 +77,22 @@ QPixmap CrestPixmap(const QImage& crest) {
     return QPixmap::fromImage(crest.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// The shaded box behind the finance and stadium panels, drawn only where
+// one of them is shown.
+class PanelShade : public QWidget {
+public:
+    explicit PanelShade(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+        p.setBrush(QColor(20, 20, 50, 60));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
 constexpr uint32_t kOddRow = 145 | 145 << 8 | 188 << 16;
 constexpr uint32_t kEvenRow = 129 | 131 << 8 | 206 << 16;
 const QColor kCaption(222, 224, 244), kValue(255, 255, 255);
@@ -211,17 +227,22 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     connect(hist_, &TSLabel::clicked, this, [this] { histClick(); });
     connect(strvymb_, &TSwapImage::clicked, this, [this] { strvymbClick(); });
     connect(zpetb_, &TSwapImage::clicked, this, [this] { zpetbClick(); });
-    connect(rozestb_, &TSwapImage::clicked, this, [] {
-        SquadScreens().FormationMode = "sest";
+    // The formation screen reads its mode; the team screen's own mode comes
+    // back afterwards, so that a national coach who only looks at his squad
+    // ("show") still cannot change it after looking at the formation.
+    auto formation = [](const char* mode) {
+        const std::string before = SquadScreens().FormationMode;
+        SquadScreens().FormationMode = mode;
         OpenScreen("Trozestf");
-    });
-    connect(souperb_, &TSwapImage::clicked, this, [] {
-        SquadScreens().FormationMode = "sestsoup";
-        OpenScreen("Trozestf");
-    });
+        SquadScreens().FormationMode = before;
+    };
+    connect(rozestb_, &TSwapImage::clicked, this, [formation] { formation("sest"); });
+    connect(souperb_, &TSwapImage::clicked, this, [formation] { formation("sestsoup"); });
     connect(zapasyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tzapsf"); });
     connect(obchodyb_, &TSwapImage::clicked, this, [] { OpenScreen("Tobchodyf"); });
 
+    shade_ = new PanelShade(this);
+    shade_->hide();
     // Finances: the caption at the left, the amount at the right of each line.
     finp_ = new QWidget(this);
     finp_->setGeometry(447, 265, 178, 144);
@@ -330,6 +351,7 @@ void Tsestf::formShow() {
     }
     Ttym& team = g.WorkTeam;
     if (QWidget* p = parentWidget()) p->setEnabled(true);
+    if (QWidget* w = PopupHost::mainWindow()) w->setWindowTitle(ProductCaption());
     if (tag() == 0) prepare();
     focusSink();
     for (QLabel* m : markers_) m->hide();
@@ -402,6 +424,11 @@ void Tsestf::formShow() {
     kont_->setVisible(layout_.kont);
     finp_->setVisible(layout_.finp);
     infop_->setVisible(layout_.infop);
+    QRect shaded;
+    if (layout_.finp) shaded = finp_->geometry();
+    if (layout_.infop) shaded = shaded.united(infop_->geometry());
+    shade_->setVisible(!shaded.isNull());
+    shade_->setGeometry(shaded.adjusted(-6, -4, 6, 4));
     taktp_->setVisible(layout_.taktp);
     taktp_->setEnabled(layout_.taktpEnabled);
 
@@ -437,6 +464,12 @@ void Tsestf::formShow() {
         nameFont.setPixelSize(nameFont.pixelSize() - 1);
     tyml_->setFont(nameFont);
     stadionl_->setText(Q(team.StadiumName.str()));
+    // A long stadium name takes a smaller size rather than running into its caption.
+    QFont stadiumFont = Narrow(12);
+    const int room = infop_->width() - QFontMetrics(Narrow(12, true)).horizontalAdvance(QStringLiteral("Stadion")) - 6;
+    while (stadiumFont.pixelSize() > 8 && QFontMetrics(stadiumFont).horizontalAdvance(stadionl_->text()) > room)
+        stadiumFont.setPixelSize(stadiumFont.pixelSize() - 1);
+    stadionl_->setFont(stadiumFont);
     kapacitl_->setText(QString::number(team.Capacity) + QStringLiteral(" ") + QString::fromUtf8("míst"));
     const std::vector<long long> money = {team.Money,      team.Finance[1], team.Finance[2],
                                           team.Finance[3], team.Finance[4], team.Finance[5],

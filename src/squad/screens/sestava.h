@@ -90,7 +90,7 @@ private:
     QLabel *tyml_, *sl_, *stadionl_, *kapacitl_, *pozadi_, *znaki_, *vlajkai_;
     TSLabel *pen_, *help_, *hist_, *kont_;
     QImage kit_;
-    QWidget *finp_, *infop_, *taktp_, *panel5_;
+    QWidget *finp_, *infop_, *taktp_, *panel5_, *shade_;
     std::array<QWidget*, 4> panels_{};
     std::vector<QLabel*> finance_;
     TSwapImage *strvymb_, *prokoub_, *hostb_, *zapasyb_, *obchodyb_, *dorostb_, *propb_, *rozestb_, *souperb_, *zpetb_;

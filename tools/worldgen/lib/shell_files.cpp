@@ -25,7 +25,7 @@ const std::vector<std::pair<const char*, std::vector<std::pair<const char*, cons
     {"sestava",
      {{"P", "Post hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
       {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"}, {"Ener", "Energie (kondice)"},
-      {"Dist.", "Distanc (zápasy)"}, {"Ž", "Žluté karty v sezóně"}, {"Č", "Červené karty v sezóně"},
+      {"D", "Distanc (zápasy)"}, {"Ž", "Žluté karty v sezóně"}, {"Č", "Červené karty v sezóně"},
       {"Zn", "Průměrná známka"}, {"(c)", "Kapitán týmu"}}},
     {"zapas",
      {{"P", "Post hráče (B, O, Z, U)"}, {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"},

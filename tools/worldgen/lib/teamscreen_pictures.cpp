@@ -52,7 +52,8 @@ void Shade(QImage& img, const QRect& r, int alpha = 60) {
 }
 
 // The squad: the grid's side is left plain, the club's side has a soft light
-// behind the crest and a shaded box behind the finances and the stadium.
+// behind the crest (the screen shades its finance and stadium panels itself,
+// as they are not shown in every mode).
 QImage SquadBackground() {
     QImage img = Gradient();
     {
@@ -65,7 +66,6 @@ QImage SquadBackground() {
         p.setBrush(glow);
         p.drawEllipse(QPointF(571, 152), 90, 90);
     }
-    Shade(img, QRect(441, 261, 190, 178));
     Caption(img, QRect(12, 420, 404, 48), QStringLiteral("SESTAVA"), 34, QColor(255, 255, 255, 70), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
@@ -102,13 +102,12 @@ void HalfPitch(QImage& img, const QRect& r) {
     p.drawRoundedRect(QRectF(r), 5, 5);
 }
 
-// The match: a shaded box behind the tactics panel, the pitch of the
-// formation diagram beside it, the club's side as on the squad background.
+// The match: a shaded box behind the tactics panel and the pitch of the
+// formation diagram beside it.
 QImage TacticsBackground() {
     QImage img = Gradient();
     Shade(img, QRect(6, 300, 228, 168));
     HalfPitch(img, QRect(240, 304, 193, 161));
-    Shade(img, QRect(441, 261, 190, 178));
     return img;
 }
 
