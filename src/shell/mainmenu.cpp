@@ -410,6 +410,8 @@ void RefreshMainMenu() {
         v.TickerActive = true;
         v.NoNewsVisible = false;
     } else {
+        v.TickerText.clear();
+        v.TickerActive = false;
         v.NoNewsText = "ŽÁDNÉ NOVINKY";
         v.NoNewsVisible = true;
     }

@@ -9,6 +9,7 @@
 #include "shell/folders.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/mainmenu_screen.h"
+#include "shell/screens/scrolllabel.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
@@ -84,6 +85,36 @@ TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
     // A screenshot of the finished hub for the record.
     QDir().mkpath(QString::fromStdString(ProgramFolder() + "/../screenshots"));
     screen.grab().save(QString::fromStdString(ProgramFolder() + "/../screenshots/mainmenu.png"));
+    screen.hide();
+}
+
+TEST(MainMenuScreen, WithoutNewsTheTickerIsClearedAndNoNewsIsShown) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    auto* ticker = screen.findChild<TNKScrollLabel*>();
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_TRUE(ticker->Text().contains("Vítejte v nové sezóně!"));
+    EXPECT_FALSE(screen.label("Lnews")->isVisible());
+
+    // The day passed: the news is gone.
+    Game().NewsLines[1] = "";
+    RefreshMainMenu();
+    screen.Redraw();
+    EXPECT_TRUE(ticker->Text().isEmpty());
+    EXPECT_TRUE(screen.label("Lnews")->isVisible());
+    EXPECT_EQ(screen.label("Lnews")->text().toStdString(), "ŽÁDNÉ NOVINKY");
+
+    // New news starts the ticker again.
+    Game().NewsLines[1] = "Nová zpráva";
+    RefreshMainMenu();
+    screen.Redraw();
+    EXPECT_TRUE(ticker->Text().contains("Nová zpráva"));
+    EXPECT_FALSE(screen.label("Lnews")->isVisible());
     screen.hide();
 }
 

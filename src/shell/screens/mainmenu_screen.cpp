@@ -279,7 +279,13 @@ void Thlmenuf::Redraw() {
         ticker_->SetText(QString::fromStdString(v.TickerText));
         ticker_->SetActive(true);
     }
-    if (!v.TickerActive) shownTicker_.clear();
+    // Without news the ticker stops and leaves no old line standing beside
+    // "ŽÁDNÉ NOVINKY".
+    if (!v.TickerActive) {
+        shownTicker_.clear();
+        ticker_->SetActive(false);
+        ticker_->SetText(QString());
+    }
     scb_->setVisible(v.ScenarioButtonVisible);
     pokrrb_->setEnabled(v.ContinueEnabled);
     // The picture menu: each item shows the picture its state holds.
