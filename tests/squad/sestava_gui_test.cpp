@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 
 #include "common/screenshots.h"
@@ -17,6 +19,7 @@
 #include "world/datafile.h"
 #include "world/pictures.h"
 #include "world/teamcache.h"
+#include "shell/screens/helpf.h"
 #include "squad/screens/sestava.h"
 
 using namespace tlv;
@@ -26,7 +29,7 @@ namespace {
 QPoint RowPoint(GameGrid* grid, int row, int col = 0) { return grid->visualRect(grid->model()->index(row, col)).center(); }
 
 // Screenshots of the finished screens (TALVORA_SCREENSHOTS names the folder).
-void SaveShot(QWidget* w, const char* name) { tlvtest::SaveScreenshot(w, name); }
+void SaveShot(QWidget* w, const std::string& name) { tlvtest::SaveScreenshot(w, name); }
 
 // A double click as the window system delivers it: press, release, then the
 // double-click event and its release.
@@ -171,6 +174,47 @@ TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
         EXPECT_FALSE(screen.button("zpetb")->OEnabled);
         EXPECT_TRUE(screen.crest()->pixmap().isNull());
     }
+}
+
+// The help icon shows the list of the grid's column captions: outside a
+// match and, with the match columns, during one; every term and explanation fits.
+TEST(TeamScreenGui, HelpListsNameTheColumns) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.TeamScreenLeague = "tst1";
+    g.WorkTeam = g.LeagueTeams[1];
+    for (const char* mode : {"vastym", "zapas"}) {
+        SCOPED_TRACE(mode);
+        g.TeamScreenMode = mode;
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        std::vector<std::string> terms;
+        bool fits = true;
+        QTimer::singleShot(0, [&] {
+            Thelpf* h = ActiveHelp();
+            if (!h) return;
+            for (int r = 0; r < h->zkr->rowCount(); ++r) {
+                terms.push_back(h->zkr->item(r, 0)->text().toStdString());
+                for (int c = 0; c < 2; ++c)
+                    fits = fits && h->zkr->fontMetrics().horizontalAdvance(h->zkr->item(r, c)->text()) + 4 <= h->zkr->columnWidth(c);
+            }
+            SaveShot(h, std::string(mode) == "zapas" ? "team_screen_help_match" : "team_screen_help");
+            h->close();
+        });
+        emit static_cast<TSLabel*>(screen.icon("help"))->clicked();
+        EXPECT_TRUE(fits);
+        // Every one-letter or short caption of the grid is explained.
+        for (int c = 1; c < 13; ++c) {
+            const std::string caption = screen.grid()->cellText(0, c).toStdString();
+            const std::string shown = c == 9 && std::string(mode) == "vastym" ? "D" : caption;
+            EXPECT_NE(std::find(terms.begin(), terms.end(), shown), terms.end()) << caption;
+        }
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "";
 }
 
 // A national coach looking at his squad from the main menu ("show") can

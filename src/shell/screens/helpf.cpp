@@ -82,6 +82,20 @@ void Thelpf::LoadTerms(const std::string& listName) {
     }
     zkr->setFixedHeight(rows * 17 + 1);
     setFixedHeight(zkr->height() + 22);
+    // The two columns take at least their usual 28 and 116 pixels and widen to
+    // the longest term and explanation, so that no text is cut.
+    int widths[2] = {28, 116};
+    const QFontMetrics fm(zkr->font());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 2; ++c) widths[c] = std::max(widths[c], fm.horizontalAdvance(zkr->item(r, c)->text()) + 8);
+    zkr->setColumnWidth(0, widths[0]);
+    zkr->setColumnWidth(1, widths[1]);
+    const int w = widths[0] + widths[1] + 3;
+    setFixedWidth(w);
+    zkr->setGeometry(0, 22, w, zkr->height());
+    lista->setGeometry(0, 0, w, 22);
+    nadpis->setGeometry(0, 0, w, 22);
+    krizek->move(w - 18, 5);
 }
 
 void Thelpf::formShow() {

@@ -222,7 +222,7 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     pen_ = iconAt(623);
     connect(pen_, &TSLabel::clicked, this, [] { ShowGameMessage("Peníze", MoneyText(), {"OK"}); });
     connect(help_, &TSLabel::clicked, this, [] {
-        ShowHelp(Game().TeamScreenMode.str().find("zapas") != std::string::npos ? "help\\zapas.zkr" : "help\\sestava.zkr");
+        ShowHelp(Game().TeamScreenMode.str().find("zapas") != std::string::npos ? "zapas" : "sestava");
     });
     connect(hist_, &TSLabel::clicked, this, [this] { histClick(); });
     connect(strvymb_, &TSwapImage::clicked, this, [this] { strvymbClick(); });

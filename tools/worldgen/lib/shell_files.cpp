@@ -28,9 +28,10 @@ const std::vector<std::pair<const char*, std::vector<std::pair<const char*, cons
       {"D", "Distanc (zápasy)"}, {"Ž", "Žluté karty v sezóně"}, {"Č", "Červené karty v sezóně"},
       {"Zn", "Průměrná známka"}, {"(c)", "Kapitán týmu"}}},
     {"zapas",
-     {{"P", "Post hráče (B, O, Z, U)"}, {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"},
-      {"Ener", "Energie (kondice)"}, {"Z", "Zraněn v zápase"}, {"Ž", "Žlutá karta v zápase"},
-      {"Č", "Vyloučen v zápase"}, {"H", "Hrál v zápase"}, {"(c)", "Kapitán týmu"}}},
+     {{"P", "Post hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
+      {"Fs", "Fyzická síla"}, {"Ts", "Technika a taktika"}, {"F", "Forma hráče"}, {"Ener", "Energie (kondice)"},
+      {"Z", "Zraněn v zápase"}, {"Ž", "Žlutá karta v zápase"}, {"Č", "Vyloučen v zápase"}, {"H", "Hrál v zápase"},
+      {"(c)", "Kapitán týmu"}}},
 };
 
 Step helpLists(320, "help lists", [](Context& ctx) {
