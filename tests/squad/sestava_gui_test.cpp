@@ -331,6 +331,23 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
     }
     g.TeamScreenLeague = g.CurrentLeague.Key.str();
 
+    // The new-game chooser's look at a club: its squad at the prices of its league, nothing else.
+    g.TeamScreenMode = "ukaz";
+    g.WorkTeam = g.LeagueTeams[other];
+    for (int s = 1; s <= 30; ++s) g.WorkTeam.Players[s].Value = 0;
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        ExpectFinished(screen, Players(g.WorkTeam));
+        for (const char* name : {"strvymb", "prokoub", "hostb", "zapasyb", "obchodyb", "dorostb", "propb", "souperb"})
+            EXPECT_FALSE(screen.button(name)->isVisible()) << name;
+        EXPECT_TRUE(screen.button("rozestb")->isVisible());
+        EXPECT_TRUE(screen.grid()->cellText(1, 4).endsWith(QString::fromUtf8("€")));
+        SaveShot(&screen, "team_screen_chooser");
+        screen.zpetbClick();
+    }
+
     // The user's side at half time: tactics, the substitutes only, markers in the club's kit.
     ResetMatchState();
     MatchState().LineupEditSide = 1;
