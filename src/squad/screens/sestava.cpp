@@ -157,6 +157,8 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
         const QString text = it->text();
         QColor fg = it->foreground().color();
         if (it->foreground().style() == Qt::NoBrush || !fg.isValid()) fg = Qt::black;
+        // The selected row is written in black (the form arrow keeps its colour).
+        if (col != 7 && hraci_->selectionModel() && hraci_->selectionModel()->isRowSelected(row, QModelIndex())) fg = Qt::black;
         p->save();
         p->setClipRect(rect);
         p->setFont(hraci_->font());
