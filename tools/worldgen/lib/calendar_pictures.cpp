@@ -17,12 +17,8 @@ using namespace draw;
 // band of mown pitch under the title, and a strip of calendar days along the
 // bottom edge beside the back button; the middle is left to the grid.
 QImage CalendarBackground() {
-    QImage img(640, 480, QImage::Format_RGB32);
+    QImage img = ScreenBackdrop();
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 480);
-    g.setColorAt(0, QColor(0x91, 0x91, 0xBC));
-    g.setColorAt(1, QColor(0x5E, 0x5E, 0x8A));
-    p.fillRect(img.rect(), g);
     const QImage band = Pitch(640, 46, false, 16);
     p.setOpacity(0.55);
     p.drawImage(0, 2, band);

@@ -16,13 +16,7 @@ using namespace draw;
 // The screens' background colour (BGR 12358033) darkening to the bottom,
 // with the screen's name in the corner left free by the grids.
 QImage CareerBackground() {
-    QImage img(640, 480, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 480);
-    g.setColorAt(0, QColor(0x91, 0x91, 0xBC));
-    g.setColorAt(1, QColor(0x5E, 0x5E, 0x8A));
-    p.fillRect(img.rect(), g);
-    p.end();
+    QImage img = ScreenBackdrop();
     Caption(img, QRect(200, 40, 180, 40), QStringLiteral("KARIÉRA"), 22, QColor(255, 255, 255, 160));
     return img;
 }

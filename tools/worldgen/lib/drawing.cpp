@@ -210,6 +210,8 @@ QImage Strip(int w, int h, const QColor& top, const QColor& bottom) {
     return img;
 }
 
+QImage ScreenBackdrop() { return Strip(640, 480, QColor(0x91, 0x91, 0xBC), QColor(0x5E, 0x5E, 0x8A)); }
+
 QImage Filler(int w, int h, const QColor& base, int variant) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(base);

@@ -28,6 +28,8 @@ QImage SymbolTile(int w, int h, Symbol symbol, const QString& caption, bool hove
 void DrawSymbol(QImage& img, const QRectF& box, Symbol symbol, const QColor& color);
 // A horizontal gradient strip (title bars) and a textured filler tile.
 QImage Strip(int w, int h, const QColor& top, const QColor& bottom);
+// A 640 x 480 screen in the screens' colour (BGR 12358033) darkening to the bottom.
+QImage ScreenBackdrop();
 QImage Filler(int w, int h, const QColor& base, int variant);
 
 }  // namespace worldgen::draw

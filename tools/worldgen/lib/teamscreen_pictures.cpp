@@ -33,16 +33,6 @@ const TeamButton kButtons[] = {
 
 const char* const kIcons[] = {"i_penize.gif", "i_help.gif", "i_hist.gif", "i_smlouv.gif"};
 
-QImage Gradient() {
-    QImage img(640, 480, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 480);
-    g.setColorAt(0, QColor(0x91, 0x91, 0xBC));
-    g.setColorAt(1, QColor(0x5E, 0x5E, 0x8A));
-    p.fillRect(img.rect(), g);
-    return img;
-}
-
 void Shade(QImage& img, const QRect& r, int alpha = 60) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -55,7 +45,7 @@ void Shade(QImage& img, const QRect& r, int alpha = 60) {
 // behind the crest (the screen shades its finance and stadium panels itself,
 // as they are not shown in every mode).
 QImage SquadBackground() {
-    QImage img = Gradient();
+    QImage img = ScreenBackdrop();
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -105,7 +95,7 @@ void HalfPitch(QImage& img, const QRect& r) {
 // The match: a shaded box behind the tactics panel and the pitch of the
 // formation diagram beside it.
 QImage TacticsBackground() {
-    QImage img = Gradient();
+    QImage img = ScreenBackdrop();
     Shade(img, QRect(6, 300, 228, 168));
     HalfPitch(img, QRect(240, 304, 193, 161));
     return img;
