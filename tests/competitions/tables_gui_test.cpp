@@ -412,6 +412,35 @@ TEST_F(TableScreens, MoneyPictureTellsTheClubsMoney) {
     screen.zpetbClick();
 }
 
+// A zone icon stands 20 pixels left of the club cell's right edge (the edge
+// being the cell's left plus its width), on the cell's top.
+TEST_F(TableScreens, ZoneIconAtTheRightOfTheClubCell) {
+    auto& g = Game();
+    g.MarketMode = "tymu";
+    Ttabf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    ASSERT_EQ(screen.markers()->cellText(2, 0), "LM");
+    grid->clearSelection();  // row 2 in its zone colour, whatever is selected
+    QImage icon;
+    LoadPicture(icon, IconsPath, "champions_league.png");
+    ASSERT_FALSE(icon.isNull());
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    const QPoint at(cell.left() + cell.width() - 20, cell.top());
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() < 255) continue;
+            ++opaque;
+            EXPECT_EQ(shot.pixelColor(at + QPoint(x, y)).rgb(), c.rgb()) << x << "," << y;
+        }
+    EXPECT_GT(opaque, 20);
+    screen.zpetbClick();
+}
+
 // Nineteen listed scorers: the grid ends below the last one; twenty: it
 // keeps the height of 21 rows and is wider by the scroll bar.
 TEST(TableScreensFit, ScorersListHeightAndWidth) {
