@@ -374,6 +374,70 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     screen.zpetbClick();
 }
 
+// The national fixtures: a played qualifier opens its match details in the
+// "repr" mode (cleared afterwards), an unplayed one is marked to be watched
+// by the same toggle as a league match; a national coach gets no toggle.
+TEST_F(TableScreens, QualifierDetailsAndWatchMarks) {
+    auto& g = Game();
+    g.TablesMode = "repr";
+    TQualifierMatch& played = g.QualifierGroups[2];
+    played.Capacity = 9000;
+    played.Teams[1].Goals = 2;
+    played.Teams[2].Goals = 1;
+    played.Sides[1].Shots = 14;
+    TQualifierMatch& next = g.QualifierGroups[3];
+    next.Capacity = 0;
+    next.Watch = 0;
+    std::string mode;
+    int round = -1, shots = -1;
+    RegisterScreen("Tdetailyf", [&] {
+        mode = Game().MatchScreenMode.str();
+        round = Game().ShownRound;
+        shots = Game().LastMatch.Sides[1].Shots;
+    });
+    {
+        Trozlosf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        ASSERT_EQ(grid->cellText(2, 2), "2:1");
+        Click(grid, 2, 0);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_ukazat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(mode, "repr");
+        EXPECT_EQ(round, 2);
+        EXPECT_EQ(shots, 14);
+        EXPECT_EQ(g.MatchScreenMode.str(), "");
+        EXPECT_EQ(int(g.ShownRound), 0);
+
+        ASSERT_EQ(grid->cellText(3, 2), "-:-");
+        Click(grid, 3, 1);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_nesledovat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(int(next.Watch), 1);
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_sledovat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(int(next.Watch), 0);
+        screen.zpetbClick();
+    }
+    // A national coach: the played match still opens, the unplayed offers nothing.
+    g.UserTeamSlot = 25;
+    {
+        Trozlosf screen;
+        screen.show();
+        QApplication::processEvents();
+        Click(screen.grid(), 3, 0);
+        EXPECT_FALSE(screen.actionButton()->isVisible());
+        Click(screen.grid(), 2, 0);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_ukazat"));
+        screen.zpetbClick();
+    }
+    UnregisterScreens();
+}
+
 // The help picture shows the table's help list, "help\tabs.zkr": N div 2
 // terms and their explanations.
 TEST_F(TableScreens, HelpShowsTheTablesHelpList) {
