@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
@@ -457,6 +458,14 @@ TEST_F(TableScreens, HelpShowsTheTablesHelpList) {
     screen.helpClick();
     EXPECT_EQ(rows, int(list.Lines.size()) / 2);
     screen.zpetbClick();
+    // The list explains every abbreviated column caption of the table and
+    // of the three statistics lists, and no column the screen lacks.
+    std::set<std::string> terms, captions;
+    for (std::size_t i = 0; i + 1 < list.Lines.size(); i += 2) terms.insert(list.Lines[i]);
+    for (const char* mode : {"tymu", "strelcu", "brankaru", "znamky"})
+        for (const std::string& h : LeagueTableView(mode).header)
+            if (h != "Tým" && h != "Jméno hráče" && h != "Z týmu") captions.insert(h);
+    EXPECT_EQ(terms, captions);
 }
 
 // The money picture tells the user's club's money.
