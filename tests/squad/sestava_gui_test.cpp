@@ -12,6 +12,7 @@
 #include "common/screenshots.h"
 #include "integration/play_fixture.h"
 #include "match/engine/matchstate.h"
+#include "engine/dayframe.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
 #include "platform/core/paths.h"
@@ -435,3 +436,35 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
     ResetMatchState();
 }
 
+
+// Before the user's match the day engine shows his line-up with "Pokračovat"
+// on the back button; opened from the menu, it reads "Zpět".
+TEST(TeamScreenGui, TheDayEnginesLineupContinues) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.UserTeamSlot = 1;
+    RegisterTeamScreens();
+    std::vector<std::string> pictures;
+    auto closeShown = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<Tsestf*>(w); s && s->isVisible()) {
+                    pictures.push_back(s->button("zpetb")->Obrazek1);
+                    s->zpetbClick();
+                }
+        });
+    };
+    ScriptedAnswerer answers;
+    closeShown();
+    ShowUserTeamScreen();
+    EXPECT_FALSE(SquadScreens().ContinueButton);
+    g.TeamScreenMode = "vastym";
+    g.WorkTeam = g.LeagueTeams[1];
+    closeShown();
+    OpenScreen("Tsestf");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].find("b_pokracovat_v.gif"), std::string::npos);
+    EXPECT_NE(pictures[1].find("b_zpet_v.gif"), std::string::npos);
+}

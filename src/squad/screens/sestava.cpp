@@ -716,6 +716,7 @@ void Tsestf::zpetbClick() {
 void RegisterTeamScreens() {
     RegisterScreen("Tsestf", [] {
         auto* s = new Tsestf;
+        if (SquadScreens().ContinueButton) s->UseContinuePictures();
         s->runIn(PopupHost::contentPanel());
         delete s;
     });
