@@ -437,7 +437,7 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
 
 
 // The header row is fixed: clicking it keeps the marked row and the selection,
-// the next click on a player still swaps. Right clicks name a captain only in
+// and so does a middle click; the next click on a player still swaps. Right clicks name a captain only in
 // the user's own club; a full squad of 30 fits the screen.
 TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
     tlv::testing::MakeLeague(16, 2);
@@ -457,6 +457,7 @@ TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
         ASSERT_TRUE(screen.swapPending());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, 0));
         DoubleClick(grid, 0);
+        QTest::mouseClick(grid->viewport(), Qt::MiddleButton, {}, RowPoint(grid, 7));
         EXPECT_TRUE(screen.swapPending());
         EXPECT_EQ(screen.swapMarkedRow(), 2);
         EXPECT_TRUE(screen.swapMarker()->isVisible());

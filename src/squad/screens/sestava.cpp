@@ -699,6 +699,8 @@ bool Tsestf::eventFilter(QObject* watched, QEvent* event) {
             hraciRightClick(row);
             return true;
         }
+        // Only the left button selects and swaps.
+        if (type != QEvent::MouseMove && me->button() != Qt::LeftButton) return true;
         // The header row is fixed: a click on it selects nothing and neither
         // swaps nor drops a marked row.
         if (row == 0 && (type != QEvent::MouseMove || (me->buttons() & Qt::LeftButton))) return true;
