@@ -2,6 +2,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
+#include "squad/teamscreen.h"
 
 namespace tlv {
 
@@ -53,7 +54,14 @@ void ShowUserTeamScreen() {
     g.TeamScreenMode = "vastym";
     g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
     g.TeamScreenLeague = g.CurrentLeague.Key.str();
-    OpenScreen("Tsestf");
+    struct ContinueButton {
+        ContinueButton() { SquadScreens().ContinueButton = true; }
+        ~ContinueButton() { SquadScreens().ContinueButton = false; }
+    };
+    {
+        const ContinueButton continueButton;
+        OpenScreen("Tsestf");
+    }
     g.LeagueTeams[g.UserTeamSlot] = g.WorkTeam;
     g.WorkTeam = g.LeagueTeams[0];
     g.TeamScreenMode.clear();

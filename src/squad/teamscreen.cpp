@@ -134,9 +134,11 @@ void PrepareShownTeam(const TeamScreenContext& ctx, Ttym& team) {
     if (ctx.mode.rfind("jinytym", 0) == 0) AddRecentName(team.Key.str());
     // Another club's captain is chosen each time its screen opens, also when
     // that player is injured or banned; the user's own club and the national
-    // team he coaches keep theirs.
+    // team he coaches keep theirs (any other national team, an opponent in a
+    // tournament say, gets its captain like any other club).
     const bool own = team.Key.str() == g.LeagueTeams[g.UserTeamSlot].Key.str();
-    if (!own && !(IsNationalTeamSelected() && ctx.league == "rep")) ChooseOtherClubCaptain(team);
+    const bool coachedNation = IsNationalTeamSelected() && team.Key.str() == g.CurrentLeague.CountryCode.str();
+    if (!own && !coachedNation) ChooseOtherClubCaptain(team);
 }
 
 void ChooseOtherClubCaptain(Ttym& team) {

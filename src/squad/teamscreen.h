@@ -16,6 +16,9 @@ namespace tlv {
 struct SquadScreenGlobals {
     std::string FormationMode;      // "show", "sest", "sestsoup", "alls"
     int TeamScreenSelectedRow = 0;  // grid row to select when the team screen opens
+    // Set while the day engine shows the user's line-up before his match:
+    // the screen's back button then reads "Pokračovat".
+    bool ContinueButton = false;
 };
 SquadScreenGlobals& SquadScreens();
 

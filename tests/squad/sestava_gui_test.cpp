@@ -12,6 +12,7 @@
 #include "common/screenshots.h"
 #include "integration/play_fixture.h"
 #include "match/engine/matchstate.h"
+#include "engine/dayframe.h"
 #include "engine/daystep.h"
 #include "engine/league_fixture.h"
 #include "platform/core/paths.h"
@@ -435,3 +436,146 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
     ResetMatchState();
 }
 
+
+// The header row is fixed: clicking it keeps the marked row and the selection,
+// and so does a middle click; the next click on a player still swaps. Right clicks name a captain only in
+// the user's own club; a full squad of 30 fits the screen.
+TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = "tst1";
+    g.WorkTeam = g.LeagueTeams[1];
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        const std::string p2 = g.WorkTeam.Players[2].Name.str(), p13 = g.WorkTeam.Players[13].Name.str();
+        DoubleClick(grid, 2);
+        ASSERT_TRUE(screen.swapPending());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, 0));
+        DoubleClick(grid, 0);
+        QTest::mouseClick(grid->viewport(), Qt::MiddleButton, {}, RowPoint(grid, 7));
+        EXPECT_TRUE(screen.swapPending());
+        EXPECT_EQ(screen.swapMarkedRow(), 2);
+        EXPECT_TRUE(screen.swapMarker()->isVisible());
+        EXPECT_EQ(grid->currentRow(), 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowPoint(grid, 13));
+        EXPECT_FALSE(screen.swapPending());
+        EXPECT_EQ(g.WorkTeam.Players[2].Name.str(), p13);
+        EXPECT_EQ(g.WorkTeam.Players[13].Name.str(), p2);
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "jinytym";
+    g.WorkTeam = g.LeagueTeams[2];
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        const std::string captain = g.WorkTeam.Captain.str();
+        ASSERT_FALSE(captain.empty());
+        QTest::mouseClick(screen.grid()->viewport(), Qt::RightButton, {}, RowPoint(screen.grid(), 20));
+        EXPECT_EQ(g.WorkTeam.Captain.str(), captain);
+        EXPECT_FALSE(screen.grid()->cellText(20, 0).endsWith(" (c)"));
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "vastym";
+    g.WorkTeam = g.LeagueTeams[1];
+    for (int s = 23; s <= 30; ++s) {
+        g.WorkTeam.Players[s] = g.WorkTeam.Players[s - 8];
+        g.WorkTeam.Players[s].Name = "Náhradník ,Číslo" + std::to_string(s);
+    }
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        EXPECT_EQ(grid->rowCount(), 31);
+        EXPECT_LE(grid->y() + grid->height(), 480);
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(grid->cellText(30, 0).startsWith("30. "));
+        screen.zpetbClick();
+    }
+    g.TeamScreenMode = "";
+}
+
+// In the match a sent-off captain stops the first press of the button with
+// the question; "Ano" marks the new captain at once and the second press leaves.
+TEST(TeamScreenGui, MatchLeaveAsksForANewCaptain) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    ResetMatchState();
+    MatchState().LineupEditSide = 1;
+    MatchState().SubstitutionLimit = 3;
+    MatchState().MatchMinute = 60;
+    g.TeamScreenMode = "zapas";
+    g.TeamScreenLeague = "tst1";
+    g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Captain = g.WorkTeam.Players[4].Name;
+    g.WorkTeam.Players[4].SentOffInMatch = 1;
+    g.WorkTeam.SetPieceTakers[1] = 3;
+    g.WorkTeam.SetPieceTakers[2] = 5;
+    g.WorkTeam.SetPieceTakers[3] = 6;
+    ScriptedAnswerer answers;
+    {
+        Tsestf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        EXPECT_TRUE(grid->cellText(4, 0).endsWith(" (c)"));
+        EXPECT_EQ(grid->item(4, 0)->foreground().color(), QColor(204, 0, 0));  // sent off
+        answers.answer("Ano");
+        screen.zpetbClick();
+        EXPECT_TRUE(screen.isVisible());
+        ASSERT_EQ(answers.messages().size(), 1u);
+        EXPECT_EQ(answers.messages()[0].title, "Kapitán týmu");
+        const std::string chosen = PickCaptainAuto(g.WorkTeam);
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_EQ(g.WorkTeam.Captain.str(), chosen);
+        const int row = FindPlayerSlot(g.WorkTeam, chosen);
+        EXPECT_TRUE(grid->cellText(row, 0).endsWith(" (c)"));
+        EXPECT_FALSE(grid->cellText(4, 0).endsWith(" (c)"));
+        screen.zpetbClick();
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(answers.messages().size(), 1u);
+    }
+    g.TeamScreenMode = "";
+    ResetMatchState();
+}
+
+// Before the user's match the day engine shows his line-up with "Pokračovat"
+// on the back button; opened from the menu, it reads "Zpět".
+TEST(TeamScreenGui, TheDayEnginesLineupContinues) {
+    tlv::testing::MakeLeague(16, 2);
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    auto& g = Game();
+    g.UserTeamSlot = 1;
+    RegisterTeamScreens();
+    std::vector<std::string> pictures;
+    auto closeShown = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<Tsestf*>(w); s && s->isVisible()) {
+                    pictures.push_back(s->button("zpetb")->Obrazek1);
+                    s->zpetbClick();
+                }
+        });
+    };
+    ScriptedAnswerer answers;
+    closeShown();
+    ShowUserTeamScreen();
+    EXPECT_FALSE(SquadScreens().ContinueButton);
+    g.TeamScreenMode = "vastym";
+    g.WorkTeam = g.LeagueTeams[1];
+    closeShown();
+    OpenScreen("Tsestf");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].find("b_pokracovat_v.gif"), std::string::npos);
+    EXPECT_NE(pictures[1].find("b_zpet_v.gif"), std::string::npos);
+}

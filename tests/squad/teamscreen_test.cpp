@@ -167,6 +167,29 @@ TEST(TeamScreenLayout, ShownTeamValuesRecentNamesAndCaptain) {
     ctx.mode = "vastym";
     PrepareShownTeam(ctx, own);
     EXPECT_EQ(own.Captain.str(), own.Players[20].Name.str());
+
+    // A national coach keeps the captain of the national team he coaches; any
+    // other national team (the other side of a tournament match) gets the best.
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25] = g.LeagueTeams[3];
+    g.LeagueTeams[25].Key = g.CurrentLeague.CountryCode;
+    ctx.league = "rep";
+    for (const char* mode : {"zapas", "zapasjiny", "vastym"}) {
+        ctx.mode = mode;
+        Ttym coached = g.LeagueTeams[25];
+        coached.Captain = coached.Players[20].Name;
+        PrepareShownTeam(ctx, coached);
+        EXPECT_EQ(coached.Captain.str(), coached.Players[20].Name.str()) << mode;
+    }
+    Ttym nation = g.LeagueTeams[2];
+    nation.Key = "XYZ";
+    for (int s = 1; s <= 11; ++s) nation.Players[s].FS = nation.Players[s].TS = 30;
+    nation.Players[6].FS = 45;
+    nation.Captain = nation.Players[20].Name;
+    ctx.mode = "zapasjiny";
+    PrepareShownTeam(ctx, nation);
+    EXPECT_EQ(nation.Captain.str(), nation.Players[6].Name.str());
+    g.UserTeamSlot = 1;
 }
 
 TEST(SquadGrid, RowsForThePlayerStates) {

@@ -690,12 +690,20 @@ void Tsestf::hraciRightClick(int row) {
 }
 
 bool Tsestf::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hraci_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const QEvent::Type type = event->type();
+    if (watched == hraci_->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove)) {
         auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::RightButton) {
-            hraciRightClick(hraci_->rowAt(int(me->position().y())));
+        const int row = hraci_->rowAt(int(me->position().y()));
+        if (type == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
+            hraciRightClick(row);
             return true;
         }
+        // Only the left button selects and swaps.
+        if (type != QEvent::MouseMove && me->button() != Qt::LeftButton) return true;
+        // The header row is fixed: a click on it selects nothing and neither
+        // swaps nor drops a marked row.
+        if (row == 0 && (type != QEvent::MouseMove || (me->buttons() & Qt::LeftButton))) return true;
     }
     return ScreenForm::eventFilter(watched, event);
 }
@@ -716,6 +724,7 @@ void Tsestf::zpetbClick() {
 void RegisterTeamScreens() {
     RegisterScreen("Tsestf", [] {
         auto* s = new Tsestf;
+        if (SquadScreens().ContinueButton) s->UseContinuePictures();
         s->runIn(PopupHost::contentPanel());
         delete s;
     });

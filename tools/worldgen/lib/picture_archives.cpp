@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
@@ -48,48 +50,135 @@ struct Indexed {
     int transparent = -1;
 };
 
+// A palette of at most `size` colours for many colours (each with its pixel
+// count) by median cut: the box of colours with the widest channel is split
+// at the pixel-weighted median until there are enough boxes; each box gives
+// its weighted mean. Rare but distinct colours (a small badge on a large
+// gradient) keep a box of their own, unlike a fixed colour cube.
+struct Weighted {
+    QRgb colour;
+    int count;
+};
+
+std::vector<QRgb> MedianCut(std::vector<Weighted> colours, std::size_t size) {
+    struct Box {
+        std::size_t first, last;  // [first, last)
+    };
+    auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
+    auto range = [&](const Box& b, int ch) {
+        int lo = 255, hi = 0;
+        for (std::size_t i = b.first; i < b.last; ++i) {
+            lo = std::min(lo, channel(colours[i].colour, ch));
+            hi = std::max(hi, channel(colours[i].colour, ch));
+        }
+        return hi - lo;
+    };
+    std::vector<Box> boxes{{0, colours.size()}};
+    while (boxes.size() < size) {
+        // The box with the widest channel; ties go to the earlier box.
+        int best = -1, bestChannel = 0, bestRange = 0;
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            if (boxes[b].last - boxes[b].first < 2) continue;
+            for (int ch = 0; ch < 3; ++ch) {
+                const int r = range(boxes[b], ch);
+                if (r > bestRange) {
+                    best = int(b);
+                    bestChannel = ch;
+                    bestRange = r;
+                }
+            }
+        }
+        if (best < 0) break;  // every box is one colour
+        Box& box = boxes[std::size_t(best)];
+        std::sort(colours.begin() + std::ptrdiff_t(box.first), colours.begin() + std::ptrdiff_t(box.last),
+                  [&](const Weighted& a, const Weighted& b) {
+                      const int ca = channel(a.colour, bestChannel), cb = channel(b.colour, bestChannel);
+                      return ca != cb ? ca < cb : a.colour < b.colour;
+                  });
+        long long total = 0;
+        for (std::size_t i = box.first; i < box.last; ++i) total += colours[i].count;
+        long long seen = 0;
+        std::size_t cut = box.first + 1;
+        for (std::size_t i = box.first; i + 1 < box.last; ++i) {
+            seen += colours[i].count;
+            cut = i + 1;
+            if (2 * seen >= total) break;
+        }
+        const Box upper{cut, box.last};
+        box.last = cut;
+        boxes.push_back(upper);
+    }
+    std::vector<QRgb> palette;
+    for (const Box& b : boxes) {
+        long long r = 0, g = 0, bl = 0, n = 0;
+        for (std::size_t i = b.first; i < b.last; ++i) {
+            const long long w = colours[i].count;
+            r += qRed(colours[i].colour) * w;
+            g += qGreen(colours[i].colour) * w;
+            bl += qBlue(colours[i].colour) * w;
+            n += w;
+        }
+        palette.push_back(qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((bl + n / 2) / n)));
+    }
+    return palette;
+}
+
 Indexed Quantise(const QImage& frame) {
     QImage img = frame.convertToFormat(QImage::Format_ARGB32);
     Indexed out;
+    // Opaque colours in the order they first appear, with their pixel counts.
     std::map<QRgb, int> colours;
-    bool anyTransparent = false, exact = true;
-    for (int y = 0; y < img.height() && exact; ++y) {
+    std::vector<Weighted> order;
+    bool anyTransparent = false;
+    for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(line[x]) < 128) {
                 anyTransparent = true;
                 continue;
             }
-            QRgb c = line[x] | 0xff000000u;
-            if (!colours.count(c)) {
-                if (colours.size() >= 255) {
-                    exact = false;
-                    break;
-                }
-                colours[c] = int(colours.size());
-            }
+            const QRgb c = line[x] | 0xff000000u;
+            auto [it, added] = colours.try_emplace(c, int(order.size()));
+            if (added) order.push_back({c, 0});
+            ++order[std::size_t(it->second)].count;
         }
     }
-    auto cube = [](QRgb c) { return (qRed(c) * 6 / 256) * 42 + (qGreen(c) * 7 / 256) * 6 + qBlue(c) * 6 / 256; };
     out.palette.assign(256, GifColorType{0, 0, 0});
+    // Index 255 stays free for the transparent colour.
+    const bool exact = order.size() <= 255;
+    std::map<QRgb, int> index;
     if (exact) {
-        for (auto& [c, i] : colours) out.palette[std::size_t(i)] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const QRgb c = order[i].colour;
+            out.palette[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+        }
+        index = colours;
     } else {
-        for (int r = 0; r < 6; ++r)
-            for (int g = 0; g < 7; ++g)
-                for (int b = 0; b < 6; ++b)
-                    out.palette[std::size_t(r * 42 + g * 6 + b)] = {GifByteType(r * 255 / 5), GifByteType(g * 255 / 6), GifByteType(b * 255 / 5)};
+        const std::vector<QRgb> palette = MedianCut(order, 255);
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            out.palette[i] = {GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])), GifByteType(qBlue(palette[i]))};
+        for (const Weighted& w : order) {
+            int best = 0;
+            long long bestDistance = -1;
+            for (std::size_t i = 0; i < palette.size(); ++i) {
+                const long long dr = qRed(w.colour) - qRed(palette[i]), dg = qGreen(w.colour) - qGreen(palette[i]),
+                                db = qBlue(w.colour) - qBlue(palette[i]);
+                const long long d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+                if (bestDistance < 0 || d < bestDistance) {
+                    best = int(i);
+                    bestDistance = d;
+                }
+            }
+            index[w.colour] = best;
+        }
     }
     out.transparent = anyTransparent ? 255 : -1;
     out.pixels.resize(std::size_t(img.width()) * std::size_t(img.height()));
     for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            QRgb c = line[x];
-            int idx;
-            if (qAlpha(c) < 128) idx = anyTransparent ? 255 : 0;
-            else if (exact) idx = colours[c | 0xff000000u];
-            else idx = cube(c);
+            const QRgb c = line[x];
+            const int idx = qAlpha(c) < 128 ? (anyTransparent ? 255 : 0) : index[c | 0xff000000u];
             out.pixels[std::size_t(y) * std::size_t(img.width()) + std::size_t(x)] = uint8_t(idx);
         }
     }
