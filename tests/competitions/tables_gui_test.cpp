@@ -368,10 +368,18 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     EXPECT_TRUE(screen.groupMatches()->cellText(6, 0).isEmpty());
     EXPECT_FALSE(screen.groupMatches()->cellText(4, 0).isEmpty());
     const int first = screen.shownGroup();
-    screen.kvnextClick();
+    ASSERT_EQ(screen.previousGroupButton()->text(), "<");
+    ASSERT_EQ(screen.nextGroupButton()->text(), ">");
+    QTest::mouseClick(screen.nextGroupButton(), Qt::LeftButton);
     EXPECT_EQ(screen.shownGroup(), first == QualifierGroupCount() ? 1 : first + 1);
-    screen.kvlastClick();
+    QTest::mouseClick(screen.previousGroupButton(), Qt::LeftButton);
     EXPECT_EQ(screen.shownGroup(), first);
+    // From the first group "<" goes to the last, and ">" from the last to the first.
+    while (screen.shownGroup() != 1) screen.kvlastClick();
+    screen.kvlastClick();
+    EXPECT_EQ(screen.shownGroup(), QualifierGroupCount());
+    screen.kvnextClick();
+    EXPECT_EQ(screen.shownGroup(), 1);
     screen.zpetbClick();
 }
 

@@ -96,12 +96,21 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     kvtabs->setSelectMode(GameGrid::Select::None);
     kvtabs->setRowCount(7);
     kvtabs->fitRows(7);
-    kvlast = new TSwapImage(kvalp);
+    // The group buttons are plain "<" and ">" buttons in the fixed cells' colours.
+    const QString groupButton = QStringLiteral(
+        "QPushButton { color: white; background: %1; border: 1px solid rgb(64,64,96); font: bold 13px \"Arial\"; }"
+        "QPushButton:hover { background: %2; }")
+                                    .arg(WinColor(8413537).name(), WinColor(12744960).name());
+    kvlast = new QPushButton(QStringLiteral("<"), kvalp);
     kvlast->setObjectName("kvlast");
     kvlast->setGeometry(0, 2, 24, 20);
-    kvnext = new TSwapImage(kvalp);
+    kvlast->setStyleSheet(groupButton);
+    kvlast->setFocusPolicy(Qt::NoFocus);
+    kvnext = new QPushButton(QStringLiteral(">"), kvalp);
     kvnext->setObjectName("kvnext");
     kvnext->setGeometry(252, 2, 24, 20);
+    kvnext->setStyleSheet(groupButton);
+    kvnext->setFocusPolicy(Qt::NoFocus);
     skupl->raise();
     skupl->hide();
     kvalp->hide();
@@ -124,8 +133,8 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
     connect(pen, &TSwapImage::clicked, this, [this] { penClick(); });
     connect(Ssipleft, &TSwapImage::clicked, this, [this] { SpinButton1DownClick(); });
     connect(Ssipright, &TSwapImage::clicked, this, [this] { SpinButton1UpClick(); });
-    connect(kvlast, &TSwapImage::clicked, this, [this] { kvlastClick(); });
-    connect(kvnext, &TSwapImage::clicked, this, [this] { kvnextClick(); });
+    connect(kvlast, &QPushButton::clicked, this, [this] { kvlastClick(); });
+    connect(kvnext, &QPushButton::clicked, this, [this] { kvnextClick(); });
     connect(zcb, &QPushButton::clicked, this, [this] { zapssgClick(); });
     connect(zapssg, &QTableWidget::cellClicked, this, [this] { zapssgClick(); });
     connect(kvtabs, &QTableWidget::cellClicked, this, [this] { zapssgClick(); });
@@ -220,8 +229,6 @@ void Trozlosf::formShow() {
         if (g.TournamentCode.str().find('k') != std::string::npos) {
             skupl->show();
             kvalp->show();
-            kvlast->SetImages(IconsPath + "*sipka_left.gif", IconsPath + "*sipka_left_over.gif");
-            kvnext->SetImages(IconsPath + "*sipka_right.gif", IconsPath + "*sipka_right_over.gif");
             ShownQualifierGroup = g.TournamentHostFlag[0] >= 1 ? int(g.TournamentHostFlag[0]) : 1;
             ShowQualifierGroup();
         }
@@ -234,7 +241,7 @@ void Trozlosf::formClose() {
     pozadi->clear();
     ReleasePicture(iliga);
     pen->Release();
-    for (TSwapImage* b : {ukazatb, zpetb, Ssipleft, Ssipright, kvlast, kvnext}) {
+    for (TSwapImage* b : {ukazatb, zpetb, Ssipleft, Ssipright}) {
         b->Release();
         b->Disable();
     }

@@ -30,6 +30,8 @@ public:
     TSwapImage* moneyPicture() const { return pen; }
     TSwapImage* leftArrow() const { return Ssipleft; }
     TSwapImage* rightArrow() const { return Ssipright; }
+    QPushButton* previousGroupButton() const { return kvlast; }
+    QPushButton* nextGroupButton() const { return kvnext; }
     int shownRound() const { return ShownFixtureRound; }
     int shownGroup() const { return ShownQualifierGroup; }
 
@@ -69,8 +71,8 @@ private:
     QWidget* kvalp;
     GameGrid* kvzaps;
     GameGrid* kvtabs;
-    TSwapImage* kvlast;
-    TSwapImage* kvnext;
+    QPushButton* kvlast;
+    QPushButton* kvnext;
     QLabel* napisl;
     QLabel* skupl;
     QLabel* iliga;
