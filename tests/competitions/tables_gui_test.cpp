@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
@@ -374,6 +375,70 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     screen.zpetbClick();
 }
 
+// The national fixtures: a played qualifier opens its match details in the
+// "repr" mode (cleared afterwards), an unplayed one is marked to be watched
+// by the same toggle as a league match; a national coach gets no toggle.
+TEST_F(TableScreens, QualifierDetailsAndWatchMarks) {
+    auto& g = Game();
+    g.TablesMode = "repr";
+    TQualifierMatch& played = g.QualifierGroups[2];
+    played.Capacity = 9000;
+    played.Teams[1].Goals = 2;
+    played.Teams[2].Goals = 1;
+    played.Sides[1].Shots = 14;
+    TQualifierMatch& next = g.QualifierGroups[3];
+    next.Capacity = 0;
+    next.Watch = 0;
+    std::string mode;
+    int round = -1, shots = -1;
+    RegisterScreen("Tdetailyf", [&] {
+        mode = Game().MatchScreenMode.str();
+        round = Game().ShownRound;
+        shots = Game().LastMatch.Sides[1].Shots;
+    });
+    {
+        Trozlosf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        ASSERT_EQ(grid->cellText(2, 2), "2:1");
+        Click(grid, 2, 0);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_ukazat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(mode, "repr");
+        EXPECT_EQ(round, 2);
+        EXPECT_EQ(shots, 14);
+        EXPECT_EQ(g.MatchScreenMode.str(), "");
+        EXPECT_EQ(int(g.ShownRound), 0);
+
+        ASSERT_EQ(grid->cellText(3, 2), "-:-");
+        Click(grid, 3, 1);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_nesledovat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(int(next.Watch), 1);
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_sledovat"));
+        screen.ukazatbClick();
+        EXPECT_EQ(int(next.Watch), 0);
+        screen.zpetbClick();
+    }
+    // A national coach: the played match still opens, the unplayed offers nothing.
+    g.UserTeamSlot = 25;
+    {
+        Trozlosf screen;
+        screen.show();
+        QApplication::processEvents();
+        Click(screen.grid(), 3, 0);
+        EXPECT_FALSE(screen.actionButton()->isVisible());
+        Click(screen.grid(), 2, 0);
+        EXPECT_TRUE(screen.actionButton()->isVisible());
+        EXPECT_TRUE(Shows(screen.actionButton(), "b_ukazat"));
+        screen.zpetbClick();
+    }
+    UnregisterScreens();
+}
+
 // The help picture shows the table's help list, "help\tabs.zkr": N div 2
 // terms and their explanations.
 TEST_F(TableScreens, HelpShowsTheTablesHelpList) {
@@ -393,6 +458,14 @@ TEST_F(TableScreens, HelpShowsTheTablesHelpList) {
     screen.helpClick();
     EXPECT_EQ(rows, int(list.Lines.size()) / 2);
     screen.zpetbClick();
+    // The list explains every abbreviated column caption of the table and
+    // of the three statistics lists, and no column the screen lacks.
+    std::set<std::string> terms, captions;
+    for (std::size_t i = 0; i + 1 < list.Lines.size(); i += 2) terms.insert(list.Lines[i]);
+    for (const char* mode : {"tymu", "strelcu", "brankaru", "znamky"})
+        for (const std::string& h : LeagueTableView(mode).header)
+            if (h != "Tým" && h != "Jméno hráče" && h != "Z týmu") captions.insert(h);
+    EXPECT_EQ(terms, captions);
 }
 
 // The money picture tells the user's club's money.
@@ -409,6 +482,35 @@ TEST_F(TableScreens, MoneyPictureTellsTheClubsMoney) {
     EXPECT_EQ(answerer.messages()[0].title, "Peníze");
     EXPECT_EQ(answerer.messages()[0].text, "Máte na kontě 2,500,000€");
     EXPECT_EQ(answerer.messages()[0].buttons, std::vector<std::string>{"OK"});
+    screen.zpetbClick();
+}
+
+// A zone icon stands 20 pixels left of the club cell's right edge (the edge
+// being the cell's left plus its width), on the cell's top.
+TEST_F(TableScreens, ZoneIconAtTheRightOfTheClubCell) {
+    auto& g = Game();
+    g.MarketMode = "tymu";
+    Ttabf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    ASSERT_EQ(screen.markers()->cellText(2, 0), "LM");
+    grid->clearSelection();  // row 2 in its zone colour, whatever is selected
+    QImage icon;
+    LoadPicture(icon, IconsPath, "champions_league.png");
+    ASSERT_FALSE(icon.isNull());
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    const QPoint at(cell.left() + cell.width() - 20, cell.top());
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() < 255) continue;
+            ++opaque;
+            EXPECT_EQ(shot.pixelColor(at + QPoint(x, y)).rgb(), c.rgb()) << x << "," << y;
+        }
+    EXPECT_GT(opaque, 20);
     screen.zpetbClick();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 #include "platform/widgets/gamegrid.h"
 
@@ -60,4 +61,24 @@ TEST(GameGrid, EveryRowCanBeBroughtIntoViewBelowThePinnedHeader) {
         EXPECT_GT(top + 9, row) << row;  // nine rows below the header when scrolled
     }
     EXPECT_EQ(g.grid.verticalScrollBar()->value(), 0);
+}
+
+// The header row is fixed: a click on it neither selects it nor takes the
+// selection from the row that has it.
+TEST(GameGrid, HeaderRowIsNeverSelected) {
+    for (GameGrid::Select mode : {GameGrid::Select::Row, GameGrid::Select::Cell}) {
+        LongGrid g;
+        g.grid.setSelectMode(mode);
+        if (mode == GameGrid::Select::Row) g.grid.selectRow(3);
+        else g.grid.selectCell(3, 1);
+        const int column = g.grid.currentColumn();
+        ASSERT_EQ(g.grid.currentRow(), 3);
+        const QPoint header = g.grid.visualRect(g.grid.model()->index(0, 1)).center();
+        QTest::mouseClick(g.grid.viewport(), Qt::LeftButton, {}, header);
+        EXPECT_EQ(g.grid.currentRow(), 3);
+        EXPECT_EQ(g.grid.currentColumn(), column);
+        const QModelIndexList selected = g.grid.selectionModel()->selectedIndexes();
+        ASSERT_FALSE(selected.isEmpty());
+        for (const QModelIndex& i : selected) EXPECT_EQ(i.row(), 3);
+    }
 }

@@ -169,11 +169,11 @@ TEST(HelpPopup, ShowsTermPairsAndSizesItself) {
     QTimer::singleShot(0, [] {
         Thelpf* h = ActiveHelp();
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->zkr->rowCount(), 7);
-        EXPECT_EQ(h->zkr->item(0, 0)->text(), "Z");
-        EXPECT_EQ(h->zkr->item(0, 1)->text(), "Odehrané zápasy");
-        EXPECT_EQ(h->zkr->height(), 7 * 17 + 1);
-        EXPECT_EQ(h->height(), 7 * 17 + 1 + 22);
+        EXPECT_EQ(h->zkr->rowCount(), 15);
+        EXPECT_EQ(h->zkr->item(2, 0)->text(), "Z");
+        EXPECT_EQ(h->zkr->item(2, 1)->text(), "Odehrané zápasy");
+        EXPECT_EQ(h->zkr->height(), 15 * 17 + 1);
+        EXPECT_EQ(h->height(), 15 * 17 + 1 + 22);
         tlvtest::SaveScreenshot(h, "help_popup");
         h->close();
     });

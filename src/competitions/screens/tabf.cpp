@@ -176,7 +176,8 @@ void Ttabf::drawClubCell(QPainter* p, const QRect& cell, int row) {
     if (icon.empty()) return;
     QImage img;
     LoadPicture(img, IconsPath, icon);
-    if (!img.isNull()) p->drawImage(QPoint(cell.right() - 20, cell.top()), img);
+    // The cell's right edge is its left plus its width.
+    if (!img.isNull()) p->drawImage(QPoint(cell.left() + cell.width() - 20, cell.top()), img);
 }
 
 void Ttabf::tymysgClick() { Panel5->setFocus(); }

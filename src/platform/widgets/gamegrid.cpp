@@ -1,6 +1,7 @@
 #include "platform/widgets/gamegrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -121,6 +122,47 @@ void GameGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void GameGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     placePinnedHeader();
+}
+
+bool GameGrid::onHeader(const QMouseEvent* event) const {
+    // Viewport coordinates. While the rows are scrolled, the pinned copy of
+    // the header lies over them and takes its own clicks.
+    return rowAt(event->position().toPoint().y()) == 0;
+}
+
+void GameGrid::mousePressEvent(QMouseEvent* event) {
+    headerPressed_ = onHeader(event);
+    if (headerPressed_) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void GameGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (headerPressed_) {
+        headerPressed_ = false;
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+void GameGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (headerPressed_ || onHeader(event)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void GameGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (onHeader(event)) {
+        headerPressed_ = true;
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
 }
 
 void GameGrid::useGameScrollBar() {

@@ -68,12 +68,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The header row is fixed: pressing, releasing or dragging onto it
+    // neither selects it nor moves the current cell, and sends no click.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The header row drawn over the top of the scrolled rows, only while the
     // grid is scrolled (unscrolled, row 0 itself is in its place).
     void placePinnedHeader();
+    bool onHeader(const QMouseEvent* event) const;
     QTableView* pinned_ = nullptr;
+    bool headerPressed_ = false;
     Select select_ = Select::Row;
     int rowPixels_ = 15;
     int highlightFirst_ = 0, highlightLast_ = -1;

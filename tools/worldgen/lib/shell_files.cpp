@@ -13,8 +13,12 @@ namespace {
 // Term and explanation pairs; the help popup shows N div 2 rows.
 const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> kHelpLists = {
     {"tabs",
-     {{"Z", "Odehrané zápasy"}, {"V", "Výhry"}, {"R", "Remízy"}, {"P", "Prohry"}, {"Skóre", "Vstřelené:obdržené góly"},
-      {"B", "Body"}, {"F", "Forma posledních zápasů"}}},
+     // The columns of the league table, then those of the player lists.
+     {{"M", "Pořadí"}, {"B", "Body"}, {"Z", "Odehrané zápasy"}, {"Skóre", "Vstřelené:obdržené góly"},
+      {"V", "Výhry"}, {"R", "Remízy"}, {"P", "Prohry; u hráčů post"}, {"MvP", "Místo v polovině sezóny"},
+      {"G", "Vstřelené góly"}, {"Pr", "Góly na zápas (brankáři: obdržené)"}, {"Zn", "Průměrná známka"},
+      {"Nul", "Zápasy bez obdrženého gólu"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"},
+      {"Stát", "Státní příslušnost"}}},
     {"nominace",
      {{"P", "Pozice hráče"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Z", "Odehrané zápasy"},
       {"G", "Vstřelené góly"}, {"Kl", "Klub hráče"}}},
