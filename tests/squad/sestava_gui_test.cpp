@@ -45,13 +45,18 @@ void DoubleClick(GameGrid* grid, int row) {
     QApplication::sendEvent(grid->viewport(), &up);
 }
 
-}  // namespace
-
-TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
+// The synthetic league of 16 clubs with the generated world's pictures.
+GameState& SyntheticLeague() {
     tlv::testing::MakeLeague(16, 2);
     SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    return Game();
+}
+
+}  // namespace
+
+TEST(TeamScreenGui, DoubleClickMarksClickSwapsRightClickNamesCaptain) {
+    GameState& g = SyntheticLeague();
     g.TeamScreenMode = "vastym";
     g.TeamScreenLeague = "tst1";
     g.WorkTeam = g.LeagueTeams[1];
@@ -137,10 +142,7 @@ int Players(const Ttym& t) {
 }  // namespace
 
 TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     g.TeamScreenMode = "vastym";
     g.TeamScreenLeague = "tst1";
     g.WorkTeam = g.LeagueTeams[1];
@@ -180,10 +182,7 @@ TEST(TeamScreenGui, SimulationClosesAtOnceSelectedRowMoneyAndClose) {
 // The help icon shows the list of the grid's column captions: outside a
 // match and, with the match columns, during one; every term and explanation fits.
 TEST(TeamScreenGui, HelpListsNameTheColumns) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     g.TeamScreenLeague = "tst1";
     g.WorkTeam = g.LeagueTeams[1];
     for (const char* mode : {"vastym", "zapas"}) {
@@ -221,10 +220,7 @@ TEST(TeamScreenGui, HelpListsNameTheColumns) {
 // A national coach looking at his squad from the main menu ("show") can
 // change nothing, also after he looked at the formation.
 TEST(TeamScreenGui, NationalCoachOnlyLooks) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     g.UserTeamSlot = 25;
     g.TeamScreenMode = "vastym";
     g.TeamScreenLeague = "rep";
@@ -441,10 +437,7 @@ TEST(TeamScreenGui, GeneratedClubOwnOtherAndInTheMatch) {
 // and so does a middle click; the next click on a player still swaps. Right clicks name a captain only in
 // the user's own club; a full squad of 30 fits the screen.
 TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     g.TeamScreenMode = "vastym";
     g.TeamScreenLeague = "tst1";
     g.WorkTeam = g.LeagueTeams[1];
@@ -505,10 +498,7 @@ TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
 // In the match a sent-off captain stops the first press of the button with
 // the question; "Ano" marks the new captain at once and the second press leaves.
 TEST(TeamScreenGui, MatchLeaveAsksForANewCaptain) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     ResetMatchState();
     MatchState().LineupEditSide = 1;
     MatchState().SubstitutionLimit = 3;
@@ -551,10 +541,7 @@ TEST(TeamScreenGui, MatchLeaveAsksForANewCaptain) {
 // Before the user's match the day engine shows his line-up with "Pokračovat"
 // on the back button; opened from the menu, it reads "Zpět".
 TEST(TeamScreenGui, TheDayEnginesLineupContinues) {
-    tlv::testing::MakeLeague(16, 2);
-    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
-    SetArchivePaths(ProgramFolder(), TempFolder());
-    auto& g = Game();
+    GameState& g = SyntheticLeague();
     g.UserTeamSlot = 1;
     RegisterTeamScreens();
     std::vector<std::string> pictures;
