@@ -146,13 +146,14 @@ Indexed Quantise(const QImage& frame) {
     out.palette.assign(256, GifColorType{0, 0, 0});
     // Index 255 stays free for the transparent colour.
     const bool exact = order.size() <= 255;
-    std::map<QRgb, int> index;
+    // Colour -> palette index: the colours' own order when they fit, else the
+    // nearest median-cut colour.
+    std::map<QRgb, int> nearest;
     if (exact) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             const QRgb c = order[i].colour;
             out.palette[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
         }
-        index = colours;
     } else {
         const std::vector<QRgb> palette = MedianCut(order, 255);
         for (std::size_t i = 0; i < palette.size(); ++i)
@@ -169,16 +170,17 @@ Indexed Quantise(const QImage& frame) {
                     bestDistance = d;
                 }
             }
-            index[w.colour] = best;
+            nearest[w.colour] = best;
         }
     }
+    const std::map<QRgb, int>& index = exact ? colours : nearest;
     out.transparent = anyTransparent ? 255 : -1;
     out.pixels.resize(std::size_t(img.width()) * std::size_t(img.height()));
     for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = line[x];
-            const int idx = qAlpha(c) < 128 ? (anyTransparent ? 255 : 0) : index[c | 0xff000000u];
+            const int idx = qAlpha(c) < 128 ? (anyTransparent ? 255 : 0) : index.at(c | 0xff000000u);
             out.pixels[std::size_t(y) * std::size_t(img.width()) + std::size_t(x)] = uint8_t(idx);
         }
     }
