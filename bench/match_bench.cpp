@@ -2,10 +2,10 @@
 // with the clubs copied into MatchBuffer and back as the day handlers do.
 #include <benchmark/benchmark.h>
 
-#include "engine/fixture.h"
-#include "engine/squadcomplete.h"
+#include "dayengine/fixture.h"
+#include "dayengine/squadcomplete.h"
 #include "match/engine/engine.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
 

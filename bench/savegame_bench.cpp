@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "../tests/world/savegame_fixture.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "world/savegame.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // One whole league season of 16 clubs, simulated headless day by day.
 #include <benchmark/benchmark.h>
 
-#include "../tests/engine/league_fixture.h"
-#include "engine/daystep.h"
+#include "../tests/dayengine/league_fixture.h"
+#include "dayengine/daystep.h"
 
 static void BM_LeagueSeasonHeadless(benchmark::State& state) {
     for (auto _ : state) {

@@ -12,7 +12,7 @@
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
 #include "squad/screens/sestava.h"
-#include "world/screens/chooserscreen.h"
+#include "shell/screens/chooserscreen.h"
 
 namespace talvora {
 

@@ -10,7 +10,7 @@
 #include "platform/widgets/guardedapp.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/singleinstance.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/screens/crashreport.h"
 #include "shell/screens/fonts.h"
 #include "shell/screens/masterform.h"

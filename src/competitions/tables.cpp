@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/paths.h"
 
 namespace tlv {

@@ -1,7 +1,6 @@
 #include "shell/crash.h"
 
 #include "platform/core/text.h"
-#include "shell/folders.h"
 #include "world/gamestate.h"
 
 namespace tlv {
@@ -9,19 +8,10 @@ namespace tlv {
 bool GameErrorBoxActive = false;
 
 namespace {
-std::string& Location() {
-    static std::string s;
-    return s;
-}
-
 // The address of the game's forum, where players report errors.
 constexpr const char* ForumAddress = "forum.talvora.example";
 constexpr const char* ContactAddress = "chyby@talvora.example";
 }  // namespace
-
-const std::string& CrashLocation() { return Location(); }
-
-void SetCrashLocation(std::string_view code) { Location() = Utf8Left(code, 10); }
 
 std::vector<std::pair<std::string, std::string>> CrashReportFields() {
     const GameState& g = Game();
@@ -41,8 +31,6 @@ std::vector<std::pair<std::string, std::string>> CrashReportFields() {
         {"scenar", g.ScenarioState.Name.str()},
     };
 }
-
-std::string ErrorLogFile() { return UserFolder() + ErrorLogName; }
 
 std::string crashtext::BoxText() {
     return std::string("Ve hře nastala chyba. Stiskněte prosím tlačítko \"") + SaveLog +

@@ -1,34 +1,18 @@
 #pragma once
-// What a crash report needs: the stage code of the running operation and the
-// game's fields added to every report, and the texts of the game's own error
-// messages.
-//
-// Long operations write a short stage code before each risky step
-// (SetCrashLocation("POKR_L3a")) and "NORM" when the step ends; the error
-// message shows it.
+// What a crash report needs beyond the stage code (platform/core/crash.h):
+// the game's fields added to every report, and the texts of the game's own
+// error messages.
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/core/crash.h"
+
 namespace tlv {
-
-// The stage code, at most 10 characters (empty at start).
-const std::string& CrashLocation();
-// Stores the first 10 characters of the code; never fails.
-void SetCrashLocation(std::string_view code);
-
-// The program version the reports name.
-inline constexpr const char* ProgramVersion = "20.7";
 
 // The ten fields added to every report, in order: navesti, sezona, verze,
 // update, liga, tym, kolo, tk, tpk, scenar.
 std::vector<std::pair<std::string, std::string>> CrashReportFields();
-
-// The error log, appended and kept to at most ErrorLogLimit bytes.
-inline constexpr const char* ErrorLogName = "tlv_chyba_log.txt";
-inline constexpr long long ErrorLogLimit = 100000;
-std::string ErrorLogFile();
 
 // True from the title screen's first show until its destruction: only then
 // does the application's exception handler show the game's messages.

@@ -7,7 +7,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
-#include "engine/dayservices.h"
+#include "dayengine/dayservices.h"
 #include "shell/crash.h"
 #include "squad/career.h"
 #include "competitions/tables.h"

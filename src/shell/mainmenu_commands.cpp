@@ -3,7 +3,7 @@
 // the next opponent's squad, save, quit and Continue).
 #include <string>
 
-#include "engine/daystep.h"
+#include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"

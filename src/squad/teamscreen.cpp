@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 
 namespace tlv {

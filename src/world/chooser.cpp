@@ -4,7 +4,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/text.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "world/datafile.h"
 #include "world/friendlyoffer.h"
 #include "world/gamestate.h"

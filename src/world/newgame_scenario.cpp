@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/core/errors.h"
-#include "shell/crash.h"
+#include "platform/core/crash.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"

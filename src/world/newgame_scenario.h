@@ -4,7 +4,7 @@
 // clubs, adds or edits players and re-sorts every changed squad.
 #include <memory>
 
-#include "shell/scenario.h"
+#include "world/scenario.h"
 
 namespace tlv {
 

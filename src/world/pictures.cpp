@@ -13,7 +13,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "world/gamestate.h"
 #include "world/pictures_index.h"
 

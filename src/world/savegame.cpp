@@ -17,9 +17,9 @@
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 
-#include "engine/besteleven.h"
-#include "shell/crash.h"
-#include "shell/folders.h"
+#include "world/besteleven.h"
+#include "platform/core/crash.h"
+#include "platform/core/folders.h"
 #include "world/busy.h"
 #include "world/datafile.h"
 #include "world/fingerprint.h"

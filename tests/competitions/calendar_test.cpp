@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "competitions/calendar.h"
-#include "engine/league_fixture.h"
+#include "dayengine/league_fixture.h"
 #include "shell/crash.h"
 #include "shell/programme.h"
 #include "world/names.h"

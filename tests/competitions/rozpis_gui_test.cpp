@@ -12,7 +12,7 @@
 #include "common/tempdir.h"
 #include "competitions/calendar.h"
 #include "competitions/screens/rozpis.h"
-#include "engine/league_fixture.h"
+#include "dayengine/league_fixture.h"
 #include "integration/play_fixture.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"

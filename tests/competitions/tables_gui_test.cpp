@@ -11,10 +11,10 @@
 
 #include "common/screenshots.h"
 #include "competitions/screens/tabf.h"
-#include "engine/league_fixture.h"
-#include "engine/world_access.h"
+#include "dayengine/league_fixture.h"
+#include "dayengine/world_access.h"
 #include "integration/play_fixture.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/screens/helpf.h"
 #include "world/datafile.h"
 #include "world/pictures.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "competitions/tables.h"
-#include "engine/daystep.h"
-#include "engine/league_fixture.h"
+#include "dayengine/daystep.h"
+#include "dayengine/league_fixture.h"
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"

@@ -3,9 +3,9 @@
 // opponent and table extract agree with what the day engine plays.
 #include <gtest/gtest.h>
 
-#include "engine/daycodes.h"
-#include "engine/daystep.h"
-#include "engine/dayservices.h"
+#include "dayengine/daycodes.h"
+#include "dayengine/daystep.h"
+#include "dayengine/dayservices.h"
 #include "integration/play_fixture.h"
 #include "common/tempdir.h"
 #include "shell/mainmenu.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/daystep.h"
+#include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"

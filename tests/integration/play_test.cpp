@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "common/tempdir.h"
-#include "engine/daycodes.h"
+#include "dayengine/daycodes.h"
 #include "integration/play_fixture.h"
 #include "platform/core/random.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "world/savegame.h"
 #include "world/scrambled.h"
 

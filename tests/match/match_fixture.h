@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/engine/engine.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 #include "world/gamestate.h"
 
 namespace tlv::testing {

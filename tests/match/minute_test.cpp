@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <regex>
 
-#include "engine/fixture.h"
+#include "dayengine/fixture.h"
 #include "match_fixture.h"
 #include "platform/core/random.h"
 

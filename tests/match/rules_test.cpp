@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/fixture.h"
-#include "engine/squadcomplete.h"
+#include "dayengine/fixture.h"
+#include "dayengine/squadcomplete.h"
 #include "match_fixture.h"
 #include "platform/core/random.h"
 

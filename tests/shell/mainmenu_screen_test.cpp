@@ -6,7 +6,7 @@
 
 #include "common/tempdir.h"
 #include "platform/core/paths.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/scrolllabel.h"

@@ -7,7 +7,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/mainmenu.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"

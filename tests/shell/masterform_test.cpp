@@ -16,7 +16,7 @@
 #include "platform/widgets/guardedapp.h"
 #include "platform/widgets/screen.h"
 #include "shell/crash.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/screens/crashreport.h"
 #include "shell/screens/masterform.h"
 #include "shell/screens/startup.h"

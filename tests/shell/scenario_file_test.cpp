@@ -4,7 +4,7 @@
 
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "world/scrambled.h"
 
 using namespace tlv;

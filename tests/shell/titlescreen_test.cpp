@@ -15,7 +15,7 @@
 #include "world/chooser.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
-#include "world/screens/chooserscreen.h"
+#include "shell/screens/chooserscreen.h"
 
 using namespace tlv;
 

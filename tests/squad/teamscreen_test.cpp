@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/league_fixture.h"
+#include "dayengine/league_fixture.h"
 #include "squad/teamscreen.h"
 
 using namespace tlv;

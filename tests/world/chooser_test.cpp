@@ -4,7 +4,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "shell/title.h"
 #include "world/chooser.h"
 #include "world/gamestate.h"

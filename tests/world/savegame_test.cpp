@@ -7,7 +7,7 @@
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "world/savegame.h"
 #include "world/savegame_io.h"
 #include "world/scrambled.h"

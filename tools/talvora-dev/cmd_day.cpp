@@ -9,7 +9,7 @@
 
 #include "command.h"
 #include "headless.h"
-#include "engine/daystep.h"
+#include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "command.h"
-#include "engine/fixture.h"
+#include "dayengine/fixture.h"
 #include "match/engine/engine.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "competitions/screens/screenkit.h"
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "shell/screens/protocol.h"
 #include "world/pictures.h"

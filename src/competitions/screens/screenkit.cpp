@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "competitions/tables.h"
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "competitions/screens/screenkit.h"
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
 #include "shell/screens/protocol.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/matchstats.h"
+#include "match/matchstats.h"
 #include "match/engine/engine.h"
 #include "match/engine/matchview.h"
 #include "platform/core/random.h"

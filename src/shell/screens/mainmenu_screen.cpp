@@ -7,7 +7,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/animgif.h"
 #include "shell/screens/scrolllabel.h"

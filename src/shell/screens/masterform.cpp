@@ -21,7 +21,7 @@
 #include "platform/core/paths.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/screenshot.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

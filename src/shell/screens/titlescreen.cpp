@@ -10,7 +10,7 @@
 #include "platform/core/paths.h"
 #include "platform/widgets/fonts.h"
 #include "shell/crash.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "shell/screens/animgif.h"
 #include "shell/screens/fonts.h"
 #include "shell/screens/masterform.h"
@@ -19,7 +19,7 @@
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
-#include "world/screens/chooserscreen.h"
+#include "shell/screens/chooserscreen.h"
 
 namespace tlv {
 namespace {

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "platform/core/asker.h"
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 #include "squad/career_game.h"
 #include "world/pictures.h"
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "competitions/tables.h"
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "match/engine/matchstate.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "world/datafile.h"
 #include "worldgen/lib/newgame_world.h"
 

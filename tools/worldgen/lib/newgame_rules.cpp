@@ -7,7 +7,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "world/datafile.h"
 #include "world/scrambled.h"
 #include "worldgen/lib/common.h"

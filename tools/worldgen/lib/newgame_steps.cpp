@@ -8,7 +8,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
-#include "shell/scenario.h"
+#include "world/scenario.h"
 #include "worldgen/lib/common.h"
 #include "worldgen/lib/newgame_gen.h"
 #include "worldgen/lib/newgame_world.h"

@@ -1,11 +1,11 @@
-#include "engine/fixture.h"
+#include "dayengine/fixture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/attendance.h"
+#include "dayengine/attendance.h"
 #include "match/engine/engine.h"
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"

@@ -1,6 +1,8 @@
-#include "engine/besteleven.h"
+#include "world/besteleven.h"
 
-#include "engine/world_access.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/rules.h"
 
 namespace tlv {
 

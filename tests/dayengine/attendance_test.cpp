@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/attendance.h"
-#include "engine/fixture.h"
+#include "dayengine/attendance.h"
+#include "dayengine/fixture.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"

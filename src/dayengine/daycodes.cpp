@@ -1,6 +1,6 @@
-#include "engine/daycodes.h"
+#include "dayengine/daycodes.h"
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 
 namespace tlv {
 

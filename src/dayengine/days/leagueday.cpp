@@ -1,12 +1,12 @@
-#include "engine/days/leagueday.h"
+#include "dayengine/days/leagueday.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "engine/besteleven.h"
-#include "engine/dayframe.h"
-#include "engine/dayservices.h"
-#include "engine/loans.h"
+#include "world/besteleven.h"
+#include "dayengine/dayframe.h"
+#include "dayengine/dayservices.h"
+#include "dayengine/loans.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 

@@ -1,4 +1,4 @@
-#include "season/seasonhelpers.h"
+#include "world/leaguelookups.h"
 
 #include <algorithm>
 

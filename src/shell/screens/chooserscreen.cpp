@@ -1,4 +1,4 @@
-#include "world/screens/chooserscreen.h"
+#include "shell/screens/chooserscreen.h"
 
 #include <QButtonGroup>
 #include <QPainter>

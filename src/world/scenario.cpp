@@ -1,4 +1,4 @@
-#include "shell/scenario.h"
+#include "world/scenario.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/squadcomplete.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/squadcomplete.h"
+#include "dayengine/sandbox.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
 #include "world/names.h"

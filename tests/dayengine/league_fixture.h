@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "worldgen/lib/rozpis_gen.h"

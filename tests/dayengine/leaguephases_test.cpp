@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/besteleven.h"
-#include "engine/dayframe.h"
-#include "engine/days/leagueday.h"
-#include "engine/daystep.h"
-#include "engine/loans.h"
+#include "world/besteleven.h"
+#include "dayengine/dayframe.h"
+#include "dayengine/days/leagueday.h"
+#include "dayengine/daystep.h"
+#include "dayengine/loans.h"
 #include "league_fixture.h"
 
 using namespace tlv;

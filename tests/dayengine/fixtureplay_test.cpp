@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/fixture.h"
-#include "engine/world_access.h"
+#include "dayengine/fixture.h"
+#include "dayengine/world_access.h"
 #include "match/engine/engine.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
 

@@ -1,4 +1,4 @@
-#include "shell/folders.h"
+#include "platform/core/folders.h"
 
 #include <QDir>
 #include <QStandardPaths>

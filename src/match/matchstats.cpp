@@ -1,4 +1,4 @@
-#include "engine/matchstats.h"
+#include "match/matchstats.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/attendance.h"
+#include "dayengine/attendance.h"
 
 #include <algorithm>
 #include <cmath>

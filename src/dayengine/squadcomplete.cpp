@@ -1,4 +1,4 @@
-#include "engine/squadcomplete.h"
+#include "dayengine/squadcomplete.h"
 
 #include "match/engine/engine.h"
 #include "world/lookup.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/matchstats.h"
+#include "match/matchstats.h"
 #include "match/engine/engine.h"
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
 

@@ -1,6 +1,6 @@
-#include "engine/loans.h"
+#include "dayengine/loans.h"
 
-#include "engine/dayframe.h"
+#include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 
 namespace tlv {

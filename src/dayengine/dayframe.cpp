@@ -1,4 +1,4 @@
-#include "engine/dayframe.h"
+#include "dayengine/dayframe.h"
 
 #include "platform/core/asker.h"
 #include "platform/core/random.h"

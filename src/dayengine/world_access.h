@@ -1,9 +1,9 @@
 #pragma once
 // The world as the day engine sees it: records, game-state tables, the file
 // cache and the shared world helpers.
-#include "engine/fixture.h"
-#include "engine/squadcomplete.h"
-#include "shell/crash.h"
+#include "dayengine/fixture.h"
+#include "dayengine/squadcomplete.h"
+#include "platform/core/crash.h"
 #include "world/busy.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
@@ -15,8 +15,8 @@
 
 namespace tlv {
 
-// The match engine's fixture play and squad completion: engine/fixture.h,
-// engine/squadcomplete.h.
+// The fixture play and squad completion: dayengine/fixture.h,
+// dayengine/squadcomplete.h.
 
 // The day engine's own globals.
 struct DayGlobals {

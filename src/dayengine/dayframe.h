@@ -1,10 +1,11 @@
 #pragma once
+#include <functional>
 // The steps every competition day repeats: the user's line-up check, the
 // clubs built from list files, cards into bans, overnight recovery, the
 // user's post-match messages and the tiredness check.
 #include <string>
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 
 namespace tlv {
 
@@ -66,6 +67,18 @@ void RemoveFromSquad(Ttym& club, int s);
 // Before the day writes a cached club: remembers it as it was, so that a
 // failed day can put it back.
 void JournalCachedTeam(const std::string& key);
+
+// Before the day first writes a table or record the day's undo does not keep
+// yet: remembers it as it was (the first call of the day for that object
+// only), so that a failed day puts it back. Outside a day it does nothing.
+// The object must outlive the day (a game-state table, a global).
+void JournalObject(const void* address, std::function<std::function<void()>()> keep);
+template <class T>
+void JournalValue(T& object) {
+    JournalObject(&object, [&object] {
+        return std::function<void()>([&object, copy = object]() mutable { object = std::move(copy); });
+    });
+}
 
 // Format with %s placeholders filled in order.
 std::string Fmt(const std::string& pattern, std::initializer_list<std::string> args);

@@ -2,9 +2,9 @@
 // cup and own cup days are built by later work. Until then each of these
 // handlers only passes its day (and the friendly day its friendly number), so
 // the calendar runs through a whole season; no match is played on them.
-#include "engine/days/passdays.h"
+#include "dayengine/days/passdays.h"
 
-#include "engine/world_access.h"
+#include "dayengine/world_access.h"
 
 namespace tlv {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Two lookups of the season transition that the new-game build also uses.
+// Two lookups of league data that the new-game build and the season
+// transition use.
 #include <string>
 
 namespace tlv {

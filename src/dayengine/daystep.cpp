@@ -1,15 +1,18 @@
-#include "engine/daystep.h"
+#include "dayengine/daystep.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
-#include "engine/besteleven.h"
-#include "engine/daycodes.h"
-#include "engine/dayframe.h"
-#include "engine/dayservices.h"
-#include "engine/days/leagueday.h"
-#include "engine/days/passdays.h"
+#include "world/besteleven.h"
+#include "dayengine/daycodes.h"
+#include "dayengine/dayframe.h"
+#include "dayengine/dayservices.h"
+#include "dayengine/days/leagueday.h"
+#include "dayengine/days/passdays.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 
@@ -227,6 +230,9 @@ struct DaySnapshot {
     DayGlobals day;
     // Cached clubs as they were before the day first wrote them (absent = not cached).
     std::map<std::string, std::optional<Ttym>> cache;
+    // Other objects the day named before writing them, with what puts each
+    // back; restored last-named first.
+    std::vector<std::pair<const void*, std::function<void()>>> objects;
 
     void take() {
         auto& g = Game();
@@ -272,6 +278,7 @@ struct DaySnapshot {
             if (team) g.TeamCache.put(key, *team);
             else g.TeamCache.remove(key);
         }
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) it->second();
     }
 };
 
@@ -284,6 +291,13 @@ void JournalCachedTeam(const std::string& key) {
     auto& g = Game();
     if (g.TeamCache.contains(key)) RunningDay->cache[key] = g.TeamCache.get(key).Team;
     else RunningDay->cache[key] = std::nullopt;
+}
+
+void JournalObject(const void* address, std::function<std::function<void()>()> keep) {
+    if (!RunningDay) return;
+    for (const auto& [kept, restore] : RunningDay->objects)
+        if (kept == address) return;
+    RunningDay->objects.emplace_back(address, keep());
 }
 
 DayGlobals& Day() {

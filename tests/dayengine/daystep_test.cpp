@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/besteleven.h"
-#include "engine/daycodes.h"
-#include "engine/dayframe.h"
-#include "engine/dayservices.h"
-#include "engine/days/leagueday.h"
-#include "engine/daystep.h"
-#include "engine/loans.h"
+#include "world/besteleven.h"
+#include "dayengine/daycodes.h"
+#include "dayengine/dayframe.h"
+#include "dayengine/dayservices.h"
+#include "dayengine/days/leagueday.h"
+#include "dayengine/daystep.h"
+#include "dayengine/loans.h"
 #include "league_fixture.h"
 
 using namespace tlv;
@@ -288,6 +288,37 @@ TEST(DayStep, FailedDayLeavesTheStateAsBefore) {
     EXPECT_TRUE(g.GameReady);
     AdvanceDay();
     EXPECT_EQ(g.LeagueRound, 2);
+}
+
+// A table of some subsystem the day writes.
+std::vector<std::string> table;
+
+TEST(DayStep, JournaledObjectsComeBackWhenTheDayFails) {
+    MakeLeague();
+    auto& g = Game();
+    ScriptedAnswerer answers;
+    tlv::testing::SetTemplate(Lines("ll"));
+    const auto moneyBefore = g.LeagueTeams[3].Money;
+    table = {"before"};
+    // A writer names what it writes; a second naming later in the day keeps
+    // the first copy, and a naming outside a day keeps nothing.
+    Services().RunTransferBusiness = [] {
+        JournalValue(table);
+        table = {"during"};
+        JournalValue(table);
+        table = {"later"};
+        throw GameError("broken business");
+    };
+    EXPECT_THROW(AdvanceDay(), GameError);
+    EXPECT_EQ(table, std::vector<std::string>{"before"});
+    EXPECT_EQ(g.LeagueTeams[3].Money, moneyBefore);
+    Services().RunTransferBusiness = [] { JournalValue(table); table = {"kept"}; };
+    AdvanceDay();
+    Services().RunTransferBusiness = nullptr;
+    EXPECT_EQ(table, std::vector<std::string>{"kept"});
+    JournalValue(table);
+    table = {"outside"};
+    EXPECT_EQ(table, std::vector<std::string>{"outside"});
 }
 
 TEST(Season, WholeSeasonAddsUp) {

@@ -1,11 +1,11 @@
-#include "match/engine/sandbox.h"
+#include "dayengine/sandbox.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/fixture.h"
-#include "engine/matchstats.h"
-#include "engine/squadcomplete.h"
+#include "dayengine/fixture.h"
+#include "match/matchstats.h"
+#include "dayengine/squadcomplete.h"
 #include "match/engine/engine.h"
 #include "platform/core/asker.h"
 #include "world/gamestate.h"
