@@ -11,6 +11,7 @@
 #include "dayengine/daycodes.h"
 #include "dayengine/dayframe.h"
 #include "dayengine/dayservices.h"
+#include "dayengine/days/cupdays.h"
 #include "dayengine/days/leagueday.h"
 #include "dayengine/days/passdays.h"
 #include "platform/core/asker.h"

@@ -1,8 +1,8 @@
-// PASS-THROUGH (day): the friendly, European, national cup, qualifier, super
-// cup and own cup days are built by later work. Until then each of these
-// handlers only passes its day (and the friendly day its friendly number), so
-// the calendar runs through a whole season; no match is played on them.
+// PASS-THROUGH (day): the qualifier day is built by later work. Until then it
+// only passes its day, so the calendar runs through a whole season; no match
+// is played on it.
 #include "dayengine/days/passdays.h"
+#include "dayengine/days/cupdays.h"
 
 #include "dayengine/world_access.h"
 
@@ -15,16 +15,10 @@ void PassDay(const char* crashCode) {
 }
 }  // namespace
 
-void PlayFriendlyDay() {
-    PassDay("");
-    auto& g = Game();
-    if (g.FriendlyNumber < 11) g.FriendlyNumber += 1;
-}
-void PlayChampionsLeagueDay() { PassDay("POKR_C"); }
-void PlayEuropaLeagueDay() { PassDay("POKR_U"); }
-void PlayNationalCupDay() { PassDay("POKR_N"); }
 void PlayQualifierDay() { PassDay("POKR_R"); }
 void PlaySuperCupDay() { PassDay("POKR_S"); }
 void PlayOwnCupDay() { PassDay("POKR_O"); }
+void PlayChampionsLeagueDay() { PassDay("POKR_C"); }
+void PlayEuropaLeagueDay() { PassDay("POKR_U"); }
 
 }  // namespace tlv

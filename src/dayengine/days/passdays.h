@@ -1,10 +1,6 @@
 #pragma once
 // Handlers of the competition days other than the league round.
 namespace tlv {
-void PlayFriendlyDay();
-void PlayChampionsLeagueDay();
-void PlayEuropaLeagueDay();
-void PlayNationalCupDay();
 void PlayQualifierDay();
 void PlaySuperCupDay();
 void PlayOwnCupDay();

@@ -1,0 +1,65 @@
+#pragma once
+// What the cup days, the European days and the friendly day share around
+// their matches: the competition screen, the clubs of a tie's sides (from the
+// league, the team cache or a list file), the user's line-up for his sides,
+// the copy back of the league's clubs and the closing steps of the day.
+#include <string>
+
+#include "dayengine/dayframe.h"
+
+namespace tlv {
+
+// The competition screen "Tpoharyf" on `code` and `stage`; fromDay sets
+// ShownFromDay (the showing before the matches). Both are cleared afterwards.
+void ShowCupScreen(const std::string& code, int stage, bool fromDay);
+
+// How a list file's block carries the club's level line.
+enum class LevelLine {
+    None,  // "evropa": name, four skills
+    Skip,  // a country's list in the European cups: read and skipped, level 1
+    Use,   // a country's list in the national cup: the club's level
+};
+
+// A club built for one match from the block of `teamName` in the cached list
+// `list`. A name the list lacks stops the day with an error naming both.
+Ttym GeneratedClub(const std::string& list, const std::string& teamName, const std::string& countryCode, LevelLine level);
+
+// The side belongs to the current league / is the user's club.
+bool OfCurrentLeague(const TMatchTeam& side);
+bool IsUserSide(const TMatchTeam& side);
+
+// The LeagueTeams slot of a side of the current league; a name the league
+// lacks stops the day with an error naming it.
+int LeagueSlotOf(const std::string& teamName);
+// The club of a side of another league, from the team cache.
+Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName);
+
+// CurrentMatch := BlankMatch, both MatchBuffer sides := BlankTeam.
+void ClearMatch();
+
+// F3 once for each side of `record` that is the user's club.
+void CheckUserSides(const TMatchRecord& record, const LineupCheck& check);
+
+// After the match: the sides of the current league take their clubs back
+// from MatchBuffer (home first); others are dropped.
+void StoreLeagueSides();
+
+// Cards of the match into bans for the sides of the current league (F7).
+void LeagueSidesCardsToBans(Competition c, int yellowThreshold);
+
+// The closing steps of a cup day: recovery with its caps in one loop (F9),
+// then, where the day has them, the post-match messages and the tiredness
+// check (F10, F11), and the clearing of the match marks (F12).
+void CloseCupDay(const std::string& handler, bool messagesAndTiredness);
+
+// F12 for every club of the league.
+void ClearMatchMarks();
+
+// " (P)" after the name of the side that went through, cut to 40 characters.
+void MarkWinner(TMatchTeam& side);
+
+// The prize of a day: its amount added to the club's account and finance
+// counter `entry`.
+void PayClub(Ttym& club, int entry, int amount);
+
+}  // namespace tlv
