@@ -62,6 +62,12 @@ void AddLowerLeague(const std::vector<std::pair<std::string, std::string>>& club
     g.LeagueCount = 3;
 }
 
+// The working files a save image carries beside the season template.
+void StoreSavedWorkingFiles() {
+    for (const char* key : {"pohary", "evropa"})
+        if (!FileCache::Instance().Contains(key)) FileCache::Instance().Store(key, {});
+}
+
 void Arrange(int club, int n, const std::string& key, const std::string& league, const std::string& venue) {
     TFriendlyMatch& f = Game().LeagueTeams[club].Friendlies[n];
     f.OpponentKey = key;
@@ -130,6 +136,7 @@ TEST(FriendlyDay, FailureLeavesTheGameAsBefore) {
     Arrange(3, 1, "club4", "tst1", "Doma");
     Arrange(4, 1, "club3", "tst1", "Venku");
     g.LeagueTeams[5].StadiumFund = 80000;
+    StoreSavedWorkingFiles();
     const std::string before = BuildSaveImage();
     Services().RunTransferBusiness = [] { throw GameError("broken business"); };
     EXPECT_THROW(AdvanceDay(), GameError);
@@ -291,6 +298,7 @@ TEST(NationalCupDay, EmptySideEndsTheTiesAndAFailureUndoesTheDay) {
     // list's, and leaves the game as it was.
     g.NationalCupMatches[4][1].Teams[2].TeamName = "Nikdo";
     g.NationalCupMatches[4][1].Teams[2].LeagueKey = "tstrtymy";
+    StoreSavedWorkingFiles();
     const std::string before = BuildSaveImage();
     try {
         AdvanceDay();
