@@ -1,8 +1,7 @@
-// The group schedule of the European cups and the tournaments
-// (data\lmtabs.tlv: six rounds of four table rows a, b, c, d, in which every
-// group plays row a at home against row b and row c against row d) and the
-// rules the cup days rely on: the schedule, the pot bounds of the European
-// draws and the names of the generated clubs' lists.
+// The rules the cup days rely on: the group schedule data\lmtabs.tlv (six
+// rounds of four table rows a, b, c, d, in which every group plays row a at
+// home against row b and row c against row d), the pot bounds of the
+// European draws and the names of the generated clubs' lists.
 #include <map>
 #include <set>
 
@@ -14,21 +13,10 @@
 
 namespace worldgen {
 
-// Rounds 1..3 are a single round robin of rows 1..4; rounds 4..6 repeat it
-// with home and away exchanged.
-const int kGroupRounds[6][4] = {
-    {1, 2, 3, 4}, {4, 1, 2, 3}, {1, 3, 4, 2}, {2, 1, 4, 3}, {1, 4, 3, 2}, {3, 1, 2, 4},
-};
-
 namespace {
 
-Step step(325, "group schedule", [](Context& ctx) {
-    tlv::LineList lines;
-    for (const auto& round : kGroupRounds)
-        for (int row : round) lines.push_back(std::to_string(row));
-    WriteDataFile(ctx, "data\\lmtabs.tlv", lines);
-});
-
+// The group schedule (written by the season files' step): the European
+// group days read all six rounds, the finals' group stage the first three.
 Rule schedule("cups: group schedule lmtabs.tlv", [](CheckContext& ctx) {
     const tlv::DataFile d = ReadDataFile(ctx, "data\\lmtabs.tlv");
     if (d.Lines.size() != 24) {
