@@ -4,7 +4,10 @@
 //   tlv::RegisterScreen("Tsestf", [] { ... create, run in the content panel, free ... });
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
+#include <QApplication>
+
 #include "business/businessday.h"
+#include "dayengine/dayservices.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
@@ -27,6 +30,8 @@ void RegisterForms() {
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::InstallBusinessServices();
+    // A European draw that gave up its checks sounds the system beep.
+    tlv::Services().Beep = [] { QApplication::beep(); };
 }
 
 }  // namespace talvora

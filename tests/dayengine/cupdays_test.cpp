@@ -64,7 +64,10 @@ void AddLowerLeague(const std::vector<std::pair<std::string, std::string>>& club
 
 // The working files a save image carries beside the season template.
 void StoreSavedWorkingFiles() {
-    for (const char* key : {"pohary", "evropa"})
+    std::vector<std::string> keys = {"pohary", "evropa"};
+    for (int i = 1; i <= int(Game().LeagueCount) - 1; ++i)
+        for (const char* list : {"pohar", "rtymy"}) keys.push_back(Game().Leagues[i].CountryCode.str() + list);
+    for (const std::string& key : keys)
         if (!FileCache::Instance().Contains(key)) FileCache::Instance().Store(key, {});
 }
 

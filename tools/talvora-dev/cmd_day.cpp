@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command.h"
+#include "competitions_book.h"
 #include "headless.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
@@ -101,12 +102,13 @@ int Simulate(const dev::Args& args) {
     const std::string save = dev::OptionValue(args, "--save");
     const std::string root = dev::OptionValue(args, "--root");
     const bool season = dev::HasFlag(args, "--season");
+    const bool competitions = dev::HasFlag(args, "--competitions");
     int clubNumber = 0, seedValue = 0, days = 0;
     if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || (!seed.empty() && !TryStrToInt(seed, seedValue)) ||
         (!season && !TryStrToInt(daysText, days))) {
         std::fprintf(stderr,
-                     "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] "
-                     "[--root DIR]\n");
+                     "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--competitions] "
+                     "[--save FILE] [--root DIR]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -123,10 +125,14 @@ int Simulate(const dev::Args& args) {
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
     int played = 0;
+    bool seasonOver = false;
     // A season never has more than the template's 127 days.
     const int limit = season ? 200 : days;
     while (played < limit) {
-        if (season && g.TomorrowCode == "k") break;
+        if (season && g.TomorrowCode == "k") {
+            seasonOver = true;
+            break;
+        }
         const int day = g.SeasonDay;
         const auto t0 = std::chrono::steady_clock::now();
         AdvanceDay();
@@ -138,14 +144,16 @@ int Simulate(const dev::Args& args) {
     g.SimulationMode = false;
     PrintTable();
     PrintScorers();
-    const int faults = CheckSeason();
+    int faults = dev::CompetitionBooks(competitions, seasonOver);
+    faults += CheckSeason();
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }
 
 const dev::Command reg("simulate",
-                       "--league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] [--root DIR]: plays a new "
-                       "game headless and prints the table and the top scorers",
+                       "--league KEY [--club N] [--seed S] (--days D | --season) [--competitions] [--save FILE] [--root DIR]: "
+                       "plays a new game headless and prints the table, the top scorers and (--competitions) every "
+                       "competition's book",
                        &Simulate);
 
 }  // namespace

@@ -16,56 +16,74 @@ using Cup = bool;
 inline constexpr Cup kChampions = true;
 inline constexpr Cup kEuropa = false;
 
-// The cup's tables.
+// The cup's tables (range-checked as the stored arrays are).
 SByte& EuroStage(Cup cl);
 int EuroStageTeams(Cup cl, int stage);
 TMatchRecord& EuroMatch(Cup cl, int stage, int tie);
 TDrawEntry& EuroPot(Cup cl, int list, int entry);
 TGroupRow& EuroGroupRow(Cup cl, int group, int row);
+THolder& EuroHolder(Cup cl);
 int EuroGroups(Cup cl);
 int EuroFinalStage(Cup cl);
 
-// What differs between the two cups' days beyond their tables.
-struct EuroCupDayRules {
-    // The club of a tie's side (the Europa League may rewrite the side's key).
-    Ttym (*clubOf)(TMatchTeam& side);
-    // The stage money of the league's clubs in the stage's records.
-    void (*payStage)(int stage);
-    int finalWinner, finalLoser;  // prize amounts before scaling
-};
+// Names every table a European day may write to the day's undo.
+void JournalEuropeanTables();
 
-// One day of the cup (crash code, screens, line-up, ties, prizes, group
-// tables, draws, bans, stage step, closing, the loan expiry after the
-// Champions League final).
-void PlayEuroCupDay(Cup cl, const EuroCupDayRules& rules);
+// The club of a tie's side for the cup's day (the Europa League may rewrite
+// the side's key to "2liga").
+Ttym EuroClubOf(Cup cl, TMatchTeam& side);
 
-// The winner's side (1 home, 2 away, of the first leg [stage-1][tie]) of the
-// two-legged tie whose second leg is stage `stage`: aggregate, then away goals.
+// One day of the cup.
+void PlayEuroCupDay(Cup cl);
+
+// The side (1 the first leg's home club A, 2 its away club B) that goes
+// through in the tie whose second leg is stage `stage`: aggregate, then away
+// goals.
 int TieWinner(Cup cl, int stage, int tie);
 
 // The ties of a stage up to the first with an empty side.
 int EuroTiesToPlay(Cup cl, int stage);
 
-// K1: the clubs counted in a pot (the first free entry among 1..35 / 1..81).
+// The clubs counted in a pot: the first free entry among 1..35 (Champions
+// League) or 1..81 (Europa League), less one.
 int CountEuroPot(Cup cl);
 
-// The draw of the round after stage `after` (K3..K7), the knockout form.
-void DrawEuroKnockout(Cup cl, int after);
-// K2 after the second legs of stage `stage`: winners (and the Champions
-// League's losers of stages 6 and 8) into the pots, " (P)" marks.
+// After the second legs of stage `stage`: winners (and the Champions League's
+// losers of stages 6 and 8) into the pots, " (P)" after the winners' names.
 void DecideEuroTies(Cup cl, int stage);
 
-// G1..G5.
-void DrawEuroGroups(Cup cl);
+// The knockout draw of the round after stage `after` (pot size, shuffles with
+// their checks and limits, fixtures, messages, career marks, lists moved up
+// or the pot emptied).
+void DrawEuroKnockout(Cup cl, int after);
+
+// What the draw after stage `after` checks and when it gives up.
+struct DrawLimits {
+    bool country = false;
+    bool group = false;
+    int acceptedAt = 1;  // the shuffle accepted whatever the checks say
+    bool beep = false;   // sounded once when that shuffle is reached
+};
+DrawLimits KnockoutDrawLimits(Cup cl, int after);
+// Shuffles pot entries 1..n until the ties of entries i and h + i pass the
+// checks (or the limit is reached); returns the shuffles made.
+int ShuffleUntilAccepted(Cup cl, int n, int h, const DrawLimits& limits);
+
+// The group stage: draw (returns the shuffles made), fixtures from
+// data\lmtabs.tlv, table update after a round with the league clubs'
+// bonuses, order, the knockout pot.
+int DrawEuroGroups(Cup cl);
 void EuroGroupFixtures(Cup cl);
 void UpdateEuroGroupTables(Cup cl, int stage);
 void SortEuroGroups(Cup cl);
 void FormKnockoutPot(Cup cl);
 
-// K8: the user's club reaches stage `reached` with result text `result`.
+// The user's club reaches stage `reached` with result text `result`.
 void EuroCareerProgress(Cup cl, const std::string& result, int reached);
 
-// Attempts of the Champions League group draw before the last one is kept.
+// Shuffles of the Champions League group draw before the last one is kept
+// (with more than eight clubs of a country no valid draw exists).
 inline constexpr int kChampionsGroupDrawAttempts = 10000;
+inline constexpr int kEuropaGroupDrawAttempts = 500;
 
 }  // namespace tlv

@@ -1,7 +1,5 @@
 #pragma once
-// Handlers of the competition days other than the league round.
+// Handlers of the competition days other than the league round and the cups.
 namespace tlv {
 void PlayQualifierDay();
-void PlaySuperCupDay();
-void PlayOwnCupDay();
 }  // namespace tlv
