@@ -5,6 +5,10 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -244,6 +248,10 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     chart_ = new QChart;
     chart_->legend()->hide();
     chart_->setMargins(QMargins(2, 2, 2, 2));
+    // The chart's own padding and the view's frame would take the room the
+    // axis labels need in the game's small chart.
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setBackgroundRoundness(0);
     chart_->setBackgroundBrush(KarColor(kKarBackground));
     series_ = new QLineSeries;
     series_->setName("Series1");
@@ -253,8 +261,10 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     axisY_ = new QValueAxis;
     axisX_->setLabelFormat("%d");
     axisY_->setLabelFormat("%d");
+    // A pixel size, so the labels take the same room on every screen: in a
+    // point size a denser screen's labels no longer fit the game's small chart.
     QFont small;
-    small.setPointSize(7);
+    small.setPixelSize(9);
     axisX_->setLabelsFont(small);
     axisY_->setLabelsFont(small);
     axisX_->setTickType(QValueAxis::TicksDynamic);
@@ -268,6 +278,7 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     series_->attachAxis(axisY_);
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameStyle(QFrame::NoFrame);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(view_);
@@ -287,7 +298,13 @@ void KarPositionChart::showPositions(const std::array<int, kKarRounds>& position
     for (int p : positions)
         if (p != 0) series_->append(x++, p);
     axisY_->setRange(0, std::max(teamCount, 1));
-    axisY_->setTickInterval(teamCount > 12 ? 4 : 2);
+    // Each label needs its line: in a short chart (the career screen's) the
+    // vertical labels step wider rather than being cut to "…".
+    const int labelRow = QFontMetrics(axisY_->labelsFont()).height() + 8;
+    const int plot = std::max(1, height() - 4 - labelRow);
+    int interval = teamCount > 12 ? 4 : 2;
+    while (interval < teamCount && (teamCount / interval + 1) * labelRow > plot) interval += 2;
+    axisY_->setTickInterval(interval);
     axisX_->setRange(0, std::max(roundsAxis, 1));
     axisX_->setTickInterval(roundsAxis > 30 ? 10 : roundsAxis > 10 ? 5 : 1);
 }
@@ -297,5 +314,14 @@ double KarPositionChart::pointY(int i) const { return series_->at(i).y(); }
 int KarPositionChart::verticalMax() const { return int(axisY_->max()); }
 int KarPositionChart::horizontalMax() const { return int(axisX_->max()); }
 bool KarPositionChart::verticalInverted() const { return axisY_->isReverse(); }
+
+QStringList KarPositionChart::axisLabels() const {
+    QStringList out;
+    for (QGraphicsItem* item : view_->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && !t->toPlainText().isEmpty()) out << t->toPlainText();
+    }
+    return out;
+}
 
 }  // namespace tlv

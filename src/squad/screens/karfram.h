@@ -103,6 +103,8 @@ public:
     int verticalMax() const;
     int horizontalMax() const;
     bool verticalInverted() const;
+    // The axis labels as drawn (an elided label ends with "…").
+    QStringList axisLabels() const;
 
 private:
     QChart* chart_;
