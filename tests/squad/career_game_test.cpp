@@ -421,7 +421,12 @@ TEST(CareerChart, TheGameScreensChartLabelsAreWhole) {
             l.toInt(&number);
             EXPECT_TRUE(number) << teams << ": " << l.toStdString();
         }
-        EXPECT_TRUE(labels.contains("0")) << teams;
+        // Rounds and positions start at 1: no "0" label, and the dummy first
+        // point lies outside the plot.
+        EXPECT_TRUE(labels.contains("1")) << teams;
+        EXPECT_FALSE(labels.contains("0")) << teams;
+        EXPECT_EQ(chart.verticalMin(), 1);
+        EXPECT_EQ(chart.horizontalMin(), 1);
         if (teams == 24) tlvtest::SaveScreenshot(&chart, "career_chart_24");
     }
 }

@@ -269,8 +269,10 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     axisY_->setLabelsFont(small);
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisY_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(0);
-    axisY_->setTickAnchor(0);
+    // Rounds and positions count from 1; the series' first point (0, 0) lies
+    // outside the plot, so the line starts at round 1's position.
+    axisX_->setTickAnchor(1);
+    axisY_->setTickAnchor(1);
     axisY_->setReverse(true);  // position 1 at the top
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
@@ -287,8 +289,8 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
 
 void KarPositionChart::clear() {
     series_->clear();
-    axisX_->setRange(0, 1);
-    axisY_->setRange(0, 1);
+    axisX_->setRange(1, 2);
+    axisY_->setRange(1, 2);
 }
 
 void KarPositionChart::showPositions(const std::array<int, kKarRounds>& positions, int teamCount, int roundsAxis) {
@@ -297,7 +299,7 @@ void KarPositionChart::showPositions(const std::array<int, kKarRounds>& position
     series_->append(x++, 0);
     for (int p : positions)
         if (p != 0) series_->append(x++, p);
-    axisY_->setRange(0, std::max(teamCount, 1));
+    axisY_->setRange(1, std::max(teamCount, 2));
     // Each label needs its line: in a short chart (the career screen's) the
     // vertical labels step wider rather than being cut to "…".
     const int labelRow = QFontMetrics(axisY_->labelsFont()).height() + 8;
@@ -305,7 +307,7 @@ void KarPositionChart::showPositions(const std::array<int, kKarRounds>& position
     int interval = teamCount > 12 ? 4 : 2;
     while (interval < teamCount && (teamCount / interval + 1) * labelRow > plot) interval += 2;
     axisY_->setTickInterval(interval);
-    axisX_->setRange(0, std::max(roundsAxis, 1));
+    axisX_->setRange(1, std::max(roundsAxis, 2));
     axisX_->setTickInterval(roundsAxis > 30 ? 10 : roundsAxis > 10 ? 5 : 1);
 }
 
@@ -313,6 +315,8 @@ int KarPositionChart::pointCount() const { return int(series_->count()); }
 double KarPositionChart::pointY(int i) const { return series_->at(i).y(); }
 int KarPositionChart::verticalMax() const { return int(axisY_->max()); }
 int KarPositionChart::horizontalMax() const { return int(axisX_->max()); }
+int KarPositionChart::verticalMin() const { return int(axisY_->min()); }
+int KarPositionChart::horizontalMin() const { return int(axisX_->min()); }
 bool KarPositionChart::verticalInverted() const { return axisY_->isReverse(); }
 
 QStringList KarPositionChart::axisLabels() const {

@@ -102,6 +102,8 @@ public:
     double pointY(int i) const;
     int verticalMax() const;
     int horizontalMax() const;
+    int verticalMin() const;
+    int horizontalMin() const;
     bool verticalInverted() const;
     // The axis labels as drawn (an elided label ends with "…").
     QStringList axisLabels() const;
