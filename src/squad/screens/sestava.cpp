@@ -171,7 +171,7 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
         if (!hraci_->isEnabled()) fg = hraci_->palette().color(QPalette::Disabled, QPalette::Text);
         p->save();
         p->setClipRect(rect);
-        p->setFont(hraci_->font());
+        p->setFont(it->data(Qt::FontRole).isValid() ? it->font() : hraci_->font());
         p->setPen(fg);
         const int advance = p->fontMetrics().horizontalAdvance(text);
         const bool centred = it->textAlignment() & Qt::AlignHCenter;
