@@ -15,6 +15,9 @@ LedgerSnapshot TakeLedgerSnapshot() {
     s.money.assign(std::size_t(g.CurrentLeague.TeamCount) + 1, 0);
     for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) s.money[std::size_t(c)] = g.LeagueTeams[c].Money;
     s.logRows = TransferLog().size();
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+        for (int k = 1; k <= 30; ++k)
+            if (!g.LeagueTeams[c].Players[k].Name.empty()) ++s.names[g.LeagueTeams[c].Players[k].Name.str()];
     return s;
 }
 
@@ -41,6 +44,7 @@ std::vector<std::string> LedgerFaults(const LedgerSnapshot& before, const std::v
     std::vector<int64_t> expected(std::size_t(T) + 1, 0);
     for (int c = 1; c <= T && std::size_t(c) < otherChange.size(); ++c) expected[std::size_t(c)] = otherChange[std::size_t(c)];
     const auto& log = TransferLog();
+    std::map<std::string, int> nameChange;
     for (std::size_t r = before.logRows; r < log.size(); ++r) {
         const TransferLogRow& row = log[r];
         if (row.payerInLeague) {
@@ -51,13 +55,17 @@ std::vector<std::string> LedgerFaults(const LedgerSnapshot& before, const std::v
             const int c = LeagueTeamIndex(row.payee);
             if (c >= 1 && c <= T) expected[std::size_t(c)] += row.fee;
         }
-        // A bought player is at his buyer and nowhere else in the league.
+        // A moved player is at his new club; the league holds one more of his
+        // name for each player who came in and one fewer for each who left.
         if (row.kind == "p") {
-            for (int c = 1; c <= T; ++c) {
-                const bool buyer = row.payerInLeague && g.LeagueTeams[c].Key.str() == row.payer;
-                const bool holds = SlotOf(g.LeagueTeams[c], row.player) != 0;
-                if (holds && !buyer) out.push_back(row.player + " is still at " + g.LeagueTeams[c].Key.str());
-            }
+            if (row.payerInLeague) ++nameChange[row.player];
+            if (row.payeeInLeague) --nameChange[row.player];
+            const int buyer = row.payerInLeague ? LeagueTeamIndex(row.payer) : 0;
+            if (buyer >= 1 && SlotOf(g.LeagueTeams[buyer], row.player) == 0)
+                out.push_back(row.player + " is not at his buyer " + row.payer);
+        } else if (row.kind == "v" && !row.payeeInLeague) {
+            --nameChange[row.player];
+            ++nameChange[row.otherPlayer];
         }
     }
     for (int c = 1; c <= T && std::size_t(c) < before.money.size(); ++c) {
@@ -66,6 +74,18 @@ std::vector<std::string> LedgerFaults(const LedgerSnapshot& before, const std::v
         if (change != expected[std::size_t(c)])
             out.push_back(t.Key.str() + " money changed by " + std::to_string(change) + ", the books say " +
                           std::to_string(expected[std::size_t(c)]));
+    }
+    {
+        const LedgerSnapshot now = TakeLedgerSnapshot();
+        for (const auto& [name, change] : nameChange) {
+            auto count = [&](const LedgerSnapshot& snap) {
+                const auto it = snap.names.find(name);
+                return it == snap.names.end() ? 0 : it->second;
+            };
+            if (count(now) - count(before) != change)
+                out.push_back(name + ": " + std::to_string(count(now) - count(before)) + " players of the name moved, the deals say " +
+                              std::to_string(change));
+        }
     }
     std::set<std::string> dealt;
     auto inDeal = [&](const std::string& name, const std::string& where) {

@@ -15,6 +15,7 @@ namespace tlv {
 struct LedgerSnapshot {
     std::vector<int64_t> money;  // LeagueTeams[1..TeamCount].Money, index 0 unused
     std::size_t logRows = 0;     // TransferLog() rows so far
+    std::map<std::string, int> names;  // stored name -> players of that name in the league
 };
 LedgerSnapshot TakeLedgerSnapshot();
 

@@ -34,12 +34,12 @@ TEST(BusinessCommand, PurchaseBetweenComputerClubsAndSameSeedSameReport) {
 // The user's club answers a bid: "Počkat" once, then "Ano"; in a simulation
 // it declines without a word.
 TEST(BusinessCommand, UserSellsWithOneWaitAndDeclinesSilentlyInSimulation) {
-    const std::string user = DevBusiness({"--steps", "4", "--bid", "3:8:13", "--answer", "Počkat", "--answer", "Ano"});
+    const std::string user = DevBusiness({"--steps", "4", "--bid", "3:u:13", "--answer", "Počkat", "--answer", "Ano"});
     EXPECT_TRUE(Has(user, "{Ano|Počkat|Ne} -> Počkat")) << user;
     EXPECT_TRUE(Has(user, "{Ano|Ne} -> Ano")) << user;
     EXPECT_TRUE(Has(user, "[Transakce]")) << user;
     EXPECT_TRUE(Has(user, "ledger: ok")) << user;
-    const std::string sim = DevBusiness({"--steps", "2", "--bid", "3:8:13", "--sim"});
+    const std::string sim = DevBusiness({"--steps", "2", "--bid", "3:u:13", "--sim"});
     EXPECT_FALSE(Has(sim, "message [")) << sim;
     EXPECT_TRUE(Has(sim, "bidder - () status 1")) << sim;
     EXPECT_FALSE(Has(sim, "news:\n  p")) << sim;

@@ -53,7 +53,13 @@ struct Setup {
     std::string error;
 };
 
+// A club slot of the league, or "u" for the user's club.
 bool ClubSlot(const std::string& text, int& slot, Setup& st) {
+    if (text == "u") {
+        slot = Game().UserTeamSlot;
+        st.touched.insert(slot);
+        return true;
+    }
     if (!Int(text, slot) || slot < 1 || slot > Game().CurrentLeague.TeamCount) {
         st.error = "no club '" + text + "' in the league";
         return false;
@@ -75,7 +81,7 @@ bool PlayerSlot(int club, const std::string& text, int& slot, Setup& st) {
 bool Bidder(const std::string& text, std::string& club, std::string& league, Setup& st) {
     auto& g = Game();
     int slot = 0;
-    if (Int(text, slot)) {
+    if (text == "u" || Int(text, slot)) {
         if (!ClubSlot(text, slot, st)) return false;
         club = g.LeagueTeams[slot].Key.str();
         league = g.CurrentLeague.Key.str();
@@ -309,7 +315,7 @@ int Business(const dev::Args& args) {
 const dev::Command reg("business",
                        "--league KEY [--club N] [--seed S] --steps K [--offer B:S:SLOT[:AMOUNT]] [--list C:SLOT] "
                        "[--bid B:S:SLOT] [--exchange O:P:OWN:THEIR[:CASH]] [--answer CAPTION]... [--contract Y:SALARY] "
-                       "[--sim]: runs the business step on deals written as the plans would and checks the books",
+                       "[--sim] (a club is a slot or u, the user's): runs the business step on deals written as the plans would and checks the books",
                        &Business);
 
 }  // namespace
