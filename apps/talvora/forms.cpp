@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "business/businessday.h"
+#include "business/screens/register.h"
 #include "dayengine/dayservices.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
@@ -30,6 +31,7 @@ void RegisterForms() {
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::InstallBusinessServices();
+    tlv::RegisterBusinessScreens();
     // A European draw that gave up its checks sounds the system beep.
     tlv::Services().Beep = [] { QApplication::beep(); };
 }
