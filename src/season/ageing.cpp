@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "business/state.h"
 #include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "season/seasonend.h"
 #include "world/busy.h"
-#include "world/contractdialog.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/names.h"
@@ -177,24 +177,24 @@ void FirstContracts(Ttym& club, bool user) {
         ShowGameMessage("Dorostenec",
                         Fmt("Z dorostu do týmu přišel %s. Nyní s ním musíte uzavřít smlouvu.", {PlayerFullName(p.Name.str())}),
                         {"OK"});
-        TContractDialog& d = ContractDialog();
-        d.PlayerName = p.Name.str();
-        d.PlayerPosition = p.Position.str();
-        d.InfoA = p.FS;
-        d.InfoB = p.TS;
-        d.DemandYears = Random(3) + 3;
-        d.DemandSalary = SalaryDemand(p);
-        d.Mode = "prodl";
+        ContractProtocol& d = Contract();
+        d.ContractPlayerName = p.Name.str();
+        d.ContractPlayerPosition = p.Position.str();
+        d.ContractInfoA = p.FS;
+        d.ContractInfoB = p.TS;
+        d.ContractDemandYears = Random(3) + 3;
+        d.ContractDemandSalary = SalaryDemand(p);
+        d.ContractMode = "prodl";
         for (;;) {
             // Without a dialog the demand is the offer, and it is taken.
             const bool shown = ShowContractDialog();
             if (!shown || ContractOfferAccepted(d)) {
-                p.ContractYears = d.Years + 1;
-                p.Wage = d.Salary;
+                p.ContractYears = d.ContractYears + 1;
+                p.Wage = d.ContractSalary;
                 break;
             }
             ShowGameMessage("Smlouva",
-                            d.Years > 0 ? "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou."
+                            d.ContractYears > 0 ? "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou."
                                         : "Nabídka smlouvy byla zrušena. Musíte hráči nabídnout novou.",
                             {"OK"});
         }

@@ -3,12 +3,12 @@
 // loses the player to another club of the league for a fifth of his value.
 #include <cstdlib>
 
+#include "business/state.h"
 #include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "season/seasonend.h"
 #include "world/busy.h"
-#include "world/contractdialog.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/names_format.h"
@@ -74,9 +74,9 @@ bool PlayerLeaves(int p) {
     auto& g = Game();
     Ttym& club = g.LeagueTeams[g.UserTeamSlot];
     Thrac player = club.Players[p];
-    const TContractDialog& d = ContractDialog();
-    player.ContractYears = d.DemandYears;
-    player.Wage = d.DemandSalary;
+    const ContractProtocol& d = Contract();
+    player.ContractYears = d.ContractDemandYears;
+    player.Wage = d.ContractDemandSalary;
     const int j = NewClubFor((int(player.FS) + int(player.TS)) / 2);
     if (j == 0) {
         club.Players[p] = player;
@@ -139,14 +139,14 @@ void NegotiateExpiry(int p) {
     Thrac& player = club.Players[p];
     const std::string full = PlayerFullName(player.Name.str());
     const bool needed = Indispensable(club, player);
-    TContractDialog& d = ContractDialog();
-    d.PlayerName = player.Name.str();
-    d.PlayerPosition = player.Position.str();
-    d.InfoA = player.FS;
-    d.InfoB = player.TS;
-    d.DemandYears = Random(3) + 2;
-    d.DemandSalary = SalaryDemand(player);
-    d.Mode = "prodl";
+    ContractProtocol& d = Contract();
+    d.ContractPlayerName = player.Name.str();
+    d.ContractPlayerPosition = player.Position.str();
+    d.ContractInfoA = player.FS;
+    d.ContractInfoB = player.TS;
+    d.ContractDemandYears = Random(3) + 2;
+    d.ContractDemandSalary = SalaryDemand(player);
+    d.ContractMode = "prodl";
     for (;;) {
         if (!needed && Random(8) == 1) {
             ShowGameMessage(full, "Tento hráč nemá zájem prodloužit smlouvu.", {"OK"});
@@ -161,19 +161,19 @@ void NegotiateExpiry(int p) {
                         {"OK"});
         const bool shown = ShowContractDialog();
         if (!shown || ContractOfferAccepted(d)) {
-            player.ContractYears = d.Years;
-            player.Wage = d.Salary;
+            player.ContractYears = d.ContractYears;
+            player.Wage = d.ContractSalary;
             return;
         }
         if (needed) {
             ShowGameMessage("Smlouva",
-                            d.Years > 0 ? "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou."
+                            d.ContractYears > 0 ? "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou."
                                         : "Nabídka smlouvy byla zrušena. Musíte hráči prodloužit smlouvu.",
                             {"OK"});
             continue;
         }
         const std::string answer = ShowGameMessage("Smlouva",
-                                                   d.Years > 0 ? "Hráč vaši nabídku nepřijal. Chcete mu navrhnout novou?"
+                                                   d.ContractYears > 0 ? "Hráč vaši nabídku nepřijal. Chcete mu navrhnout novou?"
                                                                : "Nabídka smlouvy byla zrušena. Chcete hráči prodloužit smlouvu?",
                                                    {"Ano", "Ne"});
         if (answer == "Ne") {

@@ -28,8 +28,6 @@ void TableZoneNote(int league, int team, int& position, std::string& note) {
     }
 }
 
-int ClubStrength(const Ttym& club) { return StrengthOfEleven(club); }
-
 void SetUpClubForLeague(Ttym& club, Tliga& league) {
     club.Attacking = 50;
     club.PlayStyle = "n";

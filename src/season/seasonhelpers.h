@@ -2,6 +2,7 @@
 // Small lookups and set-ups of the season transition.
 #include <string>
 
+#include "business/pricing.h"
 #include "world/records.h"
 
 namespace tlv {
@@ -12,8 +13,6 @@ void TableZoneNote(int league, int team, int& position, std::string& note);
 // A club entering the league played from the cache: play style, attacking,
 // money and ticket prices, and every player priced for the league.
 void SetUpClubForLeague(Ttym& club, Tliga& league);
-// Strength of the eleven: (sum of FS + TS over slots 1..11) div 22.
-int ClubStrength(const Ttym& club);
 
 // The salary a player asks for a new contract: above his wage by the league's
 // rate or a tenth, at most about 350,000 (a draw when it is a random wage).

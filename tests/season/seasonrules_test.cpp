@@ -3,10 +3,10 @@
 // the squad pass, the contract expiry and the schedule reset.
 #include <gtest/gtest.h>
 
+#include "business/state.h"
 #include "dayengine/league_fixture.h"
 #include "platform/core/random.h"
 #include "season/seasonend.h"
-#include "world/contractdialog.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 
@@ -176,10 +176,10 @@ struct FakeContractDialog {
     std::size_t next = 0;
     FakeContractDialog() {
         RegisterScreen("Tsmlouvaf", [this] {
-            TContractDialog& d = ContractDialog();
-            const auto o = next < offers.size() ? offers[next++] : std::pair<int, double>{d.DemandYears, 1.0};
-            d.Years = o.first;
-            d.Salary = int(d.DemandSalary * o.second);
+            ContractProtocol& d = Contract();
+            const auto o = next < offers.size() ? offers[next++] : std::pair<int, double>{d.ContractDemandYears, 1.0};
+            d.ContractYears = o.first;
+            d.ContractSalary = int(d.ContractDemandSalary * o.second);
         });
     }
     ~FakeContractDialog() { UnregisterScreens(); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "business/businessday.h"
 #include "platform/core/paths.h"
 #include "shell/seasonhooks.h"
 #include "shell/title.h"
@@ -15,6 +16,7 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     if (seeded) fixed_ = std::make_unique<tlv::FixedSeedScope>(seed);
     tlv::LoadTitleData();
     tlv::InstallSeasonTransition();
+    tlv::InstallBusinessServices();
 }
 
 int PlayableLeague(const char* command, const std::string& key) {

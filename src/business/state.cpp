@@ -1,0 +1,35 @@
+#include "business/state.h"
+
+#include <cstdlib>
+
+#include "platform/core/asker.h"
+
+namespace tlv {
+
+BusinessState& Business() {
+    static BusinessState s;
+    return s;
+}
+
+ContractProtocol& Contract() {
+    static ContractProtocol c;
+    return c;
+}
+
+bool ShowContractDialog() {
+    ContractProtocol& c = Contract();
+    if (!ScreenRegistered("Tsmlouvaf")) {
+        c.ContractYears = c.ContractDemandYears;
+        c.ContractSalary = c.ContractDemandSalary;
+        return false;
+    }
+    OpenScreen("Tsmlouvaf");
+    return true;
+}
+
+bool ContractOfferAccepted(const ContractProtocol& c) {
+    return std::abs(c.ContractYears - c.ContractDemandYears) < 2 &&
+           double(c.ContractSalary) > 0.97 * double(c.ContractDemandSalary);
+}
+
+}  // namespace tlv
