@@ -9,6 +9,7 @@
 #include "platform/core/crash.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
+#include "season/newseason.h"
 #include "season/seasonend.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
@@ -16,10 +17,6 @@
 #include "world/names_format.h"
 #include "world/rules.h"
 #include "world/savegame.h"
-#if __has_include("season/newseason.h")
-#include "season/newseason.h"
-#define TALVORA_HAS_NEW_SEASON 1
-#endif
 
 namespace tlv {
 
@@ -116,9 +113,7 @@ void RunStages() {
         for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
             report.moneyBeforeNewSeason[g.LeagueTeams[s].Key.str()] = g.LeagueTeams[s].Money;
         SetSeasonStage("5%");
-#ifdef TALVORA_HAS_NEW_SEASON
         SetUpNewSeason();
-#endif
         ArrangeAiSquads();
         SetSeasonStage("21%");
         SetBusyProgress(100);
