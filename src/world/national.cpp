@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/names.h"
+#include "world/datafile.h"
 #include "world/names_format.h"
 #include "world/pictures.h"
 #include "world/scrambled.h"
@@ -38,6 +39,13 @@ std::string NationalStadiumInfo(const std::string& code, const std::string& kind
     f.RequireNotPastEnd("update\\data\\narstad.tlv");
     if (kind == "n") return name.empty() ? "Národní stadion" : name;
     return capacity.empty() ? "30000" : capacity;
+}
+
+std::string CountryNameOfCode(const std::string& code) {
+    const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
+    for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)
+        if (f.Lines[i] == code) return f.Lines[i + 1];
+    return {};
 }
 
 std::string WorldCupZoneName(int n, const std::string& fallback) {

@@ -28,6 +28,8 @@ int EuroGroupRow(int group, const std::string& countryCode);
 std::string NationalityNameOrFail(const std::string& code);
 // As above; when not required an unknown code comes back as itself.
 std::string NationalityNameOrCode(const std::string& code, bool required);
+// The country's name from "update\data\narodni.tlv"; "" when absent.
+std::string CountryNameOfCode(const std::string& code);
 // The average of the four strength figures of the country's record, a real number.
 double NationStrength(const std::string& countryCode);
 // Registers every national team's name (TeamNamesByKey[lower code]) and kit
