@@ -1,6 +1,7 @@
 // Taking a new job at the season end: the club being left is put in order as
 // a computer club; a post in another league makes that league the one
 // played, its clubs out of the cache with fresh finances and contracts.
+#include "dayengine/national.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "season/seasonend.h"
@@ -46,7 +47,7 @@ void SetUpNationalTeam() {
     auto& g = Game();
     const std::string code = g.CurrentLeague.CountryCode.str();
     g.LeagueTeams[25].Key = code;
-    if (SeasonServices().nominateNationalSquad) SeasonServices().nominateNationalSquad(code);
+    NominateNationalSquad(code, g.NationalTeam);
     g.NationalTeam.PlayStyle = "n";
     g.NationalTeam.Attacking = 50;
 }

@@ -131,8 +131,6 @@ void AcceptJobOffer(int i);
 
 // Services of other subsystems the season calls; unset ones are skipped.
 struct SeasonHooks {
-    // Builds the national squad of a country into NationalTeam.
-    std::function<void(const std::string& countryCode)> nominateNationalSquad;
     // The main screen prepared for the new season (it also ends a simulation mode).
     std::function<void()> prepareMainMenu;
 };
