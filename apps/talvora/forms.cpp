@@ -6,6 +6,7 @@
 // nobody registered is skipped.
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
+#include "match/screens/detaily.h"
 #include "platform/core/asker.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
@@ -25,6 +26,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::RegisterMatchScreens();
 }
 
 }  // namespace talvora
