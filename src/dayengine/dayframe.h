@@ -5,6 +5,7 @@
 // user's post-match messages and the tiredness check.
 #include <string>
 
+#include "dayengine/journal.h"
 #include "dayengine/world_access.h"
 
 namespace tlv {
@@ -71,14 +72,16 @@ void JournalCachedTeam(const std::string& key);
 // Before the day first writes a table or record the day's undo does not keep
 // yet: remembers it as it was (the first call of the day for that object
 // only), so that a failed day puts it back. Outside a day it does nothing.
-// The object must outlive the day (a game-state table, a global).
-void JournalObject(const void* address, std::function<std::function<void()>()> keep);
+// The object must outlive the day (a game-state table, a global). The copy
+// lives on from day to day and is brought up to date element by element, so
+// naming a large table that changes little costs little.
 template <class T>
 void JournalValue(T& object) {
-    JournalObject(&object, [&object] {
-        return std::function<void()>([&object, copy = object]() mutable { object = std::move(copy); });
-    });
+    journal::Keep(&object, typeid(T), &journal::MakeKept<T>);
 }
+// The same for a writer that brings its own way back: `keep` is called once,
+// at the first naming of the day, and returns what puts the object back.
+void JournalObject(const void* address, std::function<std::function<void()>()> keep);
 
 // Format with %s placeholders filled in order.
 std::string Fmt(const std::string& pattern, std::initializer_list<std::string> args);

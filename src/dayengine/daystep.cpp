@@ -211,94 +211,32 @@ void ReleaseYouthTrials() {
 
 namespace {
 
-// What a day changes, kept to put back when the day fails.
-struct DaySnapshot {
-    RArray<Ttym, 0, 25> LeagueTeams;
-    RArray<TMatchRecord, 0, 24> RoundResults;  // the column of the round to be played
-    int round = 0;
-    RArray<Ttym, 0, 2> MatchBuffer;
-    TMatchRecord CurrentMatch;
-    Ttym WorkTeam;
-    SByte SeasonDay, LeagueRound, FriendlyNumber, NationalCupRound, ChampionsLeagueStage, EuropaLeagueStage,
-        QualifierGroup, TournamentStage, SuperCupStage, OwnCupStage;
-    FixedText<1> DayCode, TomorrowCode;
-    int season = 0;
-    TCareerSeason CareerSeason;
-    RArray<FixedText<255>, 0, kNewsLines> NewsLines;
-    TStadium NationalStadium;
-    RArray<TBestElevenEntry, 0, 16> Best;
-    DayGlobals day;
-    // Cached clubs as they were before the day first wrote them (absent = not cached).
-    std::map<std::string, std::optional<Ttym>> cache;
-    // Other objects the day named before writing them, with what puts each
-    // back; restored last-named first.
-    std::vector<std::pair<const void*, std::function<void()>>> objects;
-
-    void take() {
-        auto& g = Game();
-        LeagueTeams = g.LeagueTeams;
-        round = g.LeagueRound;
-        if (round >= 0 && round <= 46)
-            for (int c = 0; c <= 24; ++c) RoundResults[c] = g.LeagueResults[c][round];
-        MatchBuffer = g.MatchBuffer;
-        CurrentMatch = g.CurrentMatch;
-        WorkTeam = g.WorkTeam;
-        SeasonDay = g.SeasonDay; LeagueRound = g.LeagueRound; FriendlyNumber = g.FriendlyNumber;
-        NationalCupRound = g.NationalCupRound; ChampionsLeagueStage = g.ChampionsLeagueStage;
-        EuropaLeagueStage = g.EuropaLeagueStage; QualifierGroup = g.QualifierGroup;
-        TournamentStage = g.TournamentStage; SuperCupStage = g.SuperCupStage; OwnCupStage = g.OwnCupStage;
-        DayCode = g.DayCode; TomorrowCode = g.TomorrowCode;
-        season = g.Career.Season;
-        CareerSeason = g.Career.Seasons[season];
-        NewsLines = g.NewsLines;
-        NationalStadium = g.NationalStadium;
-        Best = BestEleven();
-        day = Day();
-    }
-    void restore() {
-        auto& g = Game();
-        g.LeagueTeams = LeagueTeams;
-        if (round >= 0 && round <= 46)
-            for (int c = 0; c <= 24; ++c) g.LeagueResults[c][round] = RoundResults[c];
-        g.MatchBuffer = MatchBuffer;
-        g.CurrentMatch = CurrentMatch;
-        g.WorkTeam = WorkTeam;
-        g.SeasonDay = SeasonDay; g.LeagueRound = LeagueRound; g.FriendlyNumber = FriendlyNumber;
-        g.NationalCupRound = NationalCupRound; g.ChampionsLeagueStage = ChampionsLeagueStage;
-        g.EuropaLeagueStage = EuropaLeagueStage; g.QualifierGroup = QualifierGroup;
-        g.TournamentStage = TournamentStage; g.SuperCupStage = SuperCupStage; g.OwnCupStage = OwnCupStage;
-        g.DayCode = DayCode; g.TomorrowCode = TomorrowCode;
-        g.Career.Season = season;
-        g.Career.Seasons[season] = CareerSeason;
-        g.NewsLines = NewsLines;
-        g.NationalStadium = NationalStadium;
-        BestEleven() = Best;
-        Day() = day;
-        for (auto& [key, team] : cache) {
-            if (team) g.TeamCache.put(key, *team);
-            else g.TeamCache.remove(key);
-        }
-        for (auto it = objects.rbegin(); it != objects.rend(); ++it) it->second();
-    }
-};
-
-DaySnapshot* RunningDay = nullptr;
+// What every day may change: named at the start of the day, so that a failed
+// day puts it back. The day's writers name the rest before they write it.
+void KeepWhatEveryDayWrites() {
+    auto& g = Game();
+    JournalValue(g.LeagueTeams);
+    const int round = g.LeagueRound;
+    if (round >= 0 && round <= 46)
+        for (int c = 0; c <= 24; ++c) JournalValue(g.LeagueResults[c][round]);
+    JournalValue(g.MatchBuffer);
+    JournalValue(g.CurrentMatch);
+    JournalValue(g.WorkTeam);
+    for (SByte* counter : {&g.SeasonDay, &g.LeagueRound, &g.FriendlyNumber, &g.NationalCupRound,
+                           &g.ChampionsLeagueStage, &g.EuropaLeagueStage, &g.QualifierGroup, &g.TournamentStage,
+                           &g.SuperCupStage, &g.OwnCupStage})
+        JournalValue(*counter);
+    JournalValue(g.DayCode);
+    JournalValue(g.TomorrowCode);
+    JournalValue(g.Career.Season);
+    JournalValue(g.Career.Seasons[g.Career.Season]);
+    JournalValue(g.NewsLines);
+    JournalValue(g.NationalStadium);
+    JournalValue(BestEleven());
+    JournalValue(Day());
+}
 
 }  // namespace
-
-void JournalCachedTeam(const std::string& key) {
-    if (!RunningDay || RunningDay->cache.count(key)) return;
-    auto& g = Game();
-    if (g.TeamCache.contains(key)) RunningDay->cache[key] = g.TeamCache.get(key).Team;
-    else RunningDay->cache[key] = std::nullopt;
-}
-
-void JournalObject(const void* address, std::function<std::function<void()>()> keep) {
-    if (!RunningDay) return;
-    for (const auto& [kept, restore] : RunningDay->objects)
-        if (kept == address) return;
-    RunningDay->objects.emplace_back(address, keep());
-}
 
 DayGlobals& Day() {
     static DayGlobals d;
@@ -308,12 +246,14 @@ DayGlobals& Day() {
 void AdvanceDay() {
     auto& g = Game();
     auto& sv = Services();
-    // What the day changes, to put back when it fails.
-    auto before = std::make_unique<DaySnapshot>();
-    before->take();
-    RunningDay = before.get();
+    journal::BeginDay();
+    try {
+        KeepWhatEveryDayWrites();
+    } catch (...) {
+        journal::EndDay();  // nothing written yet
+        throw;
+    }
     auto cleanUp = [&] {
-        RunningDay = nullptr;
         if (sv.RefreshMenuBackground) sv.RefreshMenuBackground();
         Game().GameReady = true;
         CloseBusyScreen();
@@ -366,11 +306,12 @@ void AdvanceDay() {
         if (sv.RefreshMainMenu) sv.RefreshMainMenu();
     } catch (...) {
         const std::string stage = CrashLocation();
-        before->restore();
+        journal::RollBackDay();
         SetCrashLocation(stage);
         cleanUp();
         throw;
     }
+    journal::EndDay();
     cleanUp();
     SetCrashLocation("NORM");
 }

@@ -290,6 +290,84 @@ TEST(DayStep, FailedDayLeavesTheStateAsBefore) {
     EXPECT_EQ(g.LeagueRound, 2);
 }
 
+namespace {
+
+// Everything a day may change, to compare before and after a failed day.
+struct DayState {
+    std::unique_ptr<RArray<Ttym, 0, 25>> teams;
+    std::unique_ptr<RArray2<TMatchRecord, 0, 24, 0, 46>> results;
+    std::unique_ptr<RArray<Ttym, 0, 2>> buffer;
+    std::unique_ptr<TCareer> career;
+    TMatchRecord current;
+    std::vector<int> counters;
+    std::vector<std::string> texts;
+
+    static DayState Take() {
+        auto& g = Game();
+        DayState s;
+        s.teams = std::make_unique<RArray<Ttym, 0, 25>>(g.LeagueTeams);
+        s.results = std::make_unique<RArray2<TMatchRecord, 0, 24, 0, 46>>(g.LeagueResults);
+        s.buffer = std::make_unique<RArray<Ttym, 0, 2>>(g.MatchBuffer);
+        s.career = std::make_unique<TCareer>(g.Career);
+        s.current = g.CurrentMatch;
+        s.counters = {g.SeasonDay, g.LeagueRound, g.FriendlyNumber, g.NationalCupRound, g.ChampionsLeagueStage,
+                      g.EuropaLeagueStage, g.QualifierGroup, g.TournamentStage, g.SuperCupStage, g.OwnCupStage,
+                      g.NationalStadium.Capacity, Day().CupTieIndex, Day().DayIdle};
+        s.texts = {g.DayCode.str(), g.TomorrowCode.str(), g.NationalStadium.Name.str(), g.WorkTeam.Key.str(),
+                   Day().CompetitionCode};
+        for (const auto& line : g.NewsLines) s.texts.push_back(line.str());
+        for (const auto& e : BestEleven()) s.texts.push_back(e.Name.str() + "/" + std::to_string(e.ClubSlot));
+        return s;
+    }
+    void expectSame(const DayState& o, const std::string& where) const {
+        EXPECT_TRUE(*teams == *o.teams) << where;
+        EXPECT_TRUE(*results == *o.results) << where;
+        EXPECT_TRUE(*buffer == *o.buffer) << where;
+        EXPECT_TRUE(*career == *o.career) << where;
+        EXPECT_TRUE(current == o.current) << where;
+        EXPECT_EQ(counters, o.counters) << where;
+        EXPECT_EQ(texts, o.texts) << where;
+    }
+};
+
+}  // namespace
+
+// The undo keeps its copies from one day to the next: a day that fails after
+// many good ones, early or late in the day, still leaves everything as it was.
+TEST(DayStep, FailedDaysAmongGoodOnesLeaveEverythingAsBefore) {
+    MakeLeague();
+    auto& g = Game();
+    g.SimulationMode = true;
+    ScriptedAnswerer answers;
+    FixedSeedScope seed(8);
+    struct Failure {
+        const char* where;
+        std::function<void()>* hook;
+    } failures[] = {{"business", &Services().RunTransferBusiness}, {"end of day", &Services().RefreshMainMenu}};
+    int failed = 0;
+    for (int day = 1; day <= 60 && g.TomorrowCode != "k"; ++day) {
+        if (day % 4 == 0) {
+            const Failure& f = failures[(day / 4) % 2];
+            const DayState before = DayState::Take();
+            *f.hook = [] { throw GameError("broken"); };
+            bool threw = false;
+            try {
+                AdvanceDay();
+            } catch (const GameError&) {
+                threw = true;
+            }
+            *f.hook = nullptr;
+            // A day that never reached the broken step simply completed.
+            if (!threw) continue;
+            ++failed;
+            DayState::Take().expectSame(before, std::string(f.where) + " on day " + std::to_string(day));
+        }
+        AdvanceDay();
+    }
+    // Both hooks run on league days at least.
+    EXPECT_GE(failed, 6);
+}
+
 // A table of some subsystem the day writes.
 std::vector<std::string> table;
 

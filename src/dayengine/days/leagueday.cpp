@@ -30,7 +30,15 @@ void ShowFixturesScreen(bool fromDay) {
     auto& g = Game();
     if (fromDay) Day().ShownFromDay = true;
     g.TablesMode = "liga";
-    OpenScreen("Trozlosf");
+    // The day goes on from both screens: their back button reads Continue.
+    Day().ContinueButton = true;
+    try {
+        OpenScreen("Trozlosf");
+    } catch (...) {
+        Day().ContinueButton = false;
+        throw;
+    }
+    Day().ContinueButton = false;
     g.TablesMode.clear();
 }
 
