@@ -11,6 +11,7 @@
 #include "world/datafile.h"
 #include "world/scrambled.h"
 #include "match/present/details.h"
+#include "world/names_format.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/pictures.h"

@@ -312,15 +312,6 @@ bool IsDerby(const std::string& country, const std::string& homeKey, const std::
     }
 }
 
-std::string ShortPlayerName(const std::string& stored) {
-    // The stored form puts " ," after the first name, so a name without
-    // one starts with the blank.
-    std::string first = PlayerFirstName(stored);
-    while (!first.empty() && first.front() == ' ') first.erase(0, 1);
-    if (first.empty()) return PlayerSurname(stored);
-    return Utf8Left(first, 1) + ". " + PlayerSurname(stored);
-}
-
 MatchDetails BuildMatchDetails(RandomStream& gen) {
     auto& G = Game();
     MatchDetails d;

@@ -69,9 +69,6 @@ bool FileListsName(const std::string& name, const std::string& file);
 // club keys on one line (a list that cannot be read names none).
 bool IsDerby(const std::string& country, const std::string& homeKey, const std::string& awayKey);
 
-// The name of an event line: "J. Novák", or the surname alone.
-std::string ShortPlayerName(const std::string& stored);
-
 // One line of an event list laid out from its list's anchor.
 struct EventLineLayout {
     int lineLeft = 0, lineTop = 0, lineWidth = 152, lineHeight = 18;

@@ -3,6 +3,7 @@
 #include "match/engine/engine.h"
 #include "match/present/commentary.h"
 #include "match/present/details.h"
+#include "world/names_format.h"
 #include "platform/core/errors.h"
 
 namespace tlv {
