@@ -52,11 +52,18 @@ void StoredLeagueMatch(int h, int a, int hg, int ag) {
 TEST(MatchDetails, StoredLeagueMatchTextsCrestsAndStadium) {
     Career();
     auto& G = Game();
-    const int other = G.UserTeamSlot == 1 ? 2 : 1;
-    StoredLeagueMatch(other, G.UserTeamSlot, 2, 1);
-    RandomStream gen;
-    gen.setSeed(5);
-    const MatchDetails d = BuildMatchDetails(gen);
+    // A match of the user's club against one that is not its derby rival.
+    int other = 0;
+    MatchDetails d;
+    for (int i = 1; i <= G.CurrentLeague.TeamCount && other == 0; ++i) {
+        if (i == G.UserTeamSlot) continue;
+        StoredLeagueMatch(i, G.UserTeamSlot, 2, 1);
+        RandomStream gen;
+        gen.setSeed(5);
+        d = BuildMatchDetails(gen);
+        if (!d.derby) other = i;
+    }
+    ASSERT_NE(other, 0);
     EXPECT_EQ(d.attendance, "78650 diváků (80000)");
     EXPECT_TRUE(d.attendanceShown);
     EXPECT_EQ(d.stadiumTop, 194);
