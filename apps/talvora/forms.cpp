@@ -10,6 +10,7 @@
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
@@ -29,6 +30,7 @@ void RegisterForms() {
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::RegisterMatchScreens();
+    tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::RegisterBusinessScreens();
 }
