@@ -11,6 +11,7 @@
 #include "dayengine/dayservices.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
+#include "match/screens/detaily.h"
 #include "platform/core/asker.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
@@ -31,6 +32,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::RegisterBusinessScreens();
