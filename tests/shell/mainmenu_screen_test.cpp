@@ -311,3 +311,44 @@ TEST(MainMenuScreen, TheNextRoundAndTheLineupAreClickAreas) {
     MainMenuServices().openProgramme = saved;
     UnregisterScreens();
 }
+
+// Only what is under the mouse shows its highlighted picture: moving onto
+// the picture menu or Continue puts the strip back, moving onto the strip
+// puts Continue back; the national team's column ends inside the screen.
+TEST(MainMenuScreen, OneHighlightAtATimeAndTheLastColumnFits) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const MainMenuView& v = MainMenu();
+    QTest::mouseMove(&screen, QPoint(200, 427));  // "MŮJ TÝM" on the strip
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "Bmt");
+    QTest::mouseMove(screen.menuItem(3), QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "n");
+    QTest::mouseMove(&screen, QPoint(580, 410));  // Continue
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "p");
+    QTest::mouseMove(&screen, QPoint(280, 427));  // "TÝMY" on the strip
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "n");
+    EXPECT_EQ(v.ButsState, "Bjt");
+    QTest::mouseMove(&screen, QPoint(580, 410));
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "n");
+    QTest::mouseMove(screen.menuItem(6), QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "n");
+    for (int tag = 61; tag <= 64; ++tag) {
+        QLabel* item = screen.menuItem(tag);
+        ASSERT_NE(item, nullptr) << tag;
+        EXPECT_TRUE(item->isVisible()) << tag;
+        EXPECT_LE(item->geometry().right(), 639) << tag;
+    }
+    tlvtest::SaveScreenshot(&screen, "mainmenu_repre_column");
+    screen.hide();
+}
