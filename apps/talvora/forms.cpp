@@ -4,10 +4,14 @@
 //   tlv::RegisterScreen("Tsestf", [] { ... create, run in the content panel, free ... });
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
+#include <QApplication>
+
 #include "business/businessday.h"
+#include "dayengine/dayservices.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
+#include "shell/nationalhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
@@ -27,6 +31,8 @@ void RegisterForms() {
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
+    tlv::Services().Beep = [] { QApplication::beep(); };
 }
 
 }  // namespace talvora

@@ -4,6 +4,7 @@
 
 #include "business/businessday.h"
 #include "platform/core/paths.h"
+#include "shell/nationalhooks.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -15,6 +16,7 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     if (seeded) fixed_ = std::make_unique<tlv::FixedSeedScope>(seed);
     tlv::LoadTitleData();
     tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
 }
 
 int PlayableLeague(const char* command, const std::string& key) {

@@ -53,6 +53,8 @@ private:
     std::array<QLabel*, 65> items_{};
     std::array<std::string, 65> shownItemPictures_{};
     std::string shownTicker_;
+    std::string shownBackground_;
+    void showBackground();
     std::array<QLabel*, 17> lp_{}, lh_{};
     std::array<std::array<QLabel*, 3>, 5> tab_{};
 };
