@@ -8,6 +8,7 @@
 
 #include "business/businessday.h"
 #include "dayengine/dayservices.h"
+#include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
@@ -33,6 +34,7 @@ void RegisterForms() {
     tlv::InstallBusinessServices();
     tlv::InstallNationalServices();
     tlv::Services().Beep = [] { QApplication::beep(); };
+    tlv::RegisterBusinessScreens();
 }
 
 }  // namespace talvora

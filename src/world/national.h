@@ -41,6 +41,9 @@ void LoadNationalTeams();
 void LoadScenarioCrests();
 // The code is one of the lines of "update\data\oet.tlv".
 bool IsOetCountry(const std::string& countryCode);
+// Ranks a qualifying group's rows in place: points, then goal difference,
+// then goals for; equal rows keep their order.
+void RankQualifyingGroup(int group);
 // The national team qualifies from the running qualification ("ks" 16 groups,
 // "ke" 8): first two of a group of six, the winner of any other group, or the
 // holder or host of the tournament. Sorts the group tables in place.
