@@ -13,6 +13,7 @@
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
 #include "shell/nationalhooks.h"
+#include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
@@ -31,6 +32,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::InstallNationalServices();
     tlv::Services().Beep = [] { QApplication::beep(); };
