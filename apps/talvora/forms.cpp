@@ -11,6 +11,7 @@
 #include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
+#include "match/screens/detaily.h"
 #include "platform/core/asker.h"
 #include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
@@ -32,6 +33,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::InstallNationalServices();
