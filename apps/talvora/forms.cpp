@@ -7,12 +7,14 @@
 #include <QApplication>
 
 #include "business/businessday.h"
+#include "dayengine/dayservices.h"
 #include "business/screens/register.h"
 #include "dayengine/dayservices.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
@@ -35,9 +37,9 @@ void RegisterForms() {
     tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
-    tlv::RegisterBusinessScreens();
-    // A European draw that gave up its checks sounds the system beep.
+    tlv::InstallNationalServices();
     tlv::Services().Beep = [] { QApplication::beep(); };
+    tlv::RegisterBusinessScreens();
 }
 
 }  // namespace talvora

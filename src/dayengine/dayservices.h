@@ -18,8 +18,9 @@ struct DayServices {
     // National-team steps of the day (nomination reset and call-ups before a
     // qualifier; tournament preparation on the last day). Default: nothing.
     std::function<void()> NationalCallUps, TournamentPreparation;
-    // The system beep (a European draw that gave up its checks). Default:
-    // nothing; every call is counted in DrawBeeps either way.
+    // The system beep (a European draw that gave up its checks, a tournament
+    // draw that stood without fitting). Default: silence; the European draws
+    // count every call in DrawBeeps either way.
     std::function<void()> Beep;
 };
 

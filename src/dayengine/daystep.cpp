@@ -14,6 +14,7 @@
 #include "dayengine/days/cupdays.h"
 #include "dayengine/days/leagueday.h"
 #include "dayengine/days/passdays.h"
+#include "dayengine/days/qualifierday.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 

@@ -1,5 +1,4 @@
 #pragma once
-// Handlers of the competition days other than the league round and the cups.
-namespace tlv {
-void PlayQualifierDay();
-}  // namespace tlv
+// The own cup day passes its day until it is built (declared with the other
+// cup days).
+#include "dayengine/days/cupdays.h"
