@@ -80,9 +80,6 @@ bool BuildTeamCache() {
             if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + file);
             text.Pos = pos;  // the marker is consumed
             Ttym team = text.ReadTeamRecord();
-            // Stored as every cached club is (and as a loaded game stores it
-            // again), so a saved and loaded game plays its clubs the same.
-            ResetTeamSeasonFields(team);
             g.TeamCache.put(key, team);
         }
     }

@@ -313,3 +313,52 @@ TEST(NationalCupDay, EmptySideEndsTheTiesAndAFailureUndoesTheDay) {
     EXPECT_EQ(BuildSaveImage(), before);
     EXPECT_EQ(CrashLocation(), "POKR_N");
 }
+
+TEST(OwnCupDay, NationalSideWithoutTheTopClubPrizeAndMessage) {
+    struct Case {
+        int level;
+        int amountWon, amountLost;
+    };
+    for (const Case& c : {Case{1, 8000000, 4000000}, Case{2, 800000, 400000}}) {
+        MakeLeague();
+        auto& g = Game();
+        ScriptedAnswerer answers;
+        FixedSeedScope seed(uint32_t(c.level));
+        SetTemplate(Lines("oo"));
+        g.CurrentLeague.EconomyLevel = c.level;
+        g.CurrentLeague.CountryName = "Testovsko";
+        g.NationalStadium.Name = "Národní stadion";
+        g.NationalStadium.Capacity = 30000;
+        for (int club = 1; club <= 16; ++club) g.LeagueTeams[club].Position = club;
+        g.OwnCupStage = 1;
+        g.LeagueTeams[1].Players[20].Injury = 2;
+        const Ttym before = g.LeagueTeams[1];
+        AdvanceDay();
+        EXPECT_EQ(g.OwnCupStage, 2);
+        const TMatchRecord& m = g.OwnCupMatch;
+        EXPECT_EQ(m.Teams[1].TeamName.str(), "Testovsko");
+        EXPECT_EQ(m.Teams[1].LeagueKey.str(), "TST");
+        EXPECT_EQ(m.Teams[2].TeamName.str(), "Klub 1");
+        EXPECT_EQ(m.StadiumName.str(), "Národní stadion");
+        ASSERT_NE(m.Teams[1].Goals, m.Teams[2].Goals);
+        // No player of the top club scores for the national side; its injuries as before.
+        for (int k = 1; k <= 10; ++k) {
+            const std::string name = m.Teams[1].Scorers[k].str();
+            EXPECT_FALSE(name.size() >= 6 && name.compare(name.size() - 6, 6, ",Klub1") == 0) << name;
+        }
+        EXPECT_EQ(int(g.LeagueTeams[1].Players[20].Injury), 2);
+        const bool won = m.Teams[2].Goals > m.Teams[1].Goals;
+        const int amount = won ? c.amountWon : c.amountLost;
+        EXPECT_EQ(g.LeagueTeams[1].Finance[1] - before.Finance[1], amount);
+        const std::string text = std::string(won ? "Váš tým obdržel za výhru v poháru TLV " : "Váš tým obdržel za účast v poháru TLV ") +
+                                 FormatThousands(std::to_string(amount)) + "€.";
+        bool told = false;
+        for (int k = 1; k <= kNewsLines; ++k) told = told || g.NewsLines[k].str() == text;
+        EXPECT_TRUE(told) << text;
+        // The next "o" day passes without a match.
+        const TMatchRecord played = m;
+        AdvanceDay();
+        EXPECT_EQ(g.OwnCupMatch, played);
+        EXPECT_EQ(g.OwnCupStage, 2);
+    }
+}

@@ -5,7 +5,6 @@
 #include "dayengine/days/qualifierday.h"
 
 #include "dayengine/dayframe.h"
-#include "dayengine/days/passdays.h"
 #include "dayengine/national.h"
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
