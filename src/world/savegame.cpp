@@ -331,10 +331,7 @@ void CheckCachedTeams(const SaveExtras& x) {
 // the cache.
 void AddLoadedTeams(GameState& g, const SaveExtras& x) {
     g.TeamCache.clear();
-    // The clubs of the other leagues go back as the new game's cache holds
-    // them (their short form over the blank club), so a loaded game plays
-    // them as the saved one did.
-    for (const auto& t : x.otherClubs) g.TeamCache.put(t.Key.str(), t);
+    for (const auto& t : x.otherClubs) AddTeamToCache(t);
     g.TeamStoreMode = "repr";
     for (const auto& t : x.nationalTeams) AddTeamToCache(t);
     g.TeamStoreMode = "";

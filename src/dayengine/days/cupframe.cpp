@@ -83,7 +83,11 @@ int LeagueSlotOf(const std::string& teamName) {
 Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName) {
     const std::string key = TeamKeyInLeague(leagueKey, teamName);
     if (key.empty()) throw GameError("Tym neni v lize " + leagueKey + ": " + teamName);
-    return GetTeam(key);
+    // The cache keeps no fitness of its clubs (a saved game does not carry
+    // it): the match draws it, so a loaded game plays the tie the same.
+    Ttym club = GetTeam(key);
+    for (int j = 1; j <= 30; ++j) club.Players[j].Condition = 0.0;
+    return club;
 }
 
 void ClearMatch() {
