@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/core/paths.h"
+#include "platform/core/translation.h"
 #include "platform/widgets/guardedapp.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/singleinstance.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Talvora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvora"));
     tlv::SetProductCaption(QStringLiteral("Talvora"));
+    tlv::InstallQtCzechTranslation();
     tlv::InstallGameFontSubstitutions();
     tlv::InstallGameMessageBox();
 

@@ -2,47 +2,13 @@
 
 #include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
+#include "world/squadfill.h"
 
 namespace tlv {
 
 namespace {
 
 void LoanMessage(const std::string& text) { TellUser(text, "Hostování"); }
-
-// Fills the hole left in slot h by a player of position p: a starter's or
-// substitute's hole takes the first player of that position behind the
-// starting eleven, whose place the first reserve of the position takes; then
-// the squad closes up so that it has no gap.
-void FillHole(Ttym& club, int h, const std::string& p) {
-    auto firstOfPosition = [&](int from) {
-        for (int i = from; i <= 30; ++i)
-            if (club.Players[i].Position.str() == p && !club.Players[i].Name.empty()) return i;
-        return 0;
-    };
-    if (h <= 16) {
-        // With nobody of the position behind the eleven the search would run
-        // past slot 30: the hole is then simply closed up below.
-        int k = firstOfPosition(12);
-        if (k) {
-            club.Players[h] = club.Players[k];
-            h = k;
-            int r = firstOfPosition(17);
-            if (!r) r = 30;
-            if (!club.Players[r].Name.empty()) {
-                club.Players[h] = club.Players[r];
-                h = r;
-            }
-        }
-    }
-    // Close the gap: the player before the first empty slot other than h moves into h.
-    int m = 31;
-    for (int i = 1; i <= 30; ++i)
-        if (i != h && club.Players[i].Name.empty()) { m = i; break; }
-    if (m - 1 >= 1) {
-        club.Players[h] = club.Players[m - 1];
-        club.Players[m - 1] = BlankPlayer();
-    }
-}
 
 }  // namespace
 
@@ -82,7 +48,7 @@ void EndExpiredLoans() {
                     lender = keep;
                     const std::string pos = p.Position;
                     club.Players[j] = BlankPlayer();
-                    FillHole(club, j, pos);
+                    FillSquadHole(club, j, pos);
                     sent = true;
                 } else if (p.Value < 0 && p.ContractYears == 0) {
                     const int o = -p.Value;
@@ -108,7 +74,7 @@ void EndExpiredLoans() {
                     p.Wage += owner.Players[s].Wage;
                     owner.Players[s] = p;
                     club.Players[j] = BlankPlayer();
-                    FillHole(club, j, pos);
+                    FillSquadHole(club, j, pos);
                     sent = true;
                 }
             }

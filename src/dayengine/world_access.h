@@ -22,6 +22,7 @@ namespace tlv {
 struct DayGlobals {
     bool DayIdle = true;       // false while a day handler runs (the line-up screen reads it)
     bool ShownFromDay = false; // set before a day opens a competition screen; the screen clears it
+    bool ContinueButton = false; // while a day shows a competition screen: its back button reads Continue
     std::string CompetitionCode;
     int CupTieIndex = 0;       // the cup tie whose record PlayFixture completes
 };

@@ -201,7 +201,9 @@ void SaveCommand() {
     auto& h = MainMenuServices();
     SaveFolder();
     Hook(h.beginPopup);
-    const std::string path = h.chooseSaveFile ? h.chooseSaveFile() : std::string();
+    // A name typed without an extension gets the saves' own, so the load
+    // dialog lists it.
+    const std::string path = WithSaveExtension(h.chooseSaveFile ? h.chooseSaveFile() : std::string());
     if (path.empty()) {
         Hook(h.endPopup);
         return;

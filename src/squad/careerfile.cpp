@@ -257,9 +257,7 @@ CareerFile LoadCareerFile(const std::string& path) {
 std::string CareerDateTimeText(const QDateTime& when) {
     const QDate d = when.date();
     const QTime t = when.time();
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%d %d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute());
-    return buf;
+    return GameDateTimeText(d.year(), d.month(), d.day(), t.hour(), t.minute());
 }
 
 void SetCareerClock(std::function<QDateTime()> clock) {

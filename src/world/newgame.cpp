@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/core/crash.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "world/leaguelookups.h"
 #include "world/scenario.h"
 #include "world/calendar.h"
@@ -285,9 +287,13 @@ void SetDefaultOptions() {
 namespace {
 
 std::string NowText() {
+    // The game's own format, not the machine's locale: the career file shows
+    // this text beside its export time, which is written the same way.
     const QDateTime now = QDateTime::currentDateTime();
-    QLocale loc;
-    return (loc.toString(now.date(), QLocale::ShortFormat) + " " + loc.toString(now.time(), "HH:mm:ss")).toStdString();
+    char seconds[8];
+    std::snprintf(seconds, sizeof seconds, ":%02d", now.time().second());
+    return GameDateTimeText(now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()) +
+           seconds;
 }
 
 void CacheWorkingFiles() {

@@ -142,7 +142,7 @@ struct TTransferNegotiation {
     FixedText<10> League;  // league key, "rtymy", or a key followed by "*"
     int32_t Amount = 0;    // purchase: fee offered; sale: asking price
     SByte Status;          // stage; 0 = empty entry
-    FixedText<60> Player;  // stored player name
+    FixedText<64> Player;  // stored player name (as wide as Thrac.Name)
     int32_t WaitUsed = 0;  // 1 after the user answered "Počkat"
     int32_t ContractYears = 0;
     int32_t Salary = 0;
@@ -158,8 +158,8 @@ struct TExchangeNegotiation {
     int32_t OwnerCash = 0;
     int32_t PartnerCash = 0;  // may be negative: the owner then pays it
     SByte Status;             // 0 empty, 1 proposed, 2 partner agreed, 3 contracts agreed
-    FixedText<60> OwnPlayer;
-    FixedText<60> TheirPlayer;
+    FixedText<64> OwnPlayer;
+    FixedText<64> TheirPlayer;
     int32_t WaitUsed = 0;
     int32_t OwnPlayerYears = 0;
     int32_t OwnPlayerSalary = 0;
@@ -173,7 +173,7 @@ struct TExchangeNegotiation {
 struct TMarketOffer {
     UByte ClubIndex;    // index of the selling club in its league's Tliga.Teams
     UByte LeagueIndex;  // index of the selling club's league in Leagues
-    FixedText<60> PlayerName;
+    FixedText<64> PlayerName;
     int32_t Price = 0;
     bool operator==(const TMarketOffer&) const = default;
 };

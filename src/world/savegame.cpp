@@ -386,6 +386,13 @@ std::string SaveFolder() {
     return folder;
 }
 
+std::string WithSaveExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return path;
+    return path + ".svc";
+}
+
 std::string UserFilePath(const std::string& name) {
     std::string n = name;
     std::replace(n.begin(), n.end(), '\\', '/');

@@ -58,6 +58,9 @@ std::string ReadSaveUpdateCode(const std::string& path);
 std::string UserFilePath(const std::string& name);
 // The save folder: UserFolder + "savegames", created when missing.
 std::string SaveFolder();
+// The save dialog's default extension: "moje hra" becomes "moje hra.svc"; a
+// name that has an extension of its own keeps it.
+std::string WithSaveExtension(const std::string& path);
 // The fingerprint of the running program's own update folder.
 std::string ProgramUpdateCode();
 // The class name an error report gives for an exception.

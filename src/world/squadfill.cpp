@@ -125,4 +125,38 @@ void ImproveLineup(Ttym& club) {
     pass(12, 16, 17);
 }
 
+void FillSquadHole(Ttym& club, int h, const std::string& p) {
+    auto firstOfPosition = [&](int from) {
+        for (int i = from; i <= kSquadSlots; ++i)
+            if (club.Players[i].Position.str() == p && !club.Players[i].Name.empty()) return i;
+        return 0;
+    };
+    if (h <= 16) {
+        // With nobody of the position behind the eleven the hole is simply
+        // closed up below.
+        const int k = firstOfPosition(12);
+        if (k) {
+            club.Players[h] = club.Players[k];
+            h = k;
+            int r = firstOfPosition(17);
+            if (!r) r = kSquadSlots;
+            if (!club.Players[r].Name.empty()) {
+                club.Players[h] = club.Players[r];
+                h = r;
+            }
+        }
+    }
+    // Close the gap: the player before the first empty slot other than h moves into h.
+    int m = kSquadSlots + 1;
+    for (int i = 1; i <= kSquadSlots; ++i)
+        if (i != h && club.Players[i].Name.empty()) {
+            m = i;
+            break;
+        }
+    if (m - 1 >= 1) {
+        club.Players[h] = club.Players[m - 1];
+        club.Players[m - 1] = Game().BlankTeam.Players[0];
+    }
+}
+
 }  // namespace tlv

@@ -22,5 +22,10 @@ inline bool PoolHasPlayers(const THraci& pool) { return pool.length() > 0; }
 void FillSquadByPositions(Ttym& club);
 // Swaps stronger available same-position players into the eleven and onto the bench.
 void ImproveLineup(Ttym& club);
+// Fills the hole left in slot h by a player of position p: a starter's or
+// substitute's hole takes the first player of that position behind the
+// starting eleven, whose place the first reserve of the position takes (only
+// players who exist move); then the squad closes up so that it has no gap.
+void FillSquadHole(Ttym& club, int h, const std::string& p);
 
 }  // namespace tlv

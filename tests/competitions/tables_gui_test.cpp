@@ -644,3 +644,33 @@ TEST(TableScreensFit, SecondDivisionOfTwentyFourClubs) {
     screen.zpetbClick();
     g.MarketMode = "";
 }
+
+// The league day shows the round's fixtures and then its results: both go on
+// with Continue; opened from the menu the screen goes back.
+TEST_F(TableScreens, TheDaysFixturesAndResultsGoOnWithContinue) {
+    auto& g = Game();
+    g.GameOptions.SettingPreviewLeague = true;
+    std::vector<std::string> backs;
+    RegisterScreen("Trozlosf", [&backs] {
+        Trozlosf screen;
+        QTimer::singleShot(0, &screen, [&screen, &backs] {
+            backs.push_back(screen.backButton()->Obrazek1);
+            if (backs.size() == 2) tlvtest::SaveScreenshot(&screen, "round_results_continue");
+            screen.zpetbClick();
+        });
+        screen.runIn(nullptr);
+    });
+    const int round = g.LeagueRound;
+    for (int d = 0; d < 30 && g.LeagueRound == round; ++d) tlvtest::PlayDays(1);
+    UnregisterScreens();
+    EXPECT_EQ(backs, std::vector<std::string>(2, ButtonsPath + "b_pokracovat.gif"));
+    EXPECT_FALSE(Day().ContinueButton);
+
+    g.TablesMode = "liga";
+    Trozlosf screen;
+    screen.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Shows(screen.backButton(), "b_zpet"));
+    EXPECT_FALSE(screen.backButton()->pixmap().isNull());
+    screen.zpetbClick();
+}

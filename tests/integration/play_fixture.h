@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "business/businessday.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
@@ -24,6 +25,7 @@ inline void FreshWorld() {
     tlv::SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     tlv::ResetGame();
     tlv::LoadTitleData();
+    tlv::InstallBusinessServices();
 }
 
 // Builds a new game of club `club` (1-based, as the chooser lists them) of

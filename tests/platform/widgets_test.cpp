@@ -4,10 +4,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "platform/core/translation.h"
 #include "platform/core/errors.h"
 #include "platform/widgets/errorlog.h"
 #include "platform/widgets/guardedapp.h"
@@ -247,4 +251,17 @@ TEST(Screenshot, SmoothResizeKeepsFlatColoursAndSizes) {
     EXPECT_NEAR(c.green(), 56, 1);
     EXPECT_NEAR(c.blue(), 100, 1);
     EXPECT_EQ(SmoothResize(src, 960, 720).size(), QSize(960, 720));
+}
+
+// Qt's standard question box speaks Czech once the translation is installed.
+TEST(QtTranslation, TheStandardButtonsAreCzech) {
+    ASSERT_TRUE(InstallQtCzechTranslation()) << "qt6-translations-l10n is not installed";
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ukončit hru"), QStringLiteral("Opravdu chcete ukončit hru bez uložení?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Ano"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Ne"));
+    box.show();
+    QApplication::processEvents();
+    tlvtest::SaveScreenshot(&box, "czech_question_box");
+    box.hide();
 }

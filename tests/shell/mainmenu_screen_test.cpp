@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListView>
+#include <memory>
 #include <QLabel>
 #include <QTest>
 
+#include "common/screenshots.h"
 #include "common/tempdir.h"
 #include "platform/core/paths.h"
 #include "platform/core/folders.h"
@@ -11,6 +16,7 @@
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/scrolllabel.h"
 #include "world/datafile.h"
+#include "world/fingerprint.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 #include "world/savegame.h"
@@ -139,4 +145,43 @@ TEST(MainMenuScreen, ALoadedGameOpensTheMainMenu) {
     EXPECT_FALSE(LoadedGamePending());
     EXPECT_FALSE(Game().Career.Seasons[1].LoadedGamesLog[1].NextRound.empty());  // the day is logged
     screen.hide();
+}
+
+// A save named without an extension gets ".svc", and the load dialog, which
+// opens in the save folder with the saves' filter, lists it.
+TEST(MainMenuScreen, ASaveNamedWithoutExtensionIsListedByTheLoadDialog) {
+    tlvtest::TempDir temp, user;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    SetUserFolder(user.path());
+    Game18();
+    FileCache::Instance().Store("pohary", {});
+    FileCache::Instance().Store("evropa", {});
+    Game().UpdateCodeGuard = UpdateCodeGuardOf(Game().UpdateCode);
+    const std::string folder = SaveFolder();
+    MainMenuServices().chooseSaveFile = [&folder] { return folder + "/moje hra"; };
+    SaveCommand();
+    MainMenuServices().chooseSaveFile = nullptr;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(folder + "/moje hra.svc")));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder + "/moje hra")));
+    EXPECT_EQ(WithSaveExtension("a/b.c/moje hra"), "a/b.c/moje hra.svc");
+    EXPECT_EQ(WithSaveExtension("a/hra.sav"), "a/hra.sav");
+
+    std::unique_ptr<QFileDialog> save(MakeSaveGameDialog(nullptr, true));
+    EXPECT_EQ(save->defaultSuffix(), QStringLiteral("svc"));
+    std::unique_ptr<QFileDialog> load(MakeSaveGameDialog(nullptr, false));
+    EXPECT_EQ(QDir(load->directory()).canonicalPath(), QDir(QString::fromStdString(folder)).canonicalPath());
+    load->show();
+    auto* list = load->findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    auto listed = [&] {
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+            if (list->model()->index(r, 0, list->rootIndex()).data().toString() == QStringLiteral("moje hra.svc")) return true;
+        return false;
+    };
+    for (int i = 0; i < 500 && !listed(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(listed());
+    tlvtest::SaveScreenshot(load.get(), "load_dialog");
+    load->hide();
+    SetUserFolder("");
 }

@@ -16,6 +16,9 @@
 #include "platform/widgets/guardedapp.h"
 #include "platform/widgets/screen.h"
 #include "shell/crash.h"
+#include "world/fingerprint.h"
+#include "shell/mainmenu.h"
+#include "shell/screens/mainmenu_screen.h"
 #include "platform/core/folders.h"
 #include "shell/screens/crashreport.h"
 #include "shell/screens/masterform.h"
@@ -246,4 +249,48 @@ TEST(CrashReporting, RestartAndCloseRunTheirActions) {
     EXPECT_EQ(closes, 1);
     SetCrashActions({}, {});
     SetCrashBoxAnswerer({});
+}
+
+// The main menu's quit ends the program after its own two questions, whether
+// the game was saved or not: the main window does not ask a third time.
+TEST(MainWindow, TheMenusQuitEndsTheProgramWithoutAnotherQuestion) {
+    RegisterMainMenuForm();
+    for (const char* save : {"Ano", "Ne"}) {
+        Shell s;
+        Game().GameInProgress = true;
+        int questions = 0;
+        TMasterForm::SetQuestionAnswerer([&](const QString&, const QString&) {
+            ++questions;
+            return false;
+        });
+        MainMenuServices().chooseSaveFile = [&s] { return s.user.file("konec"); };
+        ScriptedAnswerer answerer;
+        answerer.answer("Ano");
+        answerer.answer(save);
+        Game().UpdateCodeGuard = UpdateCodeGuardOf(Game().UpdateCode);
+        std::string failure;
+        QTimer::singleShot(0, [&failure] {
+            try {
+                ConfirmQuit();
+            } catch (const std::exception& e) {
+                failure = std::string("raised ") + typeid(e).name() + ": " + e.what();
+                QCoreApplication::exit(3);
+            }
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // a loop that did not end
+        EXPECT_EQ(QApplication::exec(), 0) << save << " " << failure;
+        EXPECT_EQ(questions, 0) << save;
+        ASSERT_GE(answerer.messages().size(), 2u) << save;
+        MainMenuServices().chooseSaveFile = nullptr;
+    }
+}
+
+// Screenshots go below the same user folder as saves and career files, spelt
+// the same, even when that folder does not exist yet.
+TEST(MainWindow, ScreenshotsGoBelowTheOneUserFolder) {
+    tlvtest::TempDir home;
+    SetUserFolder(home.path() + "/Documents/TLV");
+    EXPECT_EQ(TMasterForm::DefaultScreenshotFolder(), UserFolder() + "screenshots");
+    EXPECT_EQ(TMasterForm::DefaultScreenshotFolder(), home.path() + "/Documents/TLV/screenshots");
+    SetUserFolder("");
 }

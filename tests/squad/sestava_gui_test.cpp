@@ -566,3 +566,40 @@ TEST(TeamScreenGui, TheDayEnginesLineupContinues) {
     EXPECT_NE(pictures[0].find("b_pokracovat_v.gif"), std::string::npos);
     EXPECT_NE(pictures[1].find("b_zpet_v.gif"), std::string::npos);
 }
+
+// While a popup is open (a message box over the screen, which disables it) a
+// right click on the squad names no captain, and the grid greys with the
+// screen; once the popup has gone the click works again.
+TEST(TeamScreenGui, ARightClickUnderAnOpenPopupIsRefused) {
+    GameState& g = SyntheticLeague();
+    g.TeamScreenMode = "vastym";
+    g.TeamScreenLeague = "tst1";
+    g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Captain = g.WorkTeam.Players[1].Name;
+    QWidget panel;
+    panel.resize(640, 480);
+    Tsestf screen(&panel);
+    panel.show();
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    const QImage enabled = grid->grab().toImage();
+    const std::string captain = g.WorkTeam.Captain.str();
+
+    panel.setEnabled(false);  // what the popup does to the content panel
+    QApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, RowPoint(grid, 5));
+    EXPECT_EQ(g.WorkTeam.Captain.str(), captain);
+    EXPECT_NE(grid->grab().toImage(), enabled);
+    SaveShot(&panel, "team_screen_under_popup");
+    panel.setEnabled(true);
+
+    BeginPopup();  // a popup open over a screen outside the content panel
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, RowPoint(grid, 5));
+    EXPECT_EQ(g.WorkTeam.Captain.str(), captain);
+    EndPopup();
+
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, RowPoint(grid, 5));
+    EXPECT_EQ(g.WorkTeam.Captain.str(), g.WorkTeam.Players[5].Name.str());
+    screen.zpetbClick();
+}

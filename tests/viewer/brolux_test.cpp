@@ -4,13 +4,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "platform/core/folders.h"
 #include "squad/careerfile.h"
 #include "viewer/career_fixture.h"
 #include "viewer/screens/brolux.h"
@@ -288,4 +292,51 @@ TEST_F(BroluxWindow, ADamagedFileKeepsTheCareerShown) {
     EXPECT_EQ(w.career()->file, ToViewerCareer(tlvtest::FixtureCareer(16)).file);
     EXPECT_FALSE(w.openFile(dir.file("chybi.kar"), &error));
     EXPECT_TRUE(w.ViewerFileLoaded());
+}
+
+// A squad of 30 does not fit the page: the grid keeps to the page and scrolls
+// to its last player.
+TEST(BroluxSquad, ThirtyPlayersAreAllReachable) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("kariera30.kar");
+    SaveCareerFile(tlvtest::FixtureCareer(30), path);
+    Tbroluxf w;
+    w.show();
+    ASSERT_TRUE(w.openFile(path));
+    w.showSquad();
+    QApplication::processEvents();
+    KarGrid* grid = w.sfr1->hraci;
+    ASSERT_EQ(grid->rowCount(), 31);
+    EXPECT_EQ(grid->text(30, 0).substr(0, 4), "30. ");
+    EXPECT_LE(grid->geometry().bottom(), w.sfr1->height());
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    grid->scrollToItem(grid->item(30, 0));
+    QApplication::processEvents();
+    const QRect last = grid->visualItemRect(grid->item(30, 0));
+    EXPECT_TRUE(grid->viewport()->rect().contains(last)) << last.y();
+    // Every column stays whole beside the scroll bar.
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+    EXPECT_GE(grid->viewport()->width(), columns);
+    tlvtest::SaveScreenshot(&w, "brolux_squad30");
+}
+
+// The open dialog starts in the folder the game exports its career files to.
+TEST(BroluxSquad, TheOpenDialogStartsInTheCareerFolder) {
+    tlvtest::TempDir user;
+    SetUserFolder(user.path());
+    QDir().mkpath(QString::fromStdString(CareerFolder()));
+    Tbroluxf w;
+    w.show();
+    QString shown;
+    QTimer::singleShot(50, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+                shown = d->directory().absolutePath();
+                d->reject();
+            }
+    });
+    w.Button1Click();
+    EXPECT_EQ(QDir(shown).canonicalPath(), QDir(QString::fromStdString(CareerFolder())).canonicalPath());
+    SetUserFolder("");
 }

@@ -2,6 +2,9 @@
 // the same seed gives the same world, and the invariants of the build hold.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <regex>
+
 #include <QProcess>
 
 #include <map>
@@ -17,6 +20,8 @@
 #include "world/gamestate.h"
 #include "world/newgame.h"
 #include "world/qualifying.h"
+
+#include "platform/core/text.h"
 
 using namespace tlv;
 
@@ -425,4 +430,20 @@ TEST_F(NewGameTest, QualifyingOfTheHolderPlaysTheTeamsWithAByeAndTheHost) {
     // Home grounds follow the order of capacities, the largest on the earliest day.
     for (std::size_t k = 1; k < hostSlots.size(); ++k)
         EXPECT_GE(S.LeagueTeams[hostSlots[k - 1]].Capacity, S.LeagueTeams[hostSlots[k]].Capacity);
+}
+
+// The career's start is written in the game's own date format, whatever the
+// machine's locale, so that it reads like the career file's export time.
+TEST_F(NewGameTest, TheCareerStartIsInTheGamesDateFormat) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const std::vector<int> tops = TopDivisions();
+    ASSERT_FALSE(tops.empty());
+    ASSERT_EQ(Build(tops.front(), 0, 3), NewGameResult::Built);
+    QLocale::setDefault(before);
+    const std::string start = Game().Career.StartText.str();
+    EXPECT_TRUE(std::regex_match(start, std::regex(R"(\d{1,2}\.\d{1,2}\.\d{4} \d{1,2}:\d{2})"))) << start;
+    EXPECT_TRUE(std::regex_match(Game().GameStartTime.str(), std::regex(R"(\d{1,2}\.\d{1,2}\.\d{4} \d{1,2}:\d{2}:\d{2})")))
+        << Game().GameStartTime.str();
+    EXPECT_EQ(GameDateTimeText(2026, 12, 26, 9, 5), "26.12.2026 9:05");
 }

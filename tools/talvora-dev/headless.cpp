@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "business/businessday.h"
 #include "platform/core/paths.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
@@ -13,6 +14,7 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     if (!root.empty()) tlv::SetProgramFolder(root);
     if (seeded) fixed_ = std::make_unique<tlv::FixedSeedScope>(seed);
     tlv::LoadTitleData();
+    tlv::InstallBusinessServices();
 }
 
 int PlayableLeague(const char* command, const std::string& key) {

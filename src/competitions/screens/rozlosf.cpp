@@ -178,6 +178,10 @@ void Trozlosf::formShow() {
     pen->ShowSpec(IconsPath + "*i_penize_m.gif");
     setAction("b_ukazat");
     ukazatb->show();
+    if (Day().ContinueButton)
+        zpetb->SetImages(ButtonsPath + "b_pokracovat.gif", ButtonsPath + "b_pokracovat_over.gif");
+    else
+        zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
     setMayClose(false);
     skupl->hide();
     kvalp->hide();

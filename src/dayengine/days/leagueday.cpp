@@ -1,12 +1,15 @@
 #include "dayengine/days/leagueday.h"
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "world/besteleven.h"
 #include "dayengine/dayframe.h"
 #include "dayengine/dayservices.h"
 #include "dayengine/loans.h"
+#include "world/deals.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 
@@ -30,7 +33,15 @@ void ShowFixturesScreen(bool fromDay) {
     auto& g = Game();
     if (fromDay) Day().ShownFromDay = true;
     g.TablesMode = "liga";
-    OpenScreen("Trozlosf");
+    // The day goes on from both screens: their back button reads Continue.
+    Day().ContinueButton = true;
+    try {
+        OpenScreen("Trozlosf");
+    } catch (...) {
+        Day().ContinueButton = false;
+        throw;
+    }
+    Day().ContinueButton = false;
     g.TablesMode.clear();
 }
 
@@ -333,26 +344,55 @@ void LeagueSeasonRecord() {
     }
 }
 
+namespace {
+
+// Drives entry j of a deal list to its end: the advance is called while the
+// entry is open; an entry that stays open after kMaxNegotiationSteps calls of
+// its own (or with no business installed) is removed, and the list closes up.
+// The entry that moves into j after a removal gets its own count.
+template <class List, class Key, class Open>
+void DriveToEnd(List& list, int j, const std::function<void(int, int)>& advance, int i, Key key, Open open) {
+    auto current = key(list[j]);
+    int n = 0;
+    for (int guard = 0; open(list[j]) && guard < 11 * kMaxNegotiationSteps; ++guard) {
+        if (!advance || n >= kMaxNegotiationSteps) {
+            RemoveDealEntry(list, j);
+        } else {
+            advance(i, j);
+            ++n;
+        }
+        if (key(list[j]) != current) {
+            current = key(list[j]);
+            n = 0;
+        }
+    }
+}
+
+std::string DealKey(const TTransferNegotiation& e) { return e.Player.str() + "|" + e.Club.str() + "|" + e.League.str(); }
+std::string SwapKey(const TExchangeNegotiation& e) {
+    return e.OwnPlayer.str() + "|" + e.TheirPlayer.str() + "|" + e.Club.str() + "|" + e.League.str();
+}
+
+}  // namespace
+
 void LeagueSeasonEndNegotiations() {
     auto& g = Game();
     auto& sv = Services();
-    for (int i = 1; i <= g.CurrentLeague.TeamCount; ++i)
+    for (int i = 1; i <= g.CurrentLeague.TeamCount; ++i) {
         for (int j = 1; j <= 10; ++j) {
-            for (int n = 0; g.LeagueTeams[i].Purchases[j].Status > 0; ++n) {
-                if (!sv.AdvancePurchaseNegotiation || n >= kMaxNegotiationSteps) g.LeagueTeams[i].Purchases[j].Status = 0;
-                else sv.AdvancePurchaseNegotiation(i, j);
-            }
-            for (int n = 0; g.LeagueTeams[i].SaleList[j].Status >= 2; ++n) {
-                if (!sv.AdvanceSaleNegotiation || n >= kMaxNegotiationSteps) g.LeagueTeams[i].SaleList[j].Status = 1;
-                else sv.AdvanceSaleNegotiation(i, j);
-            }
-            if (g.LeagueTeams[i].SaleList[j].Status == 1) g.LeagueTeams[i].SaleList[j] = TTransferNegotiation{};
+            DriveToEnd(g.LeagueTeams[i].Purchases, j, sv.AdvancePurchaseNegotiation, i, DealKey,
+                       [](const TTransferNegotiation& e) { return e.Status > 0; });
+            DriveToEnd(g.LeagueTeams[i].SaleList, j, sv.AdvanceSaleNegotiation, i, DealKey,
+                       [](const TTransferNegotiation& e) { return e.Status >= 2; });
             if (j <= 5)
-                for (int n = 0; g.LeagueTeams[i].Exchanges[j].Status > 0; ++n) {
-                    if (!sv.AdvanceExchangeNegotiation || n >= kMaxNegotiationSteps) g.LeagueTeams[i].Exchanges[j].Status = 0;
-                    else sv.AdvanceExchangeNegotiation(i, j);
-                }
+                DriveToEnd(g.LeagueTeams[i].Exchanges, j, sv.AdvanceExchangeNegotiation, i, SwapKey,
+                           [](const TExchangeNegotiation& e) { return e.Status > 0; });
         }
+        // Listings still without a bid are withdrawn; the list closes up.
+        auto& sales = g.LeagueTeams[i].SaleList;
+        for (int j = 10; j >= 1; --j)
+            if (sales[j].Status == 1) RemoveDealEntry(sales, j);
+    }
 }
 
 void LeagueStatisticsLists() {

@@ -4,6 +4,7 @@
 // the calendar runs through a whole season; no match is played on them.
 #include "dayengine/days/passdays.h"
 
+#include "dayengine/dayservices.h"
 #include "dayengine/world_access.h"
 
 namespace tlv {
@@ -19,6 +20,8 @@ void PlayFriendlyDay() {
     PassDay("");
     auto& g = Game();
     if (g.FriendlyNumber < 11) g.FriendlyNumber += 1;
+    // The friendly day ends with the club business: open deals move a step.
+    if (Services().RunTransferBusiness) Services().RunTransferBusiness();
 }
 void PlayChampionsLeagueDay() { PassDay("POKR_C"); }
 void PlayEuropaLeagueDay() { PassDay("POKR_U"); }

@@ -22,9 +22,15 @@ std::string WithSeparator(std::string f) {
 
 std::string UserFolder() {
     if (!UserOverride().empty()) return UserOverride();
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty()) docs = QDir::homePath();
-    return WithSeparator(QDir(docs).filePath("TLV").toStdString());
+    // Resolved once for the whole run, so that saves, career files,
+    // screenshots and the error log all go below the same folder, even when
+    // the documents folder does not exist yet.
+    static const std::string folder = [] {
+        QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (docs.isEmpty()) docs = QDir::homePath();
+        return WithSeparator(QDir(docs).filePath("TLV").toStdString());
+    }();
+    return folder;
 }
 
 void SetUserFolder(const std::string& folder) { UserOverride() = folder.empty() ? std::string() : WithSeparator(folder); }
@@ -38,6 +44,8 @@ std::string TempFolder() {
 }
 
 void SetTempFolder(const std::string& folder) { TempOverride() = folder.empty() ? std::string() : WithSeparator(folder); }
+
+std::string CareerFolder() { return UserFolder() + "kariery"; }
 
 void CreateUserFolder() {
     QString f = QString::fromStdString(UserFolder());

@@ -14,6 +14,10 @@ void SetUserFolder(const std::string& folder);
 std::string TempFolder();
 void SetTempFolder(const std::string& folder);
 
+// The career files' folder: UserFolder + "kariery" (the game exports there,
+// the viewer's open dialog starts there).
+std::string CareerFolder();
+
 // Creates the user folder when it does not exist (one level; a failure is
 // ignored, as the game does).
 void CreateUserFolder();

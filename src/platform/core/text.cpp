@@ -1,5 +1,7 @@
 #include "platform/core/text.h"
 
+#include <cstdio>
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -173,6 +175,12 @@ bool TryStrToInt(std::string_view text, int& out) {
     } catch (const ConvertError&) {
         return false;
     }
+}
+
+std::string GameDateTimeText(int year, int month, int day, int hour, int minute) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d.%d.%d %d:%02d", day, month, year, hour, minute);
+    return buf;
 }
 
 }  // namespace tlv

@@ -36,4 +36,9 @@ long long StrToInt64(std::string_view text);
 // The same without raising: false when the text is not a number.
 bool TryStrToInt(std::string_view text, int& out);
 
+// The game's one date-and-time text, "26.12.2026 19:00" (day.month.year and
+// the time without seconds), whatever the machine's locale: the career's
+// start and the career file's export are written alike.
+std::string GameDateTimeText(int year, int month, int day, int hour, int minute);
+
 }  // namespace tlv

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <memory>
 
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
@@ -175,10 +176,12 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     };
     // Only the quit command closes the main screen (its may-close flag is
     // clear otherwise, so any other close is refused); it ends the program.
+    // The event loop ends without closing the other windows: a quit that
+    // closed them would ask the main window's own question after the menu's.
     MainMenuServices().quitProgram = [this] {
         setMayClose(true);
         close();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     };
 }
 
@@ -448,10 +451,32 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QFileDialog* MakeSaveGameDialog(QWidget* parent, bool save) {
+    auto* dlg = new QFileDialog(parent, QString(), QString::fromStdString(SaveFolder()), QStringLiteral("TLV - Uložené hry (*.svc)"));
+    // Qt's own dialog everywhere, so the default extension, the filter and
+    // the Czech captions behave alike on every desktop.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setDefaultSuffix(QStringLiteral("svc"));
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
+    dlg->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušit"));
+    dlg->setWindowTitle(save ? QStringLiteral("Uložit hru") : QStringLiteral("Nahrát hru"));
+    return dlg;
+}
+
+namespace {
+QString RunSaveGameDialog(bool save) {
+    std::unique_ptr<QFileDialog> dlg(MakeSaveGameDialog(PopupHost::mainWindow(), save));
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return {};
+    return dlg->selectedFiles().first();
+}
+}  // namespace
+
 void RunLoadCommand() {
-    const QString dir = QString::fromStdString(SaveFolder());
+    SaveFolder();
     BeginPopup();
-    const QString file = QFileDialog::getOpenFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)");
+    const QString file = RunSaveGameDialog(false);
     if (!file.isEmpty() && LoadGame(file.toStdString()) == LoadOutcome::Loaded) LoadedGamePending() = true;
     EndPopup();
 }
@@ -460,10 +485,7 @@ void RegisterMainMenuForm() {
     RegisterStartupForm("Thlmenuf", [] { return new Thlmenuf; });
     // The title screen's load command; the title hands over once a game runs.
     TitleLoadGameHandler() = [] { RunLoadCommand(); };
-    MainMenuServices().chooseSaveFile = [] {
-        QString dir = QString::fromStdString(SaveFolder());
-        return QFileDialog::getSaveFileName(PopupHost::mainWindow(), QString(), dir, "TLV - Uložené hry (*.svc)").toStdString();
-    };
+    MainMenuServices().chooseSaveFile = [] { return RunSaveGameDialog(true).toStdString(); };
     MainMenuServices().beginPopup = [] { BeginPopup(); };
     MainMenuServices().endPopup = [] { EndPopup(); };
 }

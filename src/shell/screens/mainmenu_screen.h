@@ -7,6 +7,8 @@
 
 #include "platform/widgets/screen.h"
 
+class QFileDialog;
+
 namespace tlv {
 
 class TAnimGif;
@@ -54,6 +56,10 @@ private:
     std::array<QLabel*, 17> lp_{}, lh_{};
     std::array<std::array<QLabel*, 3>, 5> tab_{};
 };
+
+// The save (`save`) or load dialog of the saved games: the save folder, the
+// "*.svc" filter and its default extension.
+QFileDialog* MakeSaveGameDialog(QWidget* parent, bool save);
 
 // Registers the main menu as the start-up form "Thlmenuf" and installs the
 // main menu's hooks that need a display.

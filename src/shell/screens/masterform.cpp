@@ -317,10 +317,12 @@ void TMasterForm::WriteScreenshot(const QImage& image, const std::string& path) 
     if (!SaveJpeg(image, QString::fromStdString(path))) throw IoError("Cannot write file \"" + path + "\"");
 }
 
+std::string TMasterForm::DefaultScreenshotFolder() { return UserFolder() + "screenshots"; }
+
 void TMasterForm::screenshotClick() {
     const QImage shot = MakeScreenShot();
     if (screenshotFolder_.isEmpty()) {
-        screenshotFolder_ = QString::fromStdString(ResolvePath(UserFolder() + "screenshots"));
+        screenshotFolder_ = QString::fromStdString(DefaultScreenshotFolder());
         QDir().mkpath(screenshotFolder_);
     }
     QString chosen;

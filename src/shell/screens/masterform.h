@@ -52,6 +52,9 @@ public:
     QImage MakeScreenShot();
     // "screenshot_" + yyyy-mm-dd-hhnnss + ".jpg"
     static std::string ScreenshotName();
+    // The screenshots' first folder: "screenshots" below the user folder,
+    // spelt as the saves and career files spell it.
+    static std::string DefaultScreenshotFolder();
     // Writes the picture as JPEG; raises IoError on failure.
     static void WriteScreenshot(const QImage& image, const std::string& path);
 

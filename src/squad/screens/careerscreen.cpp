@@ -37,7 +37,7 @@ void fixedColumn(KarGrid* g, int rows) {
 
 }  // namespace
 
-std::string DefaultCareerFolder() { return QDir::cleanPath(QString::fromStdString(UserFolder() + "kariery")).toStdString(); }
+std::string DefaultCareerFolder() { return QDir::cleanPath(QString::fromStdString(CareerFolder())).toStdString(); }
 
 Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), source_(std::move(source)) {
     setObjectName("karf");

@@ -159,6 +159,8 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
         if (it->foreground().style() == Qt::NoBrush || !fg.isValid()) fg = Qt::black;
         // The selected row is written in black (the form arrow keeps its colour).
         if (col != 7 && hraci_->selectionModel() && hraci_->selectionModel()->isRowSelected(row, QModelIndex())) fg = Qt::black;
+        // While a popup has the screen disabled the grid greys with it.
+        if (!hraci_->isEnabled()) fg = hraci_->palette().color(QPalette::Disabled, QPalette::Text);
         p->save();
         p->setClipRect(rect);
         p->setFont(hraci_->font());
@@ -693,6 +695,9 @@ bool Tsestf::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == hraci_->viewport() &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove)) {
+        // The filter sees the mouse before the grid's own disabled check: while
+        // a popup is open (the screen is disabled) no click reaches the squad.
+        if (!hraci_->isEnabled() || PopupDepth() > 0) return true;
         auto* me = static_cast<QMouseEvent*>(event);
         const int row = hraci_->rowAt(int(me->position().y()));
         if (type == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {

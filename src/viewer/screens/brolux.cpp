@@ -8,8 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/core/folders.h"
 #include "platform/core/text.h"
 
 namespace tlv {
@@ -324,8 +327,21 @@ void Tsfr::fill(const SquadPage& p) {
         for (int c = 0; c < kSquadColumns; ++c) hraci->setText(r + 1, c, p.rows[std::size_t(r)][std::size_t(c)]);
     hraci->setRows(k + 1);
     alternateRows(hraci, 1);
-    const int h = hraci->fittedHeight(k + 1);
-    hraci->resize(hraci->width(), h);
+    // A squad taller than the page keeps the page's height and scrolls, so
+    // every player stays reachable.
+    int h = hraci->fittedHeight(k + 1);
+    const int room = kPageHeight - hraci->y() - 4;
+    const int scrollBar = hraci->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int columns = 2;
+    for (int c = 0; c < kSquadColumns; ++c) columns += hraci->columnWidth(c);
+    if (h > room) {
+        h = room;
+        hraci->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        hraci->resize(columns + scrollBar, h);
+    } else {
+        hraci->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        hraci->resize(columns, h);
+    }
     leftPanel->resize(leftPanel->width(), std::max(h - 17, 0));
     rightPanel->resize(rightPanel->width(), std::max(h - 17, 0));
 }
@@ -458,7 +474,8 @@ bool Tbroluxf::openFile(const std::string& path, std::string* error) {
 }
 
 void Tbroluxf::Button1Click() {
-    QFileDialog dlg(this, "Otevřít");
+    // The game exports its career files to the user's "kariery" folder.
+    QFileDialog dlg(this, "Otevřít", QString::fromStdString(CareerFolder()));
     dlg.setNameFilter("Talvora - Kariéry (*.kar)");
     dlg.setDefaultSuffix("kar");
     dlg.setFileMode(QFileDialog::ExistingFile);

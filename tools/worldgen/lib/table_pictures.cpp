@@ -261,6 +261,9 @@ Step tablePictures(335, "table screen pictures", [](Context& ctx) {
             EncodeGif({ButtonFace(124, 22, QStringLiteral("Ukázat sestavu"), false)}));
     set.add("stream\\buttons", "b_ukazat_sestavu_over.gif",
             EncodeGif({ButtonFace(124, 22, QStringLiteral("Ukázat sestavu"), true)}));
+    // The day's fixtures and results screens go on with Continue.
+    set.add("stream\\buttons", "b_pokracovat.gif", EncodeGif({ButtonFace(74, 22, QStringLiteral("Pokračovat"), false)}));
+    set.add("stream\\buttons", "b_pokracovat_over.gif", EncodeGif({ButtonFace(74, 22, QStringLiteral("Pokračovat"), true)}));
     set.add("stream\\buttons", "b_sledovat.gif", EncodeGif({WatchButton(true, false)}));
     set.add("stream\\buttons", "b_sledovat_over.gif", EncodeGif({WatchButton(true, true)}));
     set.add("stream\\buttons", "b_nesledovat.gif", EncodeGif({WatchButton(false, false)}));
@@ -290,7 +293,7 @@ const Rule checkTablePictures("table screen pictures", [](CheckContext& ctx) {
         int w = 0, h = 0;  // 0 = any size
     };
     std::vector<Want> wants = {{"stream\\btabs", "prehled.jpg", 640, 480}};
-    for (const char* b : {"b_zpet", "b_ukazat", "b_ukazat_sestavu", "b_sledovat", "b_nesledovat"}) {
+    for (const char* b : {"b_zpet", "b_pokracovat", "b_ukazat", "b_ukazat_sestavu", "b_sledovat", "b_nesledovat"}) {
         wants.push_back({"stream\\buttons", std::string(b) + ".gif"});
         wants.push_back({"stream\\buttons", std::string(b) + "_over.gif"});
     }

@@ -1,0 +1,70 @@
+#include "business/dealtalk.h"
+
+#include "platform/core/asker.h"
+#include "platform/core/errors.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/teamcache.h"
+
+namespace tlv {
+
+namespace {
+std::string Cut255(const std::string& text) {
+    FixedText<255> t;
+    t = text;
+    return t.str();
+}
+}  // namespace
+
+void DealMessage(const std::string& title, const std::string& text) {
+    if (Game().SimulationMode) return;
+    ShowGameMessage(title, Cut255(text), {"OK"});
+}
+
+std::string DealQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) {
+    if (Game().SimulationMode) return buttons.back();
+    return ShowGameMessage(title, Cut255(text), buttons);
+}
+
+std::vector<std::string> WaitButtons(int waitUsed) {
+    if (waitUsed == 0) return {"Ano", "Počkat", "Ne"};
+    return {"Ano", "Ne"};
+}
+
+int LeagueLevel(const std::string& key, int fallback) {
+    auto& g = Game();
+    const int idx = LeagueIndexByKey(key);
+    if (idx >= 1 && idx < g.LeagueCount) return g.Leagues[idx].EconomyLevel;
+    return fallback;
+}
+
+bool TryGetTeam(const std::string& key, Ttym& out) {
+    try {
+        GetTeam(key, out);
+        return true;
+    } catch (const KeyNotFound&) {
+        return false;
+    } catch (const EmptyKey&) {
+        return false;
+    }
+}
+
+int SlotOf(const Ttym& club, const std::string& name) {
+    if (name.empty()) return 0;
+    for (int s = 1; s <= 30; ++s)
+        if (club.Players[s].Name.str() == name) return s;
+    return 0;
+}
+
+std::string UserClubKey() {
+    auto& g = Game();
+    if (g.UserTeamSlot < 1 || g.UserTeamSlot > g.CurrentLeague.TeamCount) return {};
+    return g.LeagueTeams[g.UserTeamSlot].Key.str();
+}
+
+int SeasonRounds() {
+    const auto& l = Game().CurrentLeague;
+    return (int(l.TeamCount) - 1) * int(l.Meetings);
+}
+
+}  // namespace tlv

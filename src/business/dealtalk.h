@@ -1,0 +1,32 @@
+#pragma once
+// What the negotiation steps share: the user's questions and messages, the
+// price level of a club's league, loading a club from outside the league.
+#include <string>
+#include <vector>
+
+#include "world/records.h"
+
+namespace tlv {
+
+// A message with "OK" (the text cut to 255 characters); nothing while a
+// simulation mode is set.
+void DealMessage(const std::string& title, const std::string& text);
+// A question; in a simulation mode the last button is the answer, unasked.
+std::string DealQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
+// "Ano", "Počkat", "Ne" while the entry has not waited, else "Ano", "Ne".
+std::vector<std::string> WaitButtons(int waitUsed);
+
+// The economy level of the league `key` when it is a league below the league
+// of other teams, else `fallback` (the club's own level).
+int LeagueLevel(const std::string& key, int fallback);
+// GetTeam without the key-not-found error: false when the key is neither in
+// the league nor in the team cache.
+bool TryGetTeam(const std::string& key, Ttym& out);
+// First slot 1..30 of the club with that stored name, 0 when he is gone.
+int SlotOf(const Ttym& club, const std::string& name);
+// The user's club key ("" when the user coaches no club of the league).
+std::string UserClubKey();
+// The number of rounds of a season of the current league.
+int SeasonRounds();
+
+}  // namespace tlv

@@ -1,0 +1,21 @@
+#pragma once
+// The clubs' periodic money on league days: the season's finance counters
+// start again, sponsors pay and salaries are paid after the league rounds
+// that "data\5kol.tlv", "data\spon<N>.tlv" and "data\platy<N>.tlv" list.
+#include <vector>
+
+namespace tlv {
+
+// The rounds a business file lists (one Integer line per record). Raises the
+// file layer's error, naming the file, when it is missing or damaged.
+std::vector<int> BusinessRounds(const char* logicalPath);
+// The finance pass of the club in slot i (every club, the user's included).
+void ClubFinancePass(int i);
+// The club's plan for Business().BusinessPhase: "t" the finance pass; the
+// transfer pass ("o") belongs to the computer clubs' business.
+void PlanClubBusiness(int i);
+// Expected positions 1..N by strength over slots 1..11 (a stable bubble
+// sort: ties keep slot order).
+void RerankExpectedPositions();
+
+}  // namespace tlv

@@ -1,0 +1,46 @@
+#pragma once
+// The club business's working state (not saved): the phase of the daily step,
+// the flags the negotiation steps pass each other, the reason the asking
+// price left, the running plan's strategy, and the contract dialog's protocol.
+#include <functional>
+#include <string>
+
+namespace tlv {
+
+struct BusinessState {
+    // "t" while the finance pass runs, "o" while the transfer pass runs,
+    // empty while negotiations are advanced.
+    std::string BusinessPhase;
+    // Set by the purchase step on a "*" entry: advanced once that day.
+    bool PurchaseLoopStop = false;
+    // True while the sale step hands an unsolicited bid to the purchase step.
+    bool SaleBidHandOver = false;
+    // Left by AskingPriceFactor: 'v' young player, 'h' key player, ' ' none.
+    char AskingReason = ' ';
+    // The club's transfer strategy letters while its plan runs.
+    std::string StrategyString;
+    // The system's beep after a completed hand-over (the screens install it).
+    std::function<void()> Beep;
+    // A pause of that many milliseconds after an inconsistency box that keeps
+    // the screens live (the screens install it; none without a display).
+    std::function<void(int)> Pause;
+};
+BusinessState& Business();
+
+// The contract dialog's protocol ("Tsmlouvaf"): the caller fills the inputs,
+// zeroes the results, opens the screen and applies its own acceptance rule.
+// No registered dialog leaves the results 0, which reads as withdrawn.
+struct ContractProtocol {
+    std::string ContractMode;            // "koupe" signing, "prodl" extension
+    std::string ContractPlayerName;      // stored name
+    std::string ContractPlayerPosition;  // Thrac.Position
+    int ContractInfoA = 0, ContractInfoB = 0;  // FS, TS
+    int ContractDemandYears = 0;
+    int ContractDemandSalary = 0;
+    int ContractYears = 0;   // result: 1..6, 0 = withdrawn
+    int ContractSalary = 0;  // result: 0..350,000
+    void clear() { *this = ContractProtocol{}; }
+};
+ContractProtocol& Contract();
+
+}  // namespace tlv

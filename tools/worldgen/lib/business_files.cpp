@@ -1,0 +1,79 @@
+// The club finance files: after which league rounds the finance counters
+// start again ("data\5kol.tlv", one list for every league size), the
+// sponsors pay ("data\spon<N>.tlv") and the salaries are paid
+// ("data\platy<N>.tlv"), for every league size of the world.
+#include <algorithm>
+#include <set>
+
+#include "platform/core/paths.h"
+#include "platform/core/text.h"
+#include "world/datafile.h"
+#include "worldgen/lib/common.h"
+#include "worldgen/lib/newgame_gen.h"
+#include "worldgen/lib/newgame_world.h"
+#include "worldgen/lib/worldgen.h"
+
+namespace worldgen {
+namespace {
+
+std::string N(int v) { return std::to_string(v); }
+
+// Every `every` rounds up to `last`, and `last` itself.
+tlv::LineList Rounds(int every, int last) {
+    tlv::LineList lines;
+    for (int r = every; r < last; r += every) lines.push_back(N(r));
+    lines.push_back(N(last));
+    return lines;
+}
+
+int LongestSeason(const std::map<int, int>& bySize) {
+    int longest = 1;
+    for (const auto& [n, rounds] : bySize) longest = std::max(longest, rounds);
+    return longest;
+}
+
+Step businessFiles(855, "business files", [](Context& ctx) {
+    const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.options().out));
+    WriteDataFile(ctx, "data\\5kol.tlv", Rounds(5, LongestSeason(bySize)));
+    for (const auto& [n, rounds] : bySize) {
+        if (rounds < 1) continue;
+        WriteDataFile(ctx, "data\\spon" + N(n) + ".tlv", Rounds(6, rounds));
+        WriteDataFile(ctx, "data\\platy" + N(n) + ".tlv", Rounds(4, rounds));
+    }
+});
+
+// The readers take every line as a round number and bill or pay each listed
+// round once: lists must be numbers, ascending, unique and within the season.
+void CheckRounds(CheckContext& ctx, const std::string& name, int longest, bool needed) {
+    if (!tlv::GameFileExists(name, ctx.root())) {
+        ctx.fail(name + " is missing");
+        return;
+    }
+    const tlv::DataFile f = ReadDataFile(ctx, name);
+    if (needed && f.Lines.empty()) ctx.fail(name + " lists no round");
+    int last = 0;
+    std::set<int> seen;
+    for (const auto& line : f.Lines) {
+        int r = 0;
+        if (!tlv::TryStrToInt(line, r)) {
+            ctx.fail(name + ": '" + line + "' is no round");
+            continue;
+        }
+        if (r < 1 || r > longest) ctx.fail(name + ": round " + N(r) + " outside 1.." + N(longest));
+        if (!seen.insert(r).second) ctx.fail(name + ": round " + N(r) + " listed twice");
+        if (r < last) ctx.fail(name + ": round " + N(r) + " after " + N(last));
+        last = r;
+    }
+}
+
+Rule businessRule("business files", [](CheckContext& ctx) {
+    const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.root()));
+    CheckRounds(ctx, "data\\5kol.tlv", LongestSeason(bySize), false);
+    for (const auto& [n, rounds] : bySize) {
+        CheckRounds(ctx, "data\\spon" + N(n) + ".tlv", rounds, true);
+        CheckRounds(ctx, "data\\platy" + N(n) + ".tlv", rounds, true);
+    }
+});
+
+}  // namespace
+}  // namespace worldgen
