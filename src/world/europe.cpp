@@ -190,6 +190,7 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
         set(matches[2][i].Teams[1], away);
         set(matches[2][i].Teams[2], home);
         const char* cup = champions ? " Ligy mistrů bude " : " Evropské ligy bude ";
+        if (IsNationalTeamSelected()) continue;
         if (home.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu v 1. předkole") + cup + away.Name.str() +
                                                     ". První zápas odehrajete doma.");
@@ -360,15 +361,17 @@ void DrawEuropeanCompetitions() {
         if (!DrawFillerClub(1, n)) break;
     if (elHolderInCl) DrawFillerClub(5, n);
 
-    // The user's entry.
+    // The user's entry; a national coach has no club in the cups and hears
+    // nothing of them.
+    const bool national = IsNationalTeamSelected();
     const std::string user = S.LeagueTeams[S.UserTeamSlot].Name;
-    for (int s = 1, found = 0; s <= 5 && !found; ++s)
+    for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= 32 && !found; ++e)
             if (S.ChampionsLeagueDraw[s][e].Name.str() == user) {
                 AnnounceUserEntry(true, s);
                 found = 1;
             }
-    for (int s = 1, found = 0; s <= 5 && !found; ++s)
+    for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= std::min(128, S.EuropaLeagueTeams[2 * s - 1]) && !found; ++e)
             if (S.EuropaLeagueDraw[s][e].Name.str() == user) {
                 AnnounceUserEntry(false, s);

@@ -1,8 +1,8 @@
 #pragma once
-// The European competitions of a new game: last season's invented final
-// tables, each country's clubs for the two cups, the entrants of the five
-// entry stages, the user's entry, targets and messages, and the first
-// qualifying draws.
+// The European competitions of a season: the new game's invented final
+// tables and each country's clubs for the two cups, then (for the new game and
+// every new season) the entrants of the five entry stages, the user's entry,
+// targets and messages, and the first qualifying draws.
 
 namespace tlv {
 
@@ -10,7 +10,12 @@ namespace tlv {
 void InventFinalTables();
 // Next season's Champions League and Europa League clubs of every top league.
 void PickNextEuropeanClubs();
-// Entrants, the user's entry and targets, league keys and the first qualifying round.
+// Entrants, the user's entry and targets, league keys and the first qualifying
+// round, from the countries' clubs in NextChampionsLeagueClubs and
+// NextEuropaLeagueClubs (the new game invents them, the season end takes them
+// from the final tables) and the list "evropa". Writes the running season's
+// career block; a national coach gets no messages and "Nenasazen" in all
+// three cup texts.
 void DrawEuropeanCompetitions();
 
 // Draws of a filler league, and reshuffles of the Europa League's first round,

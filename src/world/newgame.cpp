@@ -146,16 +146,16 @@ void SetUpLeagueClubs() {
     }
 }
 
-void ShuffleLeagueClubs(int selectedLeague) {
+void ShuffleLeagueClubs(int league, const Ttym& scratch) {
     auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
-    auto& list = S.Leagues[selectedLeague].Teams;
+    auto& list = S.Leagues[league].Teams;
     for (int i = 1; i <= n; ++i) {
         int j = Random(n) + 1;
         S.LeagueTeams[0] = S.LeagueTeams[i];
         S.LeagueTeams[i] = S.LeagueTeams[j];
         S.LeagueTeams[j] = S.LeagueTeams[0];
-        S.LeagueTeams[0] = S.WorkTeam;
+        S.LeagueTeams[0] = scratch;
         list[0] = list[i];
         list[i] = list[j];
         list[j] = list[0];
@@ -265,6 +265,14 @@ std::string BoardTargetText(const Ttym& club, const Tliga& league) {
     if (pitch > 0 && club.PitchLevel < pitch) add("zlepšení kvality hřiště");
     if (equipment > 0 && club.EquipmentLevel < equipment) add("vylepšení kvality vybavení stadionu");
     return t;
+}
+
+void AnnounceBoardTargets() {
+    auto& S = Game();
+    if (IsNationalTeamSelected()) return;
+    const std::string target = BoardTargetText(S.LeagueTeams[S.UserTeamSlot], S.CurrentLeague);
+    if (!QueueMessage("Požadavky vedení: " + target + "."))
+        ShowGameMessage("Požadavky vedení klubu", target + ".", {"OK"});
 }
 
 void SetDefaultOptions() {
@@ -379,7 +387,7 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
         scenario.reset();
     }
     // 15
-    ShuffleLeagueClubs(choice.league);
+    ShuffleLeagueClubs(choice.league, S.WorkTeam);
     // 16
     LoadPictureCaches();
     // 17
@@ -394,11 +402,10 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     S.FriendlyNumber = 1;
     S.Career.Season = 1;
     // 20
+    Randomize();
     DrawNationalCup();
     // 21
     SetUpSuperCup();
-    S.SuperCupStage = 1;
-    S.OwnCupStage = 1;
     // 22
     InventFinalTables();
     PickNextEuropeanClubs();
@@ -422,11 +429,9 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     // 27
     SetStadiumLevels();
     // 28-30
-    const std::string target = BoardTargetText(S.LeagueTeams[S.UserTeamSlot], S.CurrentLeague);
     SetDefaultOptions();
     S.ScenarioNumber = 0;
-    if (!QueueMessage("Požadavky vedení: " + target + "."))
-        ShowGameMessage("Požadavky vedení klubu", target + ".", {"OK"});
+    AnnounceBoardTargets();
     // 31: the screens hand over; the build's part of it (GameReady comes with
     // the busy screen's close).
     S.GameStartedFlag = false;

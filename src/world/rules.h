@@ -48,6 +48,10 @@ int TrendColor(int trend);
 // A copy of the club with Money and the four ticket prices of a new game set
 // for strength s = (sum of FS + TS over slots 1..11) div 22.
 Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s);
+// The price part of it: the four ticket prices of a club of strength s in that
+// league (levels 1..3 set the first three; the Europa League price is always
+// half the Champions League price). Every new season sets them anew.
+void SetTicketPrices(Ttym& club, const Tliga& league, int s);
 // Own senior players in slots 1..30: a name, Value >= 51, not borrowed.
 int CountOwnPlayers(const Ttym& club);
 bool TeamShortOfPlayers(const Ttym& club);

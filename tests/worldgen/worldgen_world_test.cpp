@@ -95,6 +95,35 @@ TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
     EXPECT_TRUE(Mentions(failures, "leagues: club counts and meetings", "clubs must be even"));
 }
 
+TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
+    tlvtest::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
+    const std::string key = list[0].Key;
+    const std::string file = dir.path() + "/update/tymy/" + key + "tymy.tlv";
+    tlv::Tliga league;
+    league.Key = key;
+    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", league);
+    auto clubs = tlv::ReadTeamFileClubs(file, league.TeamCount);
+    // Every club of the league as strong as the others, keepers included, as
+    // the generator once made them.
+    for (auto& c : clubs)
+        for (int s = 1; s <= c.playerCount(); ++s) {
+            c.Players[s].FS = 30 + s % 3;
+            c.Players[s].TS = 31 - s % 3;
+        }
+    WriteTeamFile(file, clubs);
+    const auto failures = worldgen::Check(dir.path());
+    EXPECT_TRUE(Mentions(failures, "leagues: shape of strength", "league " + key + ": strength of eleven spans only"))
+        << failures.size();
+    EXPECT_TRUE(Mentions(failures, "leagues: shape of strength", "league " + key + ": goalkeepers average"));
+    // The other leagues keep their shape.
+    for (const auto& f : failures) EXPECT_NE(f.find("league " + key), std::string::npos) << f;
+}
+
 TEST(WorldLeagues, BelievableWorld) {
     // The build's world: countries with leagues, stronger top divisions.
     struct {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "leaguesample.h"
 #include "dayengine/fixture.h"
 #include "match/engine/engine.h"
 #include "dayengine/sandbox.h"
@@ -33,30 +34,11 @@ public:
     }
 };
 
-// A club of the generated world by its key (the program folder's league
-// and team files); false when no league lists the key.
-bool WorldClub(const std::string& key, Ttym& out) {
-    auto& G = Game();
-    if (G.LeagueCount == 0) LoadBaseLeagues();
-    const int league = LeagueOfTeamKey(key);
-    if (league <= 0) return false;
-    out = LoadTeamFromFile("update\\tymy\\" + G.Leagues[league].Key.str() + "tymy.tlv", key);
-    // The team file lists the squad by position; the line-up is made as a
-    // new game makes it.
-    FillSquadByPositions(out);
-    ImproveLineup(out);
-    for (int i = 1; i <= 30; ++i) {
-        Thrac& p = out.Players[i];
-        if (!p.Name.empty() && p.Condition == 0.0) p.Condition = 100.0;
-    }
-    return true;
-}
-
 Ttym ClubFromSpec(const std::string& spec, const std::string& fallbackKey, int fallbackStrength, uint32_t seed) {
     // A key of the generated world, or a synthetic club KEY[:SHAPE[:STRENGTH]].
     if (spec.find(':') == std::string::npos && !spec.empty()) {
         Ttym club;
-        if (WorldClub(spec, club)) return club;
+        if (dev::WorldClub(spec, club)) return club;
     }
     std::vector<std::string> parts;
     std::string cur;
@@ -165,11 +147,8 @@ int Match(const dev::Args& args) {
                 std::fprintf(stderr, "talvora-dev match: no league %s\n", want.c_str());
                 return 2;
             }
-            const Tliga lg = G.Leagues[l];
-            for (int i = 1; i < lg.Teams.length(); ++i) {
-                Ttym club;
-                if (WorldClub(lg.Teams[i].Key.str(), club)) league.push_back(club);
-            }
+            league = dev::WorldLeagueClubs(l);
+            const Tliga& lg = G.Leagues[l];
             std::printf("league %s (%d clubs)\n", lg.Key.c_str(), int(league.size()));
             ResetSandbox();
         }
@@ -181,28 +160,10 @@ int Match(const dev::Args& args) {
                 league.push_back(SyntheticClub("klub" + std::to_string(c + 1), "Klub " + std::to_string(c + 1),
                                                kShapes[c % 8], 26 + (c * 7) % 20, seed));
         }
-        const int clubs = int(league.size());
-        long goals = 0, homeWins = 0, draws = 0, awayWins = 0, yellow = 0, red = 0, penalties = 0, shootouts = 0;
-        uint32_t pick = seed * 2654435761u + 1;
-        for (int i = 0; i < n; ++i) {
-            pick = pick * 1103515245u + 12345u;
-            const int h = int((pick >> 8) % uint32_t(clubs));
-            pick = pick * 1103515245u + 12345u;
-            int a = int((pick >> 8) % uint32_t(clubs - 1));
-            if (a >= h) ++a;
-            Ttym home = league[h], away = league[a];
-            PlaySandboxMatch(home, away, fixture);
-            const TMatchRecord& rec = Game().CurrentMatch;
-            const int hg = rec.Teams[1].Goals, ag = rec.Teams[2].Goals;
-            goals += hg + ag;
-            homeWins += hg > ag;
-            draws += hg == ag;
-            awayWins += hg < ag;
-            yellow += rec.Sides[1].YellowCards + rec.Sides[2].YellowCards;
-            red += rec.Sides[1].RedCards + rec.Sides[2].RedCards;
-            shootouts += MatchState().ShootoutPlayed;
-            penalties += MatchState().PenaltiesAwarded;
-        }
+        dev::SampleTotals t;
+        dev::PlayLeagueSample(league, n, seed, fixture, t);
+        const long goals = t.goals, homeWins = t.homeWins, draws = t.draws, awayWins = t.awayWins;
+        const long yellow = t.yellow, red = t.red, penalties = t.penalties, shootouts = t.shootouts;
         std::printf("matches %d\ngoals per match %.3f\nhome wins %ld\ndraws %ld\naway wins %ld\n", n,
                     n ? double(goals) / n : 0.0, homeWins, draws, awayWins);
         std::printf("yellow cards %ld\nred cards %ld\npenalties %ld\nshoot-outs %ld\n", yellow, red, penalties, shootouts);

@@ -15,17 +15,7 @@
 namespace dev {
 namespace {
 
-// (sum of FS + TS over the best goalkeeper and the best ten others) div 22.
-int Strength(const tlv::Ttym& c) {
-    std::vector<int> gk, out;
-    for (int s = 1; s <= c.playerCount(); ++s)
-        (c.Players[s].Position == "B" ? gk : out).push_back(int(c.Players[s].FS) + int(c.Players[s].TS));
-    std::sort(gk.rbegin(), gk.rend());
-    std::sort(out.rbegin(), out.rend());
-    int sum = gk.empty() ? 0 : gk[0];
-    for (std::size_t i = 0; i < out.size() && i < 10; ++i) sum += out[i];
-    return sum / 22;
-}
+int Strength(const tlv::Ttym& c) { return worldgen::LevelOfEleven(c).strength; }
 
 int World(const Args& args) {
     const Args pos = Positional(args, {});

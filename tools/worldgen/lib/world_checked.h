@@ -21,6 +21,16 @@ struct CheckedWorld {
     std::map<std::string, std::string> nations;  // code -> name (narodni.tlv)
 };
 
+// The eleven as the game's squad filler picks it: the best goalkeeper and the
+// ten best outfield players by FS + TS. `strength` is their sum div 22, as
+// the game rates a club; `keeper` and `outfield` the goalkeeper's and the
+// outfield players' mean (FS + TS) / 2.
+struct ElevenLevel {
+    int strength = 0;
+    double keeper = 0, outfield = 0;
+};
+ElevenLevel LevelOfEleven(const tlv::Ttym& club);
+
 // Reads the leagues, their files and the nations of a generated tree; the
 // file layer's errors fail the rule that asked.
 CheckedWorld ReadCheckedWorld(const CheckContext& ctx);

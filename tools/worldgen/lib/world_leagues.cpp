@@ -5,6 +5,7 @@
 #include "worldgen/lib/world_leagues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -136,6 +137,28 @@ std::string Lower(const std::string& s) { return tlv::AnsiLower(s); }
 
 int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
+// How a league's skill is shaped, so that the match engine plays believable
+// football on it. The engine reads the technique (TS) as an absolute level in
+// its shot and cross tests and the physical skill (FS) only as a difference
+// between players, so the level a player rates at ((FS + TS) / 2) leans
+// towards technique: more goals without making a club stronger. Lower
+// divisions lean further, so that they keep their lower strength but do not
+// lose most of their goals; top divisions of poorer countries lean a little
+// further too, for the same reason. Goalkeepers stand below the outfield
+// players of their club, and each league has a few clearly stronger clubs, a
+// broad middle and a few weak ones.
+constexpr double kTierSpread = 7.5;   // offset of a league's strongest and weakest clubs
+constexpr double kTierShape = 1.6;    // > 1: most clubs in the middle band
+constexpr int kKeeperDrop = 8;        // goalkeepers' level below their club's mean
+// The physical skill never drops below these, so no outfield player looks
+// like a schoolboy (first, second, lower divisions).
+constexpr int kFsFloor[3] = {16, 12, 10};
+
+int TechniqueLean(int division, int mean) {
+    if (division == 1) return 5 + (34 - mean) * 4 / 5;
+    return division == 2 ? 11 : 15;
+}
+
 class WorldBuilder {
 public:
     explicit WorldBuilder(Context& ctx) : ctx_(ctx) {}
@@ -181,7 +204,8 @@ private:
             l.budgetNum = ctx_.between(3, 5);
             l.budgetDen = 4;
             l.credit = "Soupiska: redakce Talvora";
-            for (int i = 0; i < clubs; ++i) l.clubs.push_back(makeClub(c.code, d, l.economy, true));
+            const std::vector<int> tiers = LeagueTiers(clubs);
+            for (int i = 0; i < clubs; ++i) l.clubs.push_back(makeClub(c.code, d, l.economy, true, tiers[std::size_t(i)]));
             w.leagues.push_back(std::move(l));
         }
     }
@@ -200,7 +224,7 @@ private:
         for (const auto& c : SmallCountries())
             for (int i = 0; i < c.jineClubs; ++i) {
                 int economy = ctx_.between(1, 2);
-                l.clubs.push_back(makeClub(c.code, 1, economy, false));
+                l.clubs.push_back(makeClub(c.code, 1, economy, false, ctx_.between(-3, 3)));
             }
         w.leagues.push_back(std::move(l));
     }
@@ -336,7 +360,21 @@ private:
         return codes;
     }
 
-    GenClub makeClub(const std::string& country, int division, int economy, bool ownCountry) {
+    // The clubs' places in a league's pecking order, in a random order of the
+    // clubs: a few clearly stronger clubs, a broad middle and a few weak ones.
+    // Each is the offset of the club's skill mean from the division's.
+    std::vector<int> LeagueTiers(int clubs) {
+        std::vector<int> tiers;
+        for (int r = 0; r < clubs; ++r) {
+            const double z = 1.0 - 2.0 * (r + 0.5) / clubs;  // +1 strongest .. -1 weakest
+            const double shaped = (z < 0 ? -1.0 : 1.0) * std::pow(std::abs(z), kTierShape);
+            tiers.push_back(int(std::lround(kTierSpread * shaped)));
+        }
+        for (int i = clubs - 1; i > 0; --i) std::swap(tiers[std::size_t(i)], tiers[std::size_t(ctx_.between(0, i))]);
+        return tiers;
+    }
+
+    GenClub makeClub(const std::string& country, int division, int economy, bool ownCountry, int tier) {
         GenClub club;
         club.country = country;
         club.town = InventTown(ctx_, country, towns_);
@@ -357,7 +395,9 @@ private:
         do club.colour2 = kColours[ctx_.between(0, int(std::size(kColours)) - 1)];
         while (club.colour2 == club.colour1);
 
-        const int mean = SkillMean(division, economy) + ctx_.between(-3, 3);
+        const int mean = SkillMean(division, economy) + tier;
+        const int lean = TechniqueLean(division, SkillMean(division, economy));
+        const int fsFloor = kFsFloor[std::min(division, 3) - 1];
         // Top-division players stay at an average of 22 or more, so that no
         // level-1 price comes out of the lower formula as a negative amount.
         const int floor = division == 1 ? 22 : 8;
@@ -373,8 +413,9 @@ private:
                 pl.nationality = country;
                 if (ownCountry && ctx_.between(1, 100) <= 12) pl.nationality = foreignNation(country);
                 pl.age = ctx_.between(17, 36);
-                int a = Clamp(mean + ctx_.between(-5, 5), floor, 48);
-                pl.fs = Clamp(a + ctx_.between(-3, 3), 1, 50);
+                const int drop = p == 0 ? kKeeperDrop : 0;
+                int a = Clamp(mean - drop + ctx_.between(-5, 5), floor, 48);
+                pl.fs = Clamp(a - lean + ctx_.between(-3, 3), fsFloor, 50);
                 pl.ts = Clamp(2 * a - pl.fs + ctx_.between(-1, 1), 1, 50);
                 if (division == 1 && pl.fs + pl.ts < 2 * floor) pl.ts = 2 * floor - pl.fs;
                 for (int t = 0; t < 100; ++t) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -171,6 +172,42 @@ void CheckPlayers(CheckContext& ctx) {
     }
 }
 
+std::string OneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+// The match engine gives believable football only on leagues that are not
+// flat: a few strong clubs, a broad middle, a few weak ones, and goalkeepers
+// below their outfield players. A generator change that flattens the leagues
+// fails here.
+constexpr int kMinLeagueSpread = 10;     // strongest minus weakest eleven
+constexpr double kMinKeeperGap = 3.0;    // outfield mean minus goalkeepers' mean
+void CheckLeagueShape(CheckContext& ctx) {
+    const CheckedWorld w = ReadCheckedWorld(ctx);
+    for (const auto& cl : w.leagues) {
+        if (cl.listKey == "jine" || cl.clubs.size() < 4) continue;
+        int lo = 1000, hi = -1000;
+        double keepers = 0, outfield = 0;
+        for (const auto& c : cl.clubs) {
+            const ElevenLevel e = LevelOfEleven(c);
+            lo = std::min(lo, e.strength);
+            hi = std::max(hi, e.strength);
+            keepers += e.keeper;
+            outfield += e.outfield;
+        }
+        keepers /= double(cl.clubs.size());
+        outfield /= double(cl.clubs.size());
+        if (hi - lo < kMinLeagueSpread)
+            ctx.fail("league " + cl.listKey + ": strength of eleven spans only " + std::to_string(lo) + ".." +
+                     std::to_string(hi) + " (at least " + std::to_string(kMinLeagueSpread) + " apart)");
+        if (outfield - keepers < kMinKeeperGap)
+            ctx.fail("league " + cl.listKey + ": goalkeepers average " + OneDecimal(keepers) + " against outfield " +
+                     OneDecimal(outfield) + " (at least " + OneDecimal(kMinKeeperGap) + " below)");
+    }
+}
+
 void CheckNationalSquads(CheckContext& ctx) {
     const CheckedWorld w = ReadCheckedWorld(ctx);
     // Players of a country's nationality by position, over every club of the world.
@@ -327,6 +364,7 @@ Rule leaguesRule("leagues: ligy.tlv and the information files", &CheckLeagues);
 Rule sizesRule("leagues: club counts and meetings", &CheckLeagueSizes);
 Rule clubsRule("clubs: keys and names", &CheckClubs);
 Rule playersRule("clubs: players", &CheckPlayers);
+Rule shapeRule("leagues: shape of strength", &CheckLeagueShape);
 Rule squadsRule("national squads: players per position", &CheckNationalSquads);
 Rule workingRule("working files: pohary, evropa, rtymy, pohar", &CheckWorkingFiles);
 Rule stadiumRule("national teams: narstad.tlv", &CheckNationalStadiums);
@@ -334,4 +372,21 @@ Rule qualifyingRule("national teams: loskval.tlv", &CheckQualifyingSchedule);
 Rule picturesRule("kits, crests and flags", &CheckPictures);
 
 }  // namespace
+
+ElevenLevel LevelOfEleven(const tlv::Ttym& c) {
+    std::vector<int> gk, out;
+    for (int s = 1; s <= c.playerCount(); ++s)
+        (c.Players[s].Position == "B" ? gk : out).push_back(int(c.Players[s].FS) + int(c.Players[s].TS));
+    std::sort(gk.rbegin(), gk.rend());
+    std::sort(out.rbegin(), out.rend());
+    ElevenLevel e;
+    int sum = gk.empty() ? 0 : gk[0], outSum = 0, outN = 0;
+    for (std::size_t i = 0; i < out.size() && i < 10; ++i) outSum += out[i], ++outN;
+    sum += outSum;
+    e.strength = sum / 22;
+    e.keeper = gk.empty() ? 0 : gk[0] / 2.0;
+    e.outfield = outN ? outSum / (2.0 * outN) : 0;
+    return e;
+}
+
 }  // namespace worldgen
