@@ -5,6 +5,7 @@
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
 #include "business/businessday.h"
+#include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
@@ -27,6 +28,7 @@ void RegisterForms() {
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::InstallBusinessServices();
+    tlv::RegisterBusinessScreens();
 }
 
 }  // namespace talvora

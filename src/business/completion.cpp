@@ -159,6 +159,18 @@ bool CompleteTransfer(int i, int k, TTransferNegotiation& e) {
     news.ToClub = B.ShortName.str();
     news.Amount = fee;
     PushTransferNews(news);
+    {
+        TransferLogRow row;
+        row.day = g.SeasonDay;
+        row.kind = "p";
+        row.player = p.Name.str();
+        row.payer = B.Key.empty() ? B.Name.str() : B.Key.str();
+        row.payee = W.Key.str();
+        row.payerInLeague = i >= 1;
+        row.payeeInLeague = sellerInLeague;
+        row.fee = fee;
+        TransferLog().push_back(row);
+    }
     if (season >= 1 && season <= kMaxSeasons) {
         TCareerSeason& cs = g.Career.Seasons[season];
         if (userBuys) FirstFreeRow(cs.Purchases, {ShortPlayerName(e.Player.str()), W.ShortName.str(), fee});

@@ -7,6 +7,11 @@ BusinessState& Business() {
     return s;
 }
 
+std::vector<TransferLogRow>& TransferLog() {
+    static std::vector<TransferLogRow> log;
+    return log;
+}
+
 ContractProtocol& Contract() {
     static ContractProtocol c;
     return c;

@@ -14,6 +14,7 @@
 // state; only the bonus and the national-team finals draw are the season's own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world/records.h"
 
@@ -51,6 +52,21 @@ void DrawNationalQualification(bool worldCup);
 // matchdays, the association's target set, and the user's country gets ten
 // friendlies (TournamentCode becomes "ms" or "me").
 void DrawTournamentFinals(bool worldCup);
+
+// The association's target at the finals by the number of participants
+// stronger than the coach's country: the stage to reach (NationalBoardGoal)
+// and its text.
+struct NationalTarget {
+    int stage;
+    const char* text;
+};
+NationalTarget NationalFinalsTarget(bool worldCup, int stronger);
+
+// Ten friendly opponents of the national team of `own`, drawn from
+// update\data\narodni.tlv: none twice, none more than 8 weaker; a draw that
+// finds none within kNationalFriendlyAttempts takes the nearest-strength
+// nation not yet chosen. Fewer when the list holds fewer other nations.
+std::vector<std::string> ChooseNationalFriendlyOpponents(const std::string& own);
 
 // Attempts of the automatic choice of one friendly opponent of the national
 // team before the nearest-strength nation not yet chosen is taken.

@@ -34,20 +34,6 @@ struct Tournament {
     const THolder& holder() const { return worldCup ? Game().WorldCupHolder : Game().EuroHolder; }
 };
 
-// The association's target by the number of stronger participants: the stage
-// to reach (NationalBoardGoal) and its text.
-struct BoardGoal {
-    int stage;
-    const char* text;
-};
-BoardGoal NationalTarget(bool worldCup, int stronger) {
-    if (stronger <= 1) return {worldCup ? 8 : 7, "Zisk titulu"};
-    if (stronger <= 3) return {worldCup ? 7 : 6, "Finále"};
-    if (stronger <= 7) return {worldCup ? 6 : 5, "Semifinále"};
-    if (!worldCup || stronger <= 15) return {worldCup ? 5 : 4, "Čtvrtfinále"};
-    return {4, "Osmifinále"};
-}
-
 Tournament Of(bool worldCup) { return worldCup ? Tournament{true, 16, 8} : Tournament{false, 8, 4}; }
 
 TGroupRow& FinalsRow(const Tournament& t, int group, int row) {
@@ -89,10 +75,32 @@ std::vector<Nation> ReadNations() {
     return out;
 }
 
-// Ten opponents for the national team of `own`: drawn from the nationalities
-// list, none twice, none more than 8 weaker; a draw that finds none within
-// the bound takes the nearest-strength nation not yet chosen.
-std::vector<std::string> ChooseFriendlyOpponents(const std::string& own) {
+// The national coach's own choice from the friendlies planner, when it left
+// ten different nations other than his own; empty otherwise.
+std::vector<std::string> PlannedFriendlyOpponents(const std::string& own) {
+    auto& S = Game();
+    for (int k = 1; k <= 10; ++k) S.NationalFriendlyOpponents[k] = "";
+    OpenScreen("Treppratf");
+    std::vector<std::string> out;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string code = S.NationalFriendlyOpponents[k].str();
+        if (code.empty() || code == own || std::find(out.begin(), out.end(), code) != out.end()) return {};
+        out.push_back(code);
+    }
+    return out;
+}
+
+}  // namespace
+
+NationalTarget NationalFinalsTarget(bool worldCup, int stronger) {
+    if (stronger <= 1) return {worldCup ? 8 : 7, "Zisk titulu"};
+    if (stronger <= 3) return {worldCup ? 7 : 6, "Finále"};
+    if (stronger <= 7) return {worldCup ? 6 : 5, "Semifinále"};
+    if (!worldCup || stronger <= 15) return {worldCup ? 5 : 4, "Čtvrtfinále"};
+    return {4, "Osmifinále"};
+}
+
+std::vector<std::string> ChooseNationalFriendlyOpponents(const std::string& own) {
     const std::vector<Nation> nations = ReadNations();
     int su = -1;
     for (const auto& n : nations)
@@ -126,23 +134,6 @@ std::vector<std::string> ChooseFriendlyOpponents(const std::string& own) {
     }
     return chosen;
 }
-
-// The national coach's own choice from the friendlies planner, when it left
-// ten different nations other than his own; empty otherwise.
-std::vector<std::string> PlannedFriendlyOpponents(const std::string& own) {
-    auto& S = Game();
-    for (int k = 1; k <= 10; ++k) S.NationalFriendlyOpponents[k] = "";
-    OpenScreen("Treppratf");
-    std::vector<std::string> out;
-    for (int k = 1; k <= 10; ++k) {
-        const std::string code = S.NationalFriendlyOpponents[k].str();
-        if (code.empty() || code == own || std::find(out.begin(), out.end(), code) != out.end()) return {};
-        out.push_back(code);
-    }
-    return out;
-}
-
-}  // namespace
 
 void DrawNationalQualification(bool worldCup) {
     auto& S = Game();
@@ -209,20 +200,9 @@ void DrawTournamentFinals(bool worldCup) {
     S.NationalDayCounter = 0;
     int q = 0;
     for (int g = 1; g <= t.qualifyingGroups; ++g) {
-        auto& rows = S.EuroQualifierGroups[g];
+        RankQualifyingGroup(g);
+        const auto& rows = S.EuroQualifierGroups[g];
         const int size = S.EuroQualifierGroupSizes[g];
-        for (int pass = 0; pass < size; ++pass)
-            for (int r = 1; r <= size - 1; ++r) {
-                const TGroupRow& a = rows[r];
-                const TGroupRow& b = rows[r + 1];
-                const int da = a.GoalsFor - a.GoalsAgainst, db = b.GoalsFor - b.GoalsAgainst;
-                const bool better = b.Points > a.Points || (b.Points == a.Points && db > da) ||
-                                    (b.Points == a.Points && db == da && b.GoalsFor > a.GoalsFor);
-                if (!better) continue;
-                rows[0] = rows[r];
-                rows[r] = rows[r + 1];
-                rows[r + 1] = rows[0];
-            }
         const int sent = size == 6 ? 2 : 1;
         for (int r = 1; r <= sent; ++r) {
             ++q;
@@ -283,7 +263,7 @@ void DrawTournamentFinals(bool worldCup) {
         const std::string draw = std::string("Soupeři Vašeho týmu ve skupině ") + t.longName() + " budou " +
                                  OtherNames(names, country) + ".";
         if (!QueueMessage(draw)) ShowGameMessage("Los soutěže", draw, {"OK"});
-        const BoardGoal goal = NationalTarget(worldCup, stronger);
+        const NationalTarget goal = NationalFinalsTarget(worldCup, stronger);
         const std::string target = goal.text;
         S.NationalBoardGoal = goal.stage;
         // The target is judged at the season end, so it must reach the user
@@ -325,7 +305,7 @@ void DrawTournamentFinals(bool worldCup) {
     // else (a club manager, or no planner to ask) chosen for him.
     std::vector<std::string> opponents;
     if (national) opponents = PlannedFriendlyOpponents(own);
-    if (opponents.empty()) opponents = ChooseFriendlyOpponents(own);
+    if (opponents.empty()) opponents = ChooseNationalFriendlyOpponents(own);
     // 12. Home friendlies at the league's largest grounds, the last two at
     // the national stadium.
     const std::vector<int> grounds = ClubsByCapacity();

@@ -150,7 +150,7 @@ void DrawNationalCup() {
                 }
             }
             filled += n;
-            if (filled >= c) break;
+            if (filled == c) break;
         }
     }
     const int c = S.NationalCupTeams[S.NationalCupRound];

@@ -112,7 +112,9 @@ bool TargetFor(bool champions, int x, Target& out) {
     return true;
 }
 
-void AnnounceUserEntry(bool champions, int stage) {
+}  // namespace
+
+void AnnounceEuropeanEntry(bool champions, int stage) {
     auto& S = Game();
     TCareerSeason& season = S.Career.Seasons[S.Career.Season];
     const std::string reached = kStageReached[stage];
@@ -136,6 +138,8 @@ void AnnounceUserEntry(bool champions, int stage) {
     AnnounceBuildMessage(title, std::string(champions ? "Cíl v Lize mistrů: " : "Cíl v Evropské lize: ") + target + ".");
     ShowBusyScreen();
 }
+
+namespace {
 
 template <typename Draw>
 void ShuffleStage1(Draw& draw, int c) {
@@ -368,13 +372,13 @@ void DrawEuropeanCompetitions() {
     for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= 32 && !found; ++e)
             if (S.ChampionsLeagueDraw[s][e].Name.str() == user) {
-                AnnounceUserEntry(true, s);
+                AnnounceEuropeanEntry(true, s);
                 found = 1;
             }
     for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= std::min(128, S.EuropaLeagueTeams[2 * s - 1]) && !found; ++e)
             if (S.EuropaLeagueDraw[s][e].Name.str() == user) {
-                AnnounceUserEntry(false, s);
+                AnnounceEuropeanEntry(false, s);
                 found = 1;
             }
     TCareerSeason& season = S.Career.Seasons[S.Career.Season];

@@ -17,6 +17,11 @@ void PickNextEuropeanClubs();
 // career block; a national coach gets no messages and "Nenasazen" in all
 // three cup texts.
 void DrawEuropeanCompetitions();
+// The user's club enters the Champions League (`champions`) or the Europa
+// League at entry stage 1..5: the seeding message, the target by the club's
+// strength and the four bonus stages of the career. A step of
+// DrawEuropeanCompetitions, exposed for the tests.
+void AnnounceEuropeanEntry(bool champions, int stage);
 
 // Draws of a filler league, and reshuffles of the Europa League's first round,
 // before the fallbacks take over.

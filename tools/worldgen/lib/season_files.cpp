@@ -1,10 +1,12 @@
 // Files of the season change: the matchday table of a group of four
 // ("data\lmtabs.tlv"), read by the finals draw of the national teams and by
 // the Champions League's group days.
+#include <map>
 #include <set>
 
 #include "platform/core/text.h"
 #include "worldgen/lib/common.h"
+#include "worldgen/lib/newgame_world.h"
 #include "worldgen/lib/worldgen.h"
 
 namespace worldgen {
@@ -44,6 +46,53 @@ Rule groupRule("group matchdays", [](CheckContext& ctx) {
         }
     }
     if (pairs.size() != 6) ctx.fail("lmtabs: the first three matchdays do not pair every two rows");
+});
+
+
+// What the new season's draws take from the world without a bound of their
+// own: ten friendly opponents of each league country not more than 8 weaker,
+// a foreign European top division of level 1 with a club left over after its
+// country's places (the Europa League fill-up), and for each country without
+// a league as many "evropa" clubs as places (1..10 of them).
+Rule seasonRule("new season draws", [](CheckContext& ctx) {
+    const FileWorld w = ReadGeneratedWorld(ctx.root());
+    const tlv::DataFile pohary = ReadDataFile(ctx, "update\\data\\pohary.tlv");
+    std::map<std::string, int> places;
+    for (std::size_t r = 0; r + 10 < pohary.Lines.size(); r += 11) {
+        int sum = 0;
+        for (std::size_t k = 1; k <= 10; ++k) {
+            int v = 0;
+            if (tlv::TryStrToInt(pohary.Lines[r + k], v)) sum += v;
+        }
+        places[pohary.Lines[r]] = sum;
+    }
+    for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) {
+        const FileLeague& own = w.leagues[i];
+        if (i > 0 && w.leagues[i - 1].code == own.code) continue;  // one check a country
+        const FileNation* me = w.nation(own.code);
+        if (!me) continue;  // the league rules report it
+        int partners = 0;
+        for (const FileNation& n : w.nations)
+            if (n.code != own.code && me->strength <= n.strength + 8) ++partners;
+        if (partners < 10)
+            ctx.fail(own.code + ": " + std::to_string(partners) + " nations at most 8 weaker, 10 needed for the friendlies");
+        bool filler = false;
+        for (std::size_t j = 0; j + 1 < w.leagues.size() && !filler; ++j) {
+            const FileLeague& l = w.leagues[j];
+            filler = l.code != own.code && w.isEuropean(l.code) && l.economy == 1 && l.key.find('1') != std::string::npos &&
+                     int(l.clubs.size()) > places[l.code];
+        }
+        if (!filler) ctx.fail(own.code + ": no foreign European top division of level 1 with a club beyond its places");
+    }
+    const tlv::DataFile evropa = ReadDataFile(ctx, "update\\data\\evropa.tlv");
+    std::map<std::string, int> listed;
+    for (std::size_t r = 0; r + 5 < evropa.Lines.size(); r += 6) ++listed[evropa.Lines[r]];
+    for (const auto& [code, n] : places) {
+        if (code == "SAC" || w.hasLeague(code)) continue;
+        const int clubs = listed[code];
+        if (clubs < 1 || clubs > 10 || clubs < n)
+            ctx.fail("evropa: " + code + " lists " + std::to_string(clubs) + " clubs for " + std::to_string(n) + " places (1..10, at least the places)");
+    }
 });
 
 }  // namespace
