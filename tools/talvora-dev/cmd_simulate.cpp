@@ -20,6 +20,7 @@
 #include "platform/core/text.h"
 #include "season/seasonend.h"
 #include "shell/continue.h"
+#include "shell/mainmenu.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -234,7 +235,7 @@ int Simulate(const dev::Args& args) {
             in.tournamentCode = g.TournamentCode.str();
             in.tournamentStage = int(g.TournamentStage);
             in.season = int(g.Career.Season);
-            in.tournamentDayInstalled = false;
+            in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
             const ContinueStep step = DecideContinue(in, nullptr);
             if (step == ContinueStep::CareerEnd) break;
             if (step == ContinueStep::SeasonTransition) {
@@ -242,6 +243,11 @@ int Simulate(const dev::Args& args) {
                 break;
             }
             ClearNewsLines();
+            if (step == ContinueStep::TournamentDay) {
+                g.DayCode = "m";
+                MainMenuServices().playTournamentDay();
+                continue;
+            }
             AdvanceDay();
         }
         if (!transition) {
