@@ -23,6 +23,7 @@
 #include "season/seasonend.h"
 #include "setup_report.h"
 #include "shell/continue.h"
+#include "shell/mainmenu.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -191,6 +192,9 @@ std::string SaveRoundTripFault() {
 }
 
 int Simulate(const dev::Args& args) {
+    // Without --seasons the one season is played day by day and its days printed.
+    if (dev::OptionValue(args, "--seasons").empty() && (dev::HasFlag(args, "--season") || !dev::OptionValue(args, "--days").empty()))
+        return dev::SimulateDays(args);
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seasons = dev::OptionValue(args, "--seasons");
@@ -237,7 +241,7 @@ int Simulate(const dev::Args& args) {
             in.tournamentCode = g.TournamentCode.str();
             in.tournamentStage = int(g.TournamentStage);
             in.season = int(g.Career.Season);
-            in.tournamentDayInstalled = false;
+            in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
             const ContinueStep step = DecideContinue(in, nullptr);
             if (step == ContinueStep::CareerEnd) break;
             if (step == ContinueStep::SeasonTransition) {
@@ -245,6 +249,11 @@ int Simulate(const dev::Args& args) {
                 break;
             }
             ClearNewsLines();
+            if (step == ContinueStep::TournamentDay) {
+                g.DayCode = "m";
+                MainMenuServices().playTournamentDay();
+                continue;
+            }
             AdvanceDay();
         }
         if (!transition) {
@@ -293,7 +302,9 @@ int Simulate(const dev::Args& args) {
 
 dev::Command reg("simulate",
                  "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE]: "
-                 "a career played headless for N seasons through the season transition, each checked",
+                 "a career played headless for N seasons through the season transition, each checked; "
+                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--save FILE] [--root DIR]: "
+                 "one season day by day with the national team's days, the table and the top scorers",
                  &Simulate);
 
 }  // namespace
