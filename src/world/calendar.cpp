@@ -32,13 +32,23 @@ void ReadLeagueFixtures() {
     auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     const int rounds = (n - 1) * S.CurrentLeague.Meetings;
-    ScrambledFileReader f("data\\los" + std::to_string(n) + ".tlv");
+    const std::string file = "data\\los" + std::to_string(n) + ".tlv";
+    ScrambledFileReader f(file);
     f.ReadLine();  // header
     f.ReadLine();  // count
+    // The whole table is read before the schedule changes: a cut file or a
+    // club number outside the league refuses the new game, naming the file.
+    std::vector<std::pair<int, int>> table;
+    table.reserve(std::size_t(rounds * (n / 2)));
+    for (int k = 0; k < rounds * (n / 2); ++k) {
+        const int home = ReadByteInRange(f, 1, n, file);
+        table.emplace_back(home, ReadByteInRange(f, 1, n, file));
+    }
     for (int r = 1; r <= rounds; ++r)
         for (int m = 1; m <= n / 2; ++m) {
-            S.LeagueSchedule[r][m].Home = f.ReadByte();
-            S.LeagueSchedule[r][m].Away = f.ReadByte();
+            const auto& [home, away] = table[std::size_t((r - 1) * (n / 2) + m - 1)];
+            S.LeagueSchedule[r][m].Home = home;
+            S.LeagueSchedule[r][m].Away = away;
         }
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= rounds; ++r)

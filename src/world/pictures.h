@@ -126,6 +126,9 @@ bool IsRgbOrRgba(const QImage& image);
 // Crest entries are stored under their team's full name, found through the
 // game's TeamNamesByKey (lower-case team key to full name).
 void LoadCrestArchive(const std::string& archive, int size);
+// The same for the pictures of a world being set up: a damaged archive (index
+// or picture) costs its pictures, not the game. False when it failed.
+bool LoadCrestArchiveIfWhole(const std::string& archive, int size);
 void LoadScaledPng(const std::string& file, int height);
 // The crest cached under the decimal size + team name, or nullptr.
 const QImage* GetCrest(const std::string& teamName, int size);

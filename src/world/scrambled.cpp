@@ -164,6 +164,15 @@ int64_t ScrambledReader::ReadInt64() { return StrToInt64(ReadLineBytes()); }
 
 int ScrambledReader::ReadByte() { return next() - ByteOffset; }
 
+int ReadByteInRange(ScrambledReader& f, int lo, int hi, const std::string& file) {
+    const int v = f.ReadByte();
+    if (f.pastEnd()) throw EndOfData(file + ": the data ends before its last field");
+    if (v < lo || v > hi)
+        throw RangeError(file + ": value " + std::to_string(v) + " outside " + std::to_string(lo) + ".." +
+                         std::to_string(hi));
+    return v;
+}
+
 std::string ScrambledReader::ReadRawString() {
     const int32_t n = ReadInt();
     std::string bytes;

@@ -178,6 +178,11 @@ private:
     std::string path_;
 };
 
+// A byte field that must hold a number lo..hi (a club of a fixture table, a
+// row of a group): the end of the data or any other value refuses the file,
+// which `file` names (EndOfData, RangeError).
+int ReadByteInRange(ScrambledReader& f, int lo, int hi, const std::string& file);
+
 // Writes bytes to a file through a temporary file and a rename. Raises IoError.
 void WriteFileAtomically(const std::string& realPath, std::string_view bytes);
 // Reads a whole file. Raises IoError.
