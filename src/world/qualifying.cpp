@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
+#include "world/names.h"
 #include "world/national.h"
 #include "world/scrambled.h"
 
@@ -112,6 +113,7 @@ void SetUpNationalQualifying() {
                 // An empty or cut zone file would draw nameless teams.
                 if (team.empty() || zf.pastEnd())
                     throw IoError(zoneFile + " holds fewer than " + std::to_string(c) + " teams");
+                if (NationalityName(team).empty()) throw GameError(zoneFile + ": " + team + " is not a national team");
                 int r = 0;
                 for (int attempt = 0; attempt < kQualifyingDrawAttempts; ++attempt) {
                     const int cand = Random(per) + 1 + placed / 6;
