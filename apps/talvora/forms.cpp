@@ -5,9 +5,12 @@
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
 #include "business/businessday.h"
+#include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
+#include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
@@ -26,7 +29,10 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::RegisterMatchScreens();
+    tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
+    tlv::RegisterBusinessScreens();
 }
 
 }  // namespace talvora

@@ -14,8 +14,6 @@
 
 namespace tlv {
 
-std::string ShortPlayerName(const std::string& stored) { return PlayerInitial(stored) + PlayerSurname(stored); }
-
 std::string ShortNameFromName(const std::string& name) {
     // Characters from the end, stopping before a blank once more than three
     // are taken (UTF-8 characters kept whole).
@@ -159,6 +157,18 @@ bool CompleteTransfer(int i, int k, TTransferNegotiation& e) {
     news.ToClub = B.ShortName.str();
     news.Amount = fee;
     PushTransferNews(news);
+    {
+        TransferLogRow row;
+        row.day = g.SeasonDay;
+        row.kind = "p";
+        row.player = p.Name.str();
+        row.payer = B.Key.empty() ? B.Name.str() : B.Key.str();
+        row.payee = W.Key.str();
+        row.payerInLeague = i >= 1;
+        row.payeeInLeague = sellerInLeague;
+        row.fee = fee;
+        TransferLog().push_back(row);
+    }
     if (season >= 1 && season <= kMaxSeasons) {
         TCareerSeason& cs = g.Career.Seasons[season];
         if (userBuys) FirstFreeRow(cs.Purchases, {ShortPlayerName(e.Player.str()), W.ShortName.str(), fee});

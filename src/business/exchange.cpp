@@ -201,6 +201,19 @@ void Complete(const Swap& x, int k, int m, int L) {
     news.ToClub = P.ShortName.str();
     news.Amount = e.OwnerCash - e.PartnerCash;
     PushTransferNews(news);
+    {
+        TransferLogRow row;
+        row.day = g.SeasonDay;
+        row.kind = "v";
+        row.player = e.OwnPlayer.str();
+        row.otherPlayer = e.TheirPlayer.str();
+        row.payer = O.Key.str();
+        row.payee = P.Key.str();
+        row.payerInLeague = true;
+        row.payeeInLeague = x.partnerInLeague;
+        row.fee = int64_t(e.OwnerCash) - e.PartnerCash;
+        TransferLog().push_back(row);
+    }
 
     P.Money += e.OwnerCash;
     P.Finance[3] += e.OwnerCash;

@@ -2,8 +2,10 @@
 // The club business's working state (not saved): the phase of the daily step,
 // the flags the negotiation steps pass each other, the reason the asking
 // price left, the running plan's strategy, and the contract dialog's protocol.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -24,8 +26,24 @@ struct BusinessState {
     // A pause of that many milliseconds after an inconsistency box that keeps
     // the screens live (the screens install it; none without a display).
     std::function<void(int)> Pause;
+    // WorkTeam's slot of the player the exchange proposal ("Tvymenf") is for.
+    int ExchangeWantedSlot = 0;
 };
 BusinessState& Business();
+
+// One completed deal, for tools and tests (kept in memory, never saved):
+// kind "p" a purchase, "v" an exchange, "z" a world transfer; the payer
+// hands `fee` to the payee (an exchange: the owner's cash less the
+// partner's). A club outside the league is named by its key or name.
+struct TransferLogRow {
+    int day = 0;
+    std::string kind;
+    std::string player, otherPlayer;
+    std::string payer, payee;
+    bool payerInLeague = false, payeeInLeague = false;
+    int64_t fee = 0;
+};
+std::vector<TransferLogRow>& TransferLog();
 
 // The contract dialog's protocol ("Tsmlouvaf"): the caller fills the inputs,
 // zeroes the results, opens the screen and applies its own acceptance rule.
@@ -42,5 +60,14 @@ struct ContractProtocol {
     void clear() { *this = ContractProtocol{}; }
 };
 ContractProtocol& Contract();
+
+// Opens "Tsmlouvaf" when a dialog is registered and returns true. Without one
+// (a run without a display) the results are the player's demand, so a talk
+// that must end in a contract always ends.
+bool ShowContractDialog();
+
+// The offer the player accepts: years within one of his demand and a salary
+// above 97 % of it.
+bool ContractOfferAccepted(const ContractProtocol& c);
 
 }  // namespace tlv

@@ -1,5 +1,7 @@
 #include "competitions/tables.h"
 
+#include "world/national.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -276,12 +278,7 @@ TableView QualifierGroupMatchesView(int group) {
     return v;
 }
 
-std::string CountryNameFromCode(const std::string& code) {
-    const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
-    for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)
-        if (f.Lines[i] == code) return f.Lines[i + 1];
-    return {};
-}
+std::string CountryNameFromCode(const std::string& code) { return CountryNameOfCode(code); }
 
 std::string CountryCodeFromName(const std::string& name) {
     const DataFile f = DataFile::Read("update\\data\\narodni.tlv");

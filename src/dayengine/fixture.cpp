@@ -9,6 +9,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
+#include "world/qualifying.h"
 
 namespace tlv {
 namespace {
@@ -132,8 +133,8 @@ void AttendanceAndTickets() {
     } else if (day == "m") {
         const int m = (avg1 + avg2) / 2;
         std::string host;
-        if (G.TournamentCode == "ms") host = G.TournamentHostsA[G.TournamentHostA].HostCode.str();
-        else if (G.TournamentCode == "me") host = G.TournamentHostsB[G.TournamentHostB].HostCode.str();
+        if (G.TournamentCode == "ms") host = TournamentHostCode(true);
+        else if (G.TournamentCode == "me") host = TournamentHostCode(false);
         const bool hostPlays = !host.empty() && (home.CountryCode.str() == host || away.CountryCode.str() == host);
         if (m > 43 || hostPlays || G.TournamentStage > 3) rec.Attendance = matchCap;
         else rec.Attendance = int(Random(matchCap / 3) + matchCap / 3.0 * 2 + 1.0);

@@ -50,6 +50,17 @@ MainMenuHooks& MainMenuServices() {
     return h;
 }
 
+// The kit picture of a team by its full name ("key;archive" in TeamKitsByName).
+void SetOpponentKit(MainMenuView& v, const std::string& name) {
+    const GameState& g = Game();
+    v.OpponentKitArchive.clear();
+    v.OpponentKitEntry.clear();
+    if (name.empty() || !g.TeamKitsByName.contains(name)) return;
+    const std::string value = g.TeamKitsByName.get(name);
+    v.OpponentKitEntry = SplitAtSemicolon(value, 1) + ".png";
+    v.OpponentKitArchive = KitsPath + SplitAtSemicolon(value, 2);
+}
+
 namespace {
 
 void Redraw() {
@@ -72,17 +83,6 @@ int RoundToEven(double v) {
 }
 
 std::string Money(int64_t amount) { return FormatThousands(std::to_string(amount)) + "€"; }
-
-// The kit picture of a team by its full name ("key;archive" in TeamKitsByName).
-void SetOpponentKit(MainMenuView& v, const std::string& name) {
-    const GameState& g = Game();
-    v.OpponentKitArchive.clear();
-    v.OpponentKitEntry.clear();
-    if (name.empty() || !g.TeamKitsByName.contains(name)) return;
-    const std::string value = g.TeamKitsByName.get(name);
-    v.OpponentKitEntry = SplitAtSemicolon(value, 1) + ".png";
-    v.OpponentKitArchive = KitsPath + SplitAtSemicolon(value, 2);
-}
 
 // The next-opponent panel from NextMatchInfo.
 void ShowOpponentPanel(MainMenuView& v) {
@@ -408,6 +408,7 @@ void RefreshMainMenu() {
         for (int k = 2; k <= kNewsLines && !g.NewsLines[k].empty(); ++k) text += std::string(50, ' ') + g.NewsLines[k].str();
         v.TickerText = text;
         v.TickerActive = true;
+        ++v.TickerStarts;  // every refresh with news runs the ticker again
         v.NoNewsVisible = false;
     } else {
         v.TickerText.clear();

@@ -64,6 +64,7 @@ struct MainMenuView {
     std::string OpponentKitArchive, OpponentKitEntry;  // dresSoupere (empty: no picture)
     std::string TickerText;               // NKScrollLabel1
     bool TickerActive = false;
+    int TickerStarts = 0;                 // counts the refreshes that started the ticker
     bool NoNewsVisible = false;           // Lnews
     std::string NoNewsText = "ŽÁDNÉ NOVINKY";
     bool ScenarioButtonVisible = false;   // scb
@@ -110,6 +111,8 @@ void AddLoadedGameLogEntry();
 void RefreshMainMenu();
 void ShowLineupPanel();
 void ShowNextMatch();
+// The opponent's kit picture by the team's full name (none when unknown).
+void SetOpponentKit(MainMenuView& v, const std::string& name);
 // Lays out the season programme from the cached "rozpis".
 void BuildMainMenuProgramme();
 

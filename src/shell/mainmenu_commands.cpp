@@ -148,13 +148,9 @@ void FriendliesCommand() {
     if (!n.Opponent.empty()) {
         v.Opponent = AnsiUpper(n.Opponent.str());
         v.OpponentDetails = n.Competition.str();
-        v.OpponentKitArchive.clear();
-        v.OpponentKitEntry.clear();
-        if (g.TeamKitsByName.contains(n.Opponent.str())) {
-            const std::string value = g.TeamKitsByName.get(n.Opponent.str());
-            v.OpponentKitEntry = SplitAtSemicolon(value, 1) + ".png";
-            v.OpponentKitArchive = g.KitsPath.str() + SplitAtSemicolon(value, 2);
-        }
+        // The kit as the main menu's refresh finds it (the kits' folder of the
+        // pictures, not the save's copy of the path).
+        SetOpponentKit(v, n.Opponent.str());
         if (!n.Venue.empty()) v.OpponentDetails += ", " + n.Venue.str();
     }
 }
@@ -239,6 +235,7 @@ void ContinueCommand() {
     in.tournamentCode = g.TournamentCode.str();
     in.tournamentStage = int(g.TournamentStage);
     in.season = int(g.Career.Season);
+    in.tournamentDayInstalled = bool(h.playTournamentDay);
     ContinueServices s;
     s.scenarioSeasonEndFails = [&h, &v] {
         const bool failed = h.scenarioSeasonEndFails && h.scenarioSeasonEndFails();

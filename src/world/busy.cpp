@@ -71,6 +71,10 @@ void SetBusyProgress(int percent) {
     if (Hooks().progress) Hooks().progress(percent < 0 ? 0 : percent > 100 ? 100 : percent);
 }
 
+void RepaintBusyScreen() {
+    if (Hooks().processEvents) Hooks().processEvents();
+}
+
 void CloseBusyScreen() {
     Game().GameReady = true;
     g_shown = false;

@@ -30,6 +30,8 @@ void SetBusyScreenHooks(BusyScreenHooks hooks);
 void ShowBusyScreen();
 // Makes the gauge visible and sets it.
 void SetBusyProgress(int percent);
+// Lets the busy screen paint what a long stage changed.
+void RepaintBusyScreen();
 // GameReady := true, then the busy screen closes.
 void CloseBusyScreen();
 bool BusyScreenShown();

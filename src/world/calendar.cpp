@@ -28,28 +28,47 @@ std::vector<StadiumEntry> ReadStadiumFile() {
     return out;
 }
 
-void ReadLeagueFixtures() {
+void ReadFixtureTable() {
     auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
     const int rounds = (n - 1) * S.CurrentLeague.Meetings;
-    const std::string file = "data\\los" + std::to_string(n) + ".tlv";
-    ScrambledFileReader f(file);
+    const std::string name = "data\\los" + std::to_string(n) + ".tlv";
+    ScrambledFileReader f(name);
     f.ReadLine();  // header
     f.ReadLine();  // count
-    // The whole table is read before the schedule changes: a cut file or a
-    // club number outside the league refuses the new game, naming the file.
+    // The whole table is read and checked before LeagueSchedule changes, so a
+    // damaged file leaves the schedule as it was.
     std::vector<std::pair<int, int>> table;
-    table.reserve(std::size_t(rounds * (n / 2)));
-    for (int k = 0; k < rounds * (n / 2); ++k) {
-        const int home = ReadByteInRange(f, 1, n, file);
-        table.emplace_back(home, ReadByteInRange(f, 1, n, file));
-    }
-    for (int r = 1; r <= rounds; ++r)
+    for (int r = 1; r <= rounds; ++r) {
+        std::vector<bool> plays(std::size_t(n) + 1, false);
         for (int m = 1; m <= n / 2; ++m) {
-            const auto& [home, away] = table[std::size_t((r - 1) * (n / 2) + m - 1)];
-            S.LeagueSchedule[r][m].Home = home;
-            S.LeagueSchedule[r][m].Away = away;
+            const int home = f.ReadByte();
+            const int away = f.ReadByte();
+            for (const int slot : {home, away}) {
+                if (slot < 1 || slot > n)
+                    throw GameError("Chybny rozpis " + name + ": kolo " + std::to_string(r) + " ma klub " +
+                                    std::to_string(slot) + " mimo 1.." + std::to_string(n));
+                if (plays[std::size_t(slot)])
+                    throw GameError("Chybny rozpis " + name + ": klub " + std::to_string(slot) + " hraje v kole " +
+                                    std::to_string(r) + " dvakrat");
+                plays[std::size_t(slot)] = true;
+            }
+            table.emplace_back(home, away);
         }
+    }
+    f.RequireNotPastEnd(name);
+    std::size_t k = 0;
+    for (int r = 1; r <= rounds; ++r)
+        for (int m = 1; m <= n / 2; ++m, ++k) {
+            S.LeagueSchedule[r][m].Home = table[k].first;
+            S.LeagueSchedule[r][m].Away = table[k].second;
+        }
+}
+
+void BuildClubVenues() {
+    auto& S = Game();
+    const int n = S.CurrentLeague.TeamCount;
+    const int rounds = (n - 1) * S.CurrentLeague.Meetings;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= rounds; ++r)
             for (int m = 1; m <= n / 2; ++m) {
@@ -63,6 +82,12 @@ void ReadLeagueFixtures() {
                     S.ClubVenues[c][r].Venue = "Venku";
                 }
             }
+}
+
+void ReadLeagueFixtures() {
+    auto& S = Game();
+    ReadFixtureTable();
+    BuildClubVenues();
     S.SeasonDay = 1;
     S.LeagueRound = 1;
 }
@@ -75,7 +100,11 @@ void DrawNationalCup() {
     S.NationalCupRound = 0;
     S.ExtraSeasonDays = 1;
     int k = 0;
-    TSoubor list(S.CurrentLeague.CountryCode.str() + "pohar");
+    const std::string listKey = S.CurrentLeague.CountryCode.str() + "pohar";
+    TSoubor list(listKey);
+    auto refuse = [&listKey](const std::string& source, const std::string& why) {
+        throw GameError("Chybny seznam poharu " + listKey + ", zdroj " + source + ": " + why);
+    };
     for (int s = 0; s <= 2; ++s) {
         const int c = list.ReadInt();
         S.NationalCupTeams[s] = c;
@@ -94,7 +123,11 @@ void DrawNationalCup() {
             int league = 0;
             for (int l = 1; l <= S.LeagueCount; ++l)
                 if (S.Leagues[l].Key.str() == name) league = l;
+            if (n < 0) refuse(name, "zaporny pocet " + std::to_string(n));
+            if (filled + n > 128) refuse(name, "vice nez 128 tymu v jednom kole");
             if (league > 0 && n > 0) {
+                if (n > S.Leagues[league].TeamCount)
+                    refuse(name, std::to_string(n) + " tymu, liga jich ma " + std::to_string(int(S.Leagues[league].TeamCount)));
                 for (int e = 1; e <= n; ++e) {
                     TCupDrawEntry& d = pots[k][filled + e];
                     const TLeagueTeamEntry& te = S.Leagues[league].Teams[e];
@@ -104,7 +137,10 @@ void DrawNationalCup() {
                 }
             } else if (n > 0) {
                 // Another cached list: n records of six lines, read from its start.
+                if (!FileCache::Instance().Contains(name)) refuse(name, "neni liga ani seznam");
                 TSoubor other(name);
+                if (other.LineCount() / 6 < n)
+                    refuse(name, std::to_string(n) + " tymu, seznam jich ma " + std::to_string(other.LineCount() / 6));
                 for (int e = 1; e <= n; ++e) {
                     TCupDrawEntry& d = pots[k][filled + e];
                     d.Name = other.ReadLine();
@@ -114,10 +150,9 @@ void DrawNationalCup() {
                 }
             }
             filled += n;
-            if (filled >= c) break;
+            if (filled == c) break;
         }
     }
-    Randomize();
     const int c = S.NationalCupTeams[S.NationalCupRound];
     for (int i = 1; i <= c; ++i) {
         const int j = Random(c) + 1;
@@ -161,7 +196,7 @@ void DrawNationalCup() {
                 const char* text = nullptr;
                 if (!prelim) text = p == 1 ? "2. kolo" : p == 2 ? "3. kolo" : nullptr;
                 else text = p == 1 ? "1. kolo" : p == 2 ? "2. kolo" : "3. kolo";
-                if (text) S.Career.Seasons[1].NationalCupReached = text;
+                if (text) S.Career.Seasons[S.Career.Season].NationalCupReached = text;
             }
     for (int e = 1; e <= 128; ++e) {
         pots[1][e] = pots[2][e];
@@ -204,7 +239,7 @@ std::string SuperCupSide(const std::string& name, const std::string& code, TMatc
 
 }  // namespace
 
-void SetUpSuperCup() {
+std::string SetUpSuperCupSides() {
     auto& S = Game();
     S.OwnCupMatch.Teams[1].TeamName = "";
     S.OwnCupMatch.Teams[2].TeamName = "";
@@ -212,6 +247,11 @@ void SetUpSuperCup() {
     S.SuperCupMatch.Teams[2].TeamName = "";
     std::string noted = SuperCupSide(S.ChampionsLeagueHolder.Name, S.ChampionsLeagueHolder.CountryCode, S.SuperCupMatch.Teams[1]);
     noted += SuperCupSide(S.EuropaLeagueHolder.Name, S.EuropaLeagueHolder.CountryCode, S.SuperCupMatch.Teams[2]);
+    return noted;
+}
+
+void DrawSuperCupStadium(const std::string& noted) {
+    auto& S = Game();
     const std::vector<StadiumEntry> st = ReadStadiumFile();
     if (st.empty()) throw IoError("update\\data\\stadiony.tlv holds no stadium");
     auto fits = [&noted](const StadiumEntry& e) {
@@ -234,7 +274,11 @@ void SetUpSuperCup() {
     }
     S.SuperCupMatch.StadiumName = chosen->name;
     S.SuperCupMatch.Capacity = chosen->capacity;
+    S.SuperCupStage = 1;
+    S.OwnCupStage = 1;
 }
+
+void SetUpSuperCup() { DrawSuperCupStadium(SetUpSuperCupSides()); }
 
 void DrawEuropeanFinalStadiums() {
     auto& S = Game();

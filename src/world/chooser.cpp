@@ -70,7 +70,9 @@ void BuildRows() {
         r.FlagEntry = others ? "fl_evropa.jpg" : r.Country.Code.str() + ".gif";
         r.Yellow = other && r.Country.Code.str() == S.CurrentLeague.CountryCode.str();
         r.Buttons[0].Left = 176;
-        r.Buttons[0].Width = others ? 119 : 61;
+        // One width on every row: on the other-teams row a wider first button
+        // ran under the second ("Svět"), leaving a cut "Evropa" showing.
+        r.Buttons[0].Width = 61;
         r.Buttons[1].Left = 237;
         r.Buttons[1].Width = 58;
         r.Buttons[2].Left = 295;

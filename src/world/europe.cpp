@@ -1,5 +1,6 @@
 #include "world/europe.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,9 @@ bool TargetFor(bool champions, int x, Target& out) {
     return true;
 }
 
-void AnnounceUserEntry(bool champions, int stage) {
+}  // namespace
+
+void AnnounceEuropeanEntry(bool champions, int stage) {
     auto& S = Game();
     TCareerSeason& season = S.Career.Seasons[S.Career.Season];
     const std::string reached = kStageReached[stage];
@@ -136,6 +139,8 @@ void AnnounceUserEntry(bool champions, int stage) {
     AnnounceBuildMessage(title, std::string(champions ? "Cíl v Lize mistrů: " : "Cíl v Evropské lize: ") + target + ".");
     ShowBusyScreen();
 }
+
+namespace {
 
 template <typename Draw>
 void ShuffleStage1(Draw& draw, int c) {
@@ -190,6 +195,7 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
         set(matches[2][i].Teams[1], away);
         set(matches[2][i].Teams[2], home);
         const char* cup = champions ? " Ligy mistrů bude " : " Evropské ligy bude ";
+        if (IsNationalTeamSelected()) continue;
         if (home.Name.str() == user)
             AnnounceBuildMessage("Los soutěže", std::string("Soupeřem Vašeho týmu v 1. předkole") + cup + away.Name.str() +
                                                     ". První zápas odehrajete doma.");
@@ -201,18 +207,35 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
 
 }  // namespace
 
+namespace {
+// The league's clubs by strength of the eleven plus Random(4), the draws in
+// team-list order, sorted as the game sorts.
+std::vector<Scored> RankedClubs(const Tliga& lg, const std::function<Ttym(const std::string&)>& load) {
+    auto& S = Game();
+    std::vector<Scored> v;
+    for (int b = 1; b <= lg.TeamCount; ++b) {
+        const Ttym t = load(lg.Teams[b].Key.str());
+        S.WorkTeam = t;
+        v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
+    }
+    S.WorkTeam = S.BlankTeam;
+    SortByScore(v);
+    return v;
+}
+}  // namespace
+
+std::vector<std::string> RankLeagueByStrength(const Tliga& league, const std::function<Ttym(const std::string&)>& load) {
+    std::vector<std::string> names;
+    for (const Scored& s : RankedClubs(league, load)) names.push_back(s.name);
+    return names;
+}
+
 void InventFinalTables() {
     auto& S = Game();
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const Tliga& lg = S.Leagues[l];
-        std::vector<Scored> v;
-        for (int b = 1; b <= lg.TeamCount; ++b) {
-            const Ttym t = LoadTeamFromFile("update\\tymy\\" + lg.Key.str() + "tymy.tlv", lg.Teams[b].Key.str());
-            S.WorkTeam = t;
-            v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
-        }
-        S.WorkTeam = S.BlankTeam;
-        SortByScore(v);
+        const std::string file = "update\\tymy\\" + lg.Key.str() + "tymy.tlv";
+        std::vector<Scored> v = RankedClubs(lg, [&file](const std::string& key) { return LoadTeamFromFile(file, key); });
         const int t = S.ScenarioTablePosition;
         if (S.ScenarioState.Active && ScenarioPreset().leagueKey == lg.Key.str() && t > 0 && t <= int(v.size())) {
             // The user's club is found by name in the sorted list.
@@ -360,18 +383,20 @@ void DrawEuropeanCompetitions() {
         if (!DrawFillerClub(1, n)) break;
     if (elHolderInCl) DrawFillerClub(5, n);
 
-    // The user's entry.
+    // The user's entry; a national coach has no club in the cups and hears
+    // nothing of them.
+    const bool national = IsNationalTeamSelected();
     const std::string user = S.LeagueTeams[S.UserTeamSlot].Name;
-    for (int s = 1, found = 0; s <= 5 && !found; ++s)
+    for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= 32 && !found; ++e)
             if (S.ChampionsLeagueDraw[s][e].Name.str() == user) {
-                AnnounceUserEntry(true, s);
+                AnnounceEuropeanEntry(true, s);
                 found = 1;
             }
-    for (int s = 1, found = 0; s <= 5 && !found; ++s)
+    for (int s = 1, found = national ? 1 : 0; s <= 5 && !found; ++s)
         for (int e = 1; e <= std::min(128, S.EuropaLeagueTeams[2 * s - 1]) && !found; ++e)
             if (S.EuropaLeagueDraw[s][e].Name.str() == user) {
-                AnnounceUserEntry(false, s);
+                AnnounceEuropeanEntry(false, s);
                 found = 1;
             }
     TCareerSeason& season = S.Career.Seasons[S.Career.Season];

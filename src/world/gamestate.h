@@ -428,6 +428,9 @@ struct GameState {
     std::string NominatedNames;                                   // each followed by "|"
     SByte NationalBoardGoal;
     bool NationalBoardGoalMet = false;
+    // The national team's ten friendly opponents (codes, entries 1..10) that the
+    // friendlies planner leaves for the new season; not saved.
+    RArray<FixedText<255>, 0, 10> NationalFriendlyOpponents;
 
     // Calendar
     SByte SeasonDay;

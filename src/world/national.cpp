@@ -8,8 +8,10 @@
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/names.h"
+#include "world/datafile.h"
 #include "world/names_format.h"
 #include "world/pictures.h"
+#include "world/qualifying.h"
 #include "world/scrambled.h"
 
 namespace tlv {
@@ -38,6 +40,13 @@ std::string NationalStadiumInfo(const std::string& code, const std::string& kind
     f.RequireNotPastEnd("update\\data\\narstad.tlv");
     if (kind == "n") return name.empty() ? "Národní stadion" : name;
     return capacity.empty() ? "30000" : capacity;
+}
+
+std::string CountryNameOfCode(const std::string& code) {
+    const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
+    for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)
+        if (f.Lines[i] == code) return f.Lines[i + 1];
+    return {};
 }
 
 std::string WorldCupZoneName(int n, const std::string& fallback) {
@@ -139,6 +148,26 @@ bool IsOetCountry(const std::string& code) {
     return false;
 }
 
+void RankQualifyingGroup(int group) {
+    GameState& g = Game();
+    auto& rows = g.EuroQualifierGroups[group];
+    const int n = std::min(6, int(g.EuroQualifierGroupSizes[group]));
+    for (int pass = 0; pass < n; ++pass)
+        for (int i = 1; i <= n - 1; ++i) {
+            const TGroupRow& a = rows[i];
+            const TGroupRow& b = rows[i + 1];
+            const int da = int(a.GoalsFor) - int(a.GoalsAgainst);
+            const int db = int(b.GoalsFor) - int(b.GoalsAgainst);
+            const bool swap = a.Points < b.Points || (a.Points == b.Points && db > da) ||
+                              (a.Points == b.Points && db == da && b.GoalsFor > a.GoalsFor);
+            if (swap) {
+                rows[0] = rows[i];
+                rows[i] = rows[i + 1];
+                rows[i + 1] = rows[0];
+            }
+        }
+}
+
 bool TeamQualifiesFromEuroGroups(const std::string& code) {
     GameState& g = Game();
     int groups = 0;
@@ -147,31 +176,18 @@ bool TeamQualifiesFromEuroGroups(const std::string& code) {
     else return false;
     bool qualifies = false;
     for (int grp = 1; grp <= groups; ++grp) {
-        auto& rows = g.EuroQualifierGroups[grp];
+        RankQualifyingGroup(grp);
+        const auto& rows = g.EuroQualifierGroups[grp];
         const int n = std::min(6, int(g.EuroQualifierGroupSizes[grp]));
-        for (int pass = 0; pass < n; ++pass)
-            for (int i = 1; i <= n - 1; ++i) {
-                const TGroupRow& a = rows[i];
-                const TGroupRow& b = rows[i + 1];
-                const int da = int(a.GoalsFor) - int(a.GoalsAgainst);
-                const int db = int(b.GoalsFor) - int(b.GoalsAgainst);
-                const bool swap = a.Points < b.Points || (a.Points == b.Points && db > da) ||
-                                  (a.Points == b.Points && db == da && b.GoalsFor > a.GoalsFor);
-                if (swap) {
-                    rows[0] = rows[i];
-                    rows[i] = rows[i + 1];
-                    rows[i + 1] = rows[0];
-                }
-            }
         if (rows[1].CountryCode.str() == code) qualifies = true;
         if (n == 6 && rows[2].CountryCode.str() == code) qualifies = true;
     }
     if (g.TournamentCode == "ks") {
         if (g.WorldCupHolder.CountryCode.str() == code) qualifies = true;
-        if (g.TournamentHostsA[g.TournamentHostA].HostCode.str() == code) qualifies = true;
+        if (!code.empty() && TournamentHostCode(true) == code) qualifies = true;
     } else {
         if (g.EuroHolder.CountryCode.str() == code) qualifies = true;
-        if (g.TournamentHostsB[g.TournamentHostB].HostCode.str() == code) qualifies = true;
+        if (!code.empty() && TournamentHostCode(false) == code) qualifies = true;
     }
     return qualifies;
 }

@@ -28,6 +28,8 @@ int EuroGroupRow(int group, const std::string& countryCode);
 std::string NationalityNameOrFail(const std::string& code);
 // As above; when not required an unknown code comes back as itself.
 std::string NationalityNameOrCode(const std::string& code, bool required);
+// The country's name from "update\data\narodni.tlv"; "" when absent.
+std::string CountryNameOfCode(const std::string& code);
 // The average of the four strength figures of the country's record, a real number.
 double NationStrength(const std::string& countryCode);
 // Registers every national team's name (TeamNamesByKey[lower code]) and kit
@@ -39,6 +41,9 @@ void LoadNationalTeams();
 void LoadScenarioCrests();
 // The code is one of the lines of "update\data\oet.tlv".
 bool IsOetCountry(const std::string& countryCode);
+// Ranks a qualifying group's rows in place: points, then goal difference,
+// then goals for; equal rows keep their order.
+void RankQualifyingGroup(int group);
 // The national team qualifies from the running qualification ("ks" 16 groups,
 // "ke" 8): first two of a group of six, the winner of any other group, or the
 // holder or host of the tournament. Sorts the group tables in place.

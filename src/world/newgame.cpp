@@ -119,13 +119,9 @@ void ReadLeagueClubs() {
         for (int j = 1; j <= 30; ++j) {
             Thrac& p = S.LeagueTeams[i].Players[j];
             if (p.Name.empty()) continue;
-            p.PriceLevel = league.EconomyLevel;
-            p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1);
+            SetUpPlayerForLeague(p, j, league.EconomyLevel);
             p.History.at(1).Value[1] = p.Value;
-            p.ContractYears = 2 + Random(3);
-            p.Wage = PlayerWage(p.FS, p.TS, p.PriceLevel, 1);
             p.Condition = 100.0;
-            p.Form = RandomStartForm(j, p.Form);
             PlanSkillChanges(p, rounds);
         }
     }
@@ -146,16 +142,16 @@ void SetUpLeagueClubs() {
     }
 }
 
-void ShuffleLeagueClubs(int selectedLeague) {
+void ShuffleLeagueClubs(int league, const Ttym& scratch) {
     auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
-    auto& list = S.Leagues[selectedLeague].Teams;
+    auto& list = S.Leagues[league].Teams;
     for (int i = 1; i <= n; ++i) {
         int j = Random(n) + 1;
         S.LeagueTeams[0] = S.LeagueTeams[i];
         S.LeagueTeams[i] = S.LeagueTeams[j];
         S.LeagueTeams[j] = S.LeagueTeams[0];
-        S.LeagueTeams[0] = S.WorkTeam;
+        S.LeagueTeams[0] = scratch;
         list[0] = list[i];
         list[i] = list[j];
         list[j] = list[0];
@@ -265,6 +261,14 @@ std::string BoardTargetText(const Ttym& club, const Tliga& league) {
     if (pitch > 0 && club.PitchLevel < pitch) add("zlepšení kvality hřiště");
     if (equipment > 0 && club.EquipmentLevel < equipment) add("vylepšení kvality vybavení stadionu");
     return t;
+}
+
+void AnnounceBoardTargets() {
+    auto& S = Game();
+    if (IsNationalTeamSelected()) return;
+    const std::string target = BoardTargetText(S.LeagueTeams[S.UserTeamSlot], S.CurrentLeague);
+    if (!QueueMessage("Požadavky vedení: " + target + "."))
+        ShowGameMessage("Požadavky vedení klubu", target + ".", {"OK"});
 }
 
 void SetDefaultOptions() {
@@ -380,7 +384,7 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
         scenario.reset();
     }
     // 15
-    ShuffleLeagueClubs(choice.league);
+    ShuffleLeagueClubs(choice.league, S.WorkTeam);
     // 16
     LoadPictureCaches();
     // 17
@@ -395,11 +399,10 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     S.FriendlyNumber = 1;
     S.Career.Season = 1;
     // 20
+    Randomize();
     DrawNationalCup();
     // 21
     SetUpSuperCup();
-    S.SuperCupStage = 1;
-    S.OwnCupStage = 1;
     // 22
     InventFinalTables();
     PickNextEuropeanClubs();
@@ -423,11 +426,9 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     // 27
     SetStadiumLevels();
     // 28-30
-    const std::string target = BoardTargetText(S.LeagueTeams[S.UserTeamSlot], S.CurrentLeague);
     SetDefaultOptions();
     S.ScenarioNumber = 0;
-    if (!QueueMessage("Požadavky vedení: " + target + "."))
-        ShowGameMessage("Požadavky vedení klubu", target + ".", {"OK"});
+    AnnounceBoardTargets();
     // 31: the screens hand over; the build's part of it (GameReady comes with
     // the busy screen's close).
     S.GameStartedFlag = false;

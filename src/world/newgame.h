@@ -35,12 +35,18 @@ void AnnounceBuildMessage(const std::string& title, const std::string& text);
 
 // The board's target text for the user's club (without the final full stop).
 std::string BoardTargetText(const Ttym& club, const Tliga& league);
+// Tells the user the board's targets for his club ("Požadavky vedení: ...");
+// nothing while he manages the national team.
+void AnnounceBoardTargets();
 
 // The steps of the build that other Parts of the build call in order; exposed
 // for the tests.
 void ReadLeagueClubs();              // league team file into LeagueTeams, starting values
 void SetUpLeagueClubs();             // play style, attacking, economy
-void ShuffleLeagueClubs(int selectedLeague);
+// Gives the clubs of the played league (Leagues index `league`) a random order
+// of slots, the league's team list alike; UserTeamSlot follows the user's
+// club and slot 0 ends as a copy of `scratch`.
+void ShuffleLeagueClubs(int league, const Ttym& scratch);
 void SetStadiumLevels();
 void RankExpectedPositions();
 void SetDefaultOptions();

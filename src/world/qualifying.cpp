@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
+#include "world/lookup.h"
 #include "world/names.h"
 #include "world/national.h"
 #include "world/scrambled.h"
@@ -58,7 +60,57 @@ void Compact(int group) {
             }
 }
 
+// A pot name becomes part of a path: only lower-case letters, digits and "_".
+bool PlainPotName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char ch : name)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_')) return false;
+    return true;
+}
+
+// A national coach hears of his country's group: the other teams' names and
+// the association's target.
+void AnnounceQualifyingGroup(int group, bool worldCup) {
+    auto& S = Game();
+    if (!IsNationalTeamSelected()) return;
+    const std::string country = S.CurrentLeague.CountryName;
+    const auto& rows = S.EuroQualifierGroups[group];
+    bool holds = false;
+    for (int r = 1; r <= 6; ++r)
+        if (!rows[r].CountryCode.empty() && rows[r].TeamName.str() == country) holds = true;
+    if (!holds) return;
+    std::string list;
+    for (int r = 1; r <= 6; ++r)
+        if (!rows[r].TeamName.empty() && rows[r].TeamName.str() != country) list += rows[r].TeamName.str() + ", ";
+    list = Utf8Left(list, 120);
+    list = Utf8Left(list, std::max(0, Utf8Length(list) - 2));
+    const std::string tournament = worldCup ? "Mistrovství světa" : "Mistrovství Evropy";
+    const std::string draw = "Soupeři Vašeho týmu v kvalifikaci na " + tournament + " budou " + list + ".";
+    if (!QueueMessage(draw)) ShowGameMessage("Los soutěže", draw, {"OK"});
+    const std::string target = "Postup na " + tournament;
+    if (!QueueMessage("Požadavky vedení svazu: " + target + "."))
+        ShowGameMessage("Požadavky vedení svazu", target, {"OK"});
+}
+
 }  // namespace
+
+std::string TournamentHostCode(bool worldCup) {
+    auto& S = Game();
+    const int edition = worldCup ? int(S.TournamentHostA) : int(S.TournamentHostB);
+    if (edition < 0 || edition > 10) return {};
+    return worldCup ? S.TournamentHostsA[edition].HostCode.str() : S.TournamentHostsB[edition].HostCode.str();
+}
+
+std::vector<int> ClubsByCapacity() {
+    auto& S = Game();
+    std::vector<int> order;
+    for (int slot = 1; slot <= S.CurrentLeague.TeamCount; ++slot) {
+        auto it = order.begin();
+        while (it != order.end() && S.LeagueTeams[*it].Capacity >= S.LeagueTeams[slot].Capacity) ++it;
+        order.insert(it, slot);
+    }
+    return order;
+}
 
 void SetUpNationalQualifying() {
     auto& S = Game();
@@ -69,8 +121,9 @@ void SetUpNationalQualifying() {
     const int B = worldCup ? 16 : 8;
     const std::string own = S.CurrentLeague.CountryCode;
     const std::string holder = worldCup ? S.WorldCupHolder.CountryCode.str() : S.EuroHolder.CountryCode.str();
-    const std::string host = worldCup ? S.TournamentHostsA[S.TournamentHostA].HostCode.str()
-                                      : S.TournamentHostsB[S.TournamentHostB].HostCode.str();
+    // An edition past the host tables has no host: nobody leaves the groups
+    // for it and a match day against it stays free.
+    const std::string host = TournamentHostCode(worldCup);
 
     for (int g = 0; g <= 16; ++g) {
         for (int r = 0; r <= 6; ++r) S.EuroQualifierGroups[g][r] = TGroupRow{};
@@ -80,25 +133,26 @@ void SetUpNationalQualifying() {
     for (int d = 0; d <= 10; ++d) S.QualifierGroups[d] = TNationalMatch{};
 
     // 2. The group draw, zone by zone.
-    const std::string zoneList = worldCup ? "update\\repre\\mskval.tlv" : "update\\repre\\mekval.tlv";
-    ScrambledFileReader zones(zoneList);
+    const std::string potList = worldCup ? "update\\repre\\mskval.tlv" : "update\\repre\\mekval.tlv";
+    ScrambledFileReader zones(potList);
     // A number of the zone list; the end of the data or a text that is no
     // number refuses the file by name.
-    auto zoneNumber = [&zones, &zoneList] {
+    auto zoneNumber = [&zones, &potList] {
         int v = 0;
         if (!TryStrToInt(zones.ReadLine(), v) || zones.pastEnd())
-            throw IoError(zoneList + ": a number is missing or damaged");
+            throw IoError(potList + ": a number is missing or damaged");
         return v;
     };
     zones.ReadLine();
     zones.ReadLine();
     const int T = zoneNumber();
     const int G = T / 6;
-    if (T <= 0) throw IoError(zoneList + " holds no qualifying teams");
-    if (G > 16) throw RangeError(zoneList + ": more than 16 qualifying groups");
+    if (T <= 0) throw IoError(potList + " holds no qualifying teams");
+    if (G > 16) throw RangeError(potList + ": more than 16 qualifying groups");
     int placed = 0;
     while (placed < T) {
         const std::string zone = zones.ReadLine();
+        if (!PlainPotName(zone)) throw GameError("Chybny nazev kose \"" + zone + "\" v " + potList);
         const int c = zoneNumber();
         if (c <= 0 || c % 6 != 0 || placed + c > T)
             throw GameError("Chybna kvalifikacni zona " + zone + " (" + std::to_string(c) + " tymu)");
@@ -183,6 +237,7 @@ void SetUpNationalQualifying() {
                 S.TournamentHostFlag[1] = g;
             }
         }
+    for (int b = 1; b <= G; ++b) AnnounceQualifyingGroup(b, worldCup);
 
     // 5. The first match day of every group.
     const Pairs days = ReadPairingTable();
@@ -222,6 +277,7 @@ void SetUpNationalQualifying() {
                 const std::string bye = d <= 5 ? host : holder;
                 if (home.empty()) home = bye;
                 if (away.empty()) away = bye;
+                if (home.empty() || away.empty()) continue;  // no host: the day stays free
                 S.QualifierGroups[d].Teams[1].CountryCode = home;
                 S.QualifierGroups[d].Teams[2].CountryCode = away;
             }
@@ -260,18 +316,13 @@ void SetUpNationalQualifying() {
             const int row = QualifyingDrawPartner(5);
             const std::string opp = row >= 1 && row <= 6 ? S.EuroQualifierGroups[g][row].CountryCode.str() : std::string();
             setDay(d, opp, true);
-        } else {
+        } else if (!other.empty()) {
             setDay(d, other, Random(2) == 1);
-        }
+        }  // else no host: the day stays free
     }
     // Home matches but the one against the other qualified team are played at
     // the league's grounds, the largest first.
-    std::vector<int> order;
-    for (int slot = 1; slot <= S.CurrentLeague.TeamCount; ++slot) {
-        auto it = order.begin();
-        while (it != order.end() && S.LeagueTeams[*it].Capacity >= S.LeagueTeams[slot].Capacity) ++it;
-        order.insert(it, slot);
-    }
+    const std::vector<int> order = ClubsByCapacity();
     for (int day = 1; day <= 10; ++day) {
         auto& m = S.QualifierGroups[day];
         if (m.Teams[1].CountryCode.str() != own || m.Teams[2].CountryCode.str() == other) continue;

@@ -201,6 +201,14 @@ void PlanSkillChanges(Thrac& p, int days) {
     fill(p.SkillLosses, SkillLossCount(p));
 }
 
+void SetUpPlayerForLeague(Thrac& p, int slot, int level) {
+    p.PriceLevel = level;
+    p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1);
+    p.ContractYears = 2 + Random(3);
+    p.Wage = PlayerWage(p.FS, p.TS, p.PriceLevel, 1);
+    p.Form = RandomStartForm(slot, p.Form);
+}
+
 int RandomStartForm(int slot, int defaultForm) {
     if (slot >= 1 && slot <= 11) return Random(13) + 4;
     if (slot >= 12 && slot <= 30) return Random(13) + 3;
@@ -235,16 +243,20 @@ int TrendColor(int trend) {
     }
 }
 
-Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s) {
-    Ttym out = club;
-    const double ratio = league.BudgetRatioDen == 0 || league.BudgetRatioNum == 0
-                             ? 1.0
-                             : double(int(league.BudgetRatioNum)) / double(int(league.BudgetRatioDen));
+namespace {
+
+double BudgetRatio(const Tliga& league) {
+    return league.BudgetRatioDen == 0 || league.BudgetRatioNum == 0
+               ? 1.0
+               : double(int(league.BudgetRatioNum)) / double(int(league.BudgetRatioDen));
+}
+
+}  // namespace
+
+void SetTicketPrices(Ttym& out, const Tliga& league, int s) {
     int c = out.TicketPriceChampionsLeague;
     switch (int(league.EconomyLevel)) {
         case 1: {
-            const int64_t s4 = int64_t(s) * s * s * s;
-            out.Money = IntOf(8.0 * double(s4) * 0.8 * ratio);
             int t = s < 35 ? 960 : IntOf(((s - 35) * (s - 35) * 2 + 660) * 80.0) / 55;
             c = IntOf(std::sqrt(double(t)) * 66 * 1.3);
             int cup = t;
@@ -259,7 +271,6 @@ Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s) {
             break;
         }
         case 2: {
-            out.Money = RoundToInt((3000000.0 * s - 60000000.0) * ratio) / 55;
             const int t = s < 30 ? 54 : IntOf(((s - 30) * (s - 30) * 0.4 + 30) * 100) / 55;
             c = IntOf(std::sqrt(double(t)) * 66);
             out.TicketPriceLeague = t;
@@ -268,7 +279,6 @@ Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s) {
             break;
         }
         case 3: {
-            out.Money = RoundToInt(12000.0 * s * s * ratio) / 55;
             const int t = IntOf(s / 165.0 * 200);
             c = IntOf(std::sqrt(double(t)) * 66);
             out.TicketPriceLeague = t;
@@ -279,6 +289,22 @@ Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s) {
         default: break;
     }
     out.TicketPriceEuropaLeague = c / 2;
+}
+
+Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s) {
+    Ttym out = club;
+    const double ratio = BudgetRatio(league);
+    switch (int(league.EconomyLevel)) {
+        case 1: {
+            const int64_t s4 = int64_t(s) * s * s * s;
+            out.Money = IntOf(8.0 * double(s4) * 0.8 * ratio);
+            break;
+        }
+        case 2: out.Money = RoundToInt((3000000.0 * s - 60000000.0) * ratio) / 55; break;
+        case 3: out.Money = RoundToInt(12000.0 * s * s * ratio) / 55; break;
+        default: break;
+    }
+    SetTicketPrices(out, league, s);
     return out;
 }
 

@@ -45,9 +45,17 @@ int RandomStartForm(int slot, int defaultForm);
 std::string TrendGlyph(int trend);
 // Windows colour value (red in the low byte) of a trend.
 int TrendColor(int trend);
+// A player of slot `slot` priced for a league of that economy level: price
+// level, value, a contract of 2..4 years, a wage and a starting form (the
+// draws in that order).
+void SetUpPlayerForLeague(Thrac& p, int slot, int level);
 // A copy of the club with Money and the four ticket prices of a new game set
 // for strength s = (sum of FS + TS over slots 1..11) div 22.
 Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s);
+// The price part of it: the four ticket prices of a club of strength s in that
+// league (levels 1..3 set the first three; the Europa League price is always
+// half the Champions League price). Every new season sets them anew.
+void SetTicketPrices(Ttym& club, const Tliga& league, int s);
 // Own senior players in slots 1..30: a name, Value >= 51, not borrowed.
 int CountOwnPlayers(const Ttym& club);
 bool TeamShortOfPlayers(const Ttym& club);

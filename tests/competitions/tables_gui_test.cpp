@@ -674,3 +674,26 @@ TEST_F(TableScreens, TheDaysFixturesAndResultsGoOnWithContinue) {
     EXPECT_FALSE(screen.backButton()->pixmap().isNull());
     screen.zpetbClick();
 }
+
+// A league of 24 clubs keeps its table above the bottom band and its buttons;
+// a league of 18 keeps the game's row height.
+TEST(LeagueTableLayout, ManyClubsStayAboveTheBottomBand) {
+    for (int clubs : {18, 24}) {
+        tlv::testing::MakeLeague(clubs, 2);
+        SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+        SetArchivePaths(ProgramFolder(), TempFolder());
+        Game().MarketMode = "tymu";
+        Ttabf screen;
+        screen.show();
+        QApplication::processEvents();
+        GameGrid* grid = screen.grid();
+        ASSERT_EQ(grid->rowCount(), clubs + 1);
+        EXPECT_LE(grid->geometry().bottom(), 438) << clubs;
+        EXPECT_LE(screen.markers()->geometry().bottom(), 438) << clubs;
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << clubs;
+        if (clubs == 18) EXPECT_EQ(grid->rowHeight(1), 16);
+        if (clubs == 24) tlvtest::SaveScreenshot(&screen, "league_table_24");
+        screen.zpetbClick();
+        Game().MarketMode = "";
+    }
+}

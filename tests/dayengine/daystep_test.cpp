@@ -204,6 +204,25 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
     }
 }
 
+// The season record takes the managed side's place after the round just
+// played, whether the user coaches a club or the national team.
+TEST(LeagueDay, PositionHistoryForAClubAndForTheNationalTeam) {
+    struct Case {
+        int slot, position;
+    };
+    for (const Case c : {Case{3, 7}, Case{25, 2}}) {
+        MakeLeague();
+        auto& g = Game();
+        g.UserTeamSlot = c.slot;
+        g.LeagueTeams[c.slot].Position = c.position;
+        g.LeagueRound = 6;
+        TCareerSeason& cs = g.Career.Seasons[g.Career.Season];
+        cs.LeaguePositions[5] = 0;
+        LeagueSeasonRecord();
+        EXPECT_EQ(int(cs.LeaguePositions[5]), c.position) << c.slot;
+    }
+}
+
 TEST(LeagueDay, TableTiesKeepSlotOrder) {
     MakeLeague(4, 2);
     auto& g = Game();

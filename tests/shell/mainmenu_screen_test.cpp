@@ -6,10 +6,12 @@
 #include <QListView>
 #include <memory>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/folders.h"
 #include "shell/mainmenu.h"
@@ -184,4 +186,128 @@ TEST(MainMenuScreen, ASaveNamedWithoutExtensionIsListedByTheLoadDialog) {
     tlvtest::SaveScreenshot(load.get(), "load_dialog");
     load->hide();
     SetUserFolder("");
+}
+
+// The opponent's kit is drawn whole at the label's size and stays after the
+// friendlies command; the news line is white, and "OPAKOVAT NOVINKY" stays
+// offered after a screen was opened and closed.
+TEST(MainMenuScreen, KitAndTickerSurviveTheScreensOpenedFromTheMenu) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    Game().TeamKitsByName.set("FC Město 11", "zim;dresyrepre");
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    QLabel* kit = screen.findChild<QLabel*>("dresSoupere");
+    ASSERT_NE(kit, nullptr);
+    ASSERT_FALSE(kit->pixmap().isNull());
+    EXPECT_EQ(kit->pixmap().size(), QSize(25, 25));
+    const std::string archive = MainMenu().OpponentKitArchive;
+    FriendliesCommand();  // the friendlies popup is not registered: it is skipped
+    screen.Redraw();
+    EXPECT_EQ(MainMenu().OpponentKitArchive, archive);
+    ASSERT_FALSE(kit->pixmap().isNull());
+    EXPECT_EQ(kit->pixmap().size(), QSize(25, 25));
+
+    // White text on the strip.
+    TNKScrollLabel* ticker = screen.ticker();
+    EXPECT_EQ(ticker->palette().color(QPalette::WindowText), QColor(Qt::white));
+    ticker->TextX = 0;
+    ticker->TimerTick();
+    const QImage strip = ticker->grab().toImage();
+    bool white = false;
+    for (int x = 0; x < strip.width() && !white; ++x)
+        for (int y = 0; y < strip.height() && !white; ++y) white = QColor(strip.pixel(x, y)).lightness() > 230;
+    EXPECT_TRUE(white);
+
+    // The news scrolled out; a screen opened and closed redraws the menu,
+    // which keeps the offer to repeat.
+    ticker->TextX = -100000;  // the text has scrolled out
+    ticker->TimerTick();
+    EXPECT_FALSE(ticker->Active());
+    screen.Redraw();
+    EXPECT_TRUE(screen.label("Lnews")->isVisible());
+    EXPECT_EQ(screen.label("Lnews")->text().toStdString(), "OPAKOVAT NOVINKY");
+    tlvtest::SaveScreenshot(&screen, "mainmenu_after_screen");
+    QTest::mouseClick(screen.label("Lnews"), Qt::LeftButton);
+    EXPECT_FALSE(screen.label("Lnews")->isVisible());
+    EXPECT_TRUE(ticker->Active());
+    screen.Redraw();
+    EXPECT_FALSE(screen.label("Lnews")->isVisible());
+
+    // A refresh with the same news starts the scrolled-out ticker again
+    // instead of leaving the strip blank.
+    ticker->OnScrollEnd();
+    RefreshMainMenu();
+    screen.Redraw();
+    EXPECT_FALSE(screen.label("Lnews")->isVisible());
+    EXPECT_TRUE(ticker->Active());
+    EXPECT_EQ(ticker->TextX, ticker->width());
+    screen.hide();
+}
+
+// The season's two gauges stand at their places with their captions, and
+// show the refresh's values.
+TEST(MainMenuScreen, TheTwoGaugesStandBesideTheirCaptions) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const MainMenuView& v = MainMenu();
+    QProgressBar* season = screen.completenessGauge();
+    QProgressBar* points = screen.successGauge();
+    EXPECT_EQ(season->geometry(), QRect(190, 212, 100, 12));
+    EXPECT_EQ(points->geometry(), QRect(190, 226, 100, 12));
+    EXPECT_EQ(screen.label("Label5")->text().toStdString(), "ÚPLNOST SEZÓNY:");
+    EXPECT_EQ(screen.label("Label4")->text().toStdString(), "MOŽNÝCH BODŮ:");
+    EXPECT_EQ(screen.label("Label5")->x(), 91);
+    EXPECT_EQ(screen.label("Label4")->x(), 91);
+    for (const char* caption : {"Label5", "Label4"}) {
+        QLabel* l = screen.label(caption);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << caption;
+        EXPECT_LE(l->geometry().right(), season->x()) << caption;
+    }
+    ASSERT_GT(v.CompletenessMax, 0);
+    EXPECT_EQ(season->maximum(), v.CompletenessMax);
+    EXPECT_EQ(season->value(), v.CompletenessProgress);
+    EXPECT_EQ(points->value(), v.SuccessGauge);
+    EXPECT_EQ(points->text(), QString::number(v.SuccessGauge) + "%");
+    tlvtest::SaveScreenshot(&screen, "mainmenu_gauges");
+    screen.hide();
+}
+
+// A click on the next round opens the season programme; a click anywhere
+// over the line-up opens the team screen.
+TEST(MainMenuScreen, TheNextRoundAndTheLineupAreClickAreas) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    int programmes = 0, teams = 0;
+    auto saved = MainMenuServices().openProgramme;
+    MainMenuServices().openProgramme = [&] { ++programmes; };
+    RegisterScreen("Tsestf", [&] { ++teams; });
+    {
+        Thlmenuf screen;
+        screen.show();
+        QTest::qWait(20);
+        auto* programme = screen.findChild<QLabel*>("Image3");
+        auto* lineup = screen.findChild<QLabel*>("Image1");
+        ASSERT_NE(programme, nullptr);
+        ASSERT_NE(lineup, nullptr);
+        EXPECT_EQ(programme->geometry(), QRect(8, 114, 280, 24));
+        EXPECT_EQ(lineup->geometry(), QRect(520, 112, 120, 249));
+        QTest::mouseClick(programme, Qt::LeftButton, {}, QPoint(200, 12));
+        EXPECT_EQ(programmes, 1);
+        QTest::mouseClick(lineup, Qt::LeftButton, {}, QPoint(60, 240));  // below the last row
+        EXPECT_EQ(teams, 1);
+        screen.hide();
+    }
+    MainMenuServices().openProgramme = saved;
+    UnregisterScreens();
 }

@@ -6,10 +6,12 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "common/screenshots.h"
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
 #include "squad/career_game.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/karfram.h"
 #include "viewer/screens/brolux.h"
 #include "viewer/viewerpages.h"
 #include "platform/core/paths.h"
@@ -219,6 +221,7 @@ TEST_F(CareerScreen, ShowsTheCurrentSeasonAndBrowses) {
     const QImage shot = GrabWidget(&karf);
     EXPECT_EQ(shot.size(), QSize(640, 480));
     EXPECT_TRUE(SaveJpeg(shot, shots + "/career_screen.jpg"));
+    tlvtest::SaveScreenshot(&karf, "career_screen");
 
     karf.SpinButton1UpClick();  // already the current season
     EXPECT_EQ(karf.ShownSeason(), 2);
@@ -398,4 +401,57 @@ TEST(CareerSeasonView, WhatASeasonShows) {
     EXPECT_EQ(CompletenessPercent(1, 8), 12);   // 12.5 to the even 12
     EXPECT_EQ(CompletenessPercent(3, 8), 38);   // 37.5 to the even 38
     EXPECT_EQ(CompletenessPercent(5, 0), 0);
+}
+
+// The career screen's small chart writes every axis label whole, for every
+// league size, as Brolux's larger one does.
+TEST(CareerChart, TheGameScreensChartLabelsAreWhole) {
+    for (int teams : {10, 16, 18, 20, 24}) {
+        KarPositionChart chart;
+        chart.resize(242, 128);
+        chart.show();
+        std::array<int, kKarRounds> positions{};
+        for (int r = 0; r < 2 * (teams - 1); ++r) positions[std::size_t(r)] = 1 + r % teams;
+        chart.showPositions(positions, teams, 2 * (teams - 1));
+        QApplication::processEvents();
+        const QStringList labels = chart.axisLabels();
+        EXPECT_GE(labels.size(), 6) << teams;
+        for (const QString& l : labels) {
+            bool number = false;
+            l.toInt(&number);
+            EXPECT_TRUE(number) << teams << ": " << l.toStdString();
+        }
+        // Rounds and positions start at 1: no "0" label, and the dummy first
+        // point lies outside the plot.
+        EXPECT_TRUE(labels.contains("1")) << teams;
+        EXPECT_FALSE(labels.contains("0")) << teams;
+        EXPECT_EQ(chart.verticalMin(), 1);
+        EXPECT_EQ(chart.horizontalMin(), 1);
+        if (teams == 24) tlvtest::SaveScreenshot(&chart, "career_chart_24");
+    }
+}
+
+// The success percentage stands clear of the records grid, and the finals'
+// row captions are whole.
+TEST_F(CareerScreen, TheGaugeAndTheFinalsCaptionsAreWhole) {
+    Tkarf karf(GameCareerSource());
+    karf.show();
+    QApplication::processEvents();
+    EXPECT_EQ(karf.Luspech->text(), "42%");
+    EXPECT_FALSE(karf.Luspech->geometry().intersects(karf.SGnej->geometry()));
+    EXPECT_GE(karf.Luspech->width(), karf.Luspech->fontMetrics().horizontalAdvance("100%"));
+    const QFontMetrics fm(karf.SGfinale->font());
+    int total = 0;
+    for (int c = 0; c < karf.SGfinale->columnCount(); ++c) total += karf.SGfinale->columnWidth(c);
+    EXPECT_LE(total, karf.SGfinale->width());
+    for (int r = 1; r <= 4; ++r) {
+        const QString caption = QString::fromStdString(karf.SGfinale->text(r, 0));
+        EXPECT_LE(fm.horizontalAdvance(caption) + 4, karf.SGfinale->columnWidth(0)) << caption.toStdString();
+    }
+    for (int r = 0; r < 3; ++r) {
+        const QString caption = QString::fromStdString(karf.SGpohary->text(r, 0));
+        EXPECT_LE(QFontMetrics(karf.SGpohary->font()).horizontalAdvance(caption) + 4, karf.SGpohary->columnWidth(0));
+    }
+    tlvtest::SaveScreenshot(&karf, "career_screen_whole");
+    emit karf.zpetb->clicked();
 }

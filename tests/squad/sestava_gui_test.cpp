@@ -18,7 +18,9 @@
 #include "platform/core/paths.h"
 #include "platform/core/folders.h"
 #include "world/datafile.h"
+#include "platform/widgets/gamegrid.h"
 #include "world/pictures.h"
+#include "world/rules.h"
 #include "world/teamcache.h"
 #include "shell/screens/helpf.h"
 #include "squad/screens/sestava.h"
@@ -490,6 +492,16 @@ TEST(TeamScreenGui, HeaderClickKeepsTheMarkOtherClubCaptainFullSquad) {
         EXPECT_LE(grid->y() + grid->height(), 480);
         EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
         EXPECT_TRUE(grid->cellText(30, 0).startsWith("30. "));
+        // The form arrows in the symbol size, smaller than the grid's text,
+        // in their trend's colour.
+        for (int r : {1, 12, 30}) {
+            const QTableWidgetItem* arrow = grid->item(r, 7);
+            ASSERT_NE(arrow, nullptr) << r;
+            EXPECT_FALSE(arrow->text().isEmpty()) << r;
+            EXPECT_EQ(arrow->font().pointSize(), 8) << r;
+            EXPECT_EQ(arrow->foreground().color(),
+                      WinColor(TrendColor(FormToTrend(g.WorkTeam.Players[r].Form)))) << r;
+        }
         screen.zpetbClick();
     }
     g.TeamScreenMode = "";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
@@ -240,6 +241,21 @@ TEST_F(BroluxWindow, OpensAGameFileAndFillsItsPages) {
         EXPECT_NE(g->item(0, 1)->background().color(), KarColor(kKarFixed));
     }
     EXPECT_EQ(w.kfr1->SGpohary->text(0, 0), "Národní pohár");
+    // The league table's captions are whole; the chart counts rounds and
+    // positions from 1, with position 1 at the top.
+    {
+        const QFontMetrics fm(tab->horizontalHeader()->font());
+        for (int c = 1; c < 4; ++c)
+            EXPECT_GE(tab->columnWidth(c), fm.horizontalAdvance(tab->horizontalHeaderItem(c)->text()) + 4) << c;
+        EXPECT_GE(tab->columnWidth(0), QFontMetrics(tab->font()).horizontalAdvance("24.") + 8);
+        int columns = 0;
+        for (int c = 0; c < 4; ++c) columns += tab->columnWidth(c);
+        EXPECT_GE(tab->width(), columns);
+        EXPECT_LE(tab->geometry().right(), w.kfr1->Pumisteni->geometry().left());
+        EXPECT_EQ(w.kfr1->Chart->verticalMin(), 1);
+        EXPECT_EQ(w.kfr1->Chart->horizontalMin(), 1);
+        EXPECT_FALSE(w.kfr1->Chart->axisLabels().contains("0"));
+    }
 
     // Screenshots of each page for review (build/screenshots).
     const QString shots = QString(TALVORA_PROGRAM_FOLDER) + "/../screenshots";

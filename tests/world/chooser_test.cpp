@@ -80,6 +80,12 @@ TEST_F(ChooserTest, OtherTeamsSplitIntoEuropeAndTheWorld) {
     const ChooserRow& others = c.Rows[std::size_t(c.RowCount)];
     EXPECT_EQ(others.Country.Code.str(), "evropa");
     EXPECT_EQ(others.Country.Name.str(), "Ostatní týmy");
+    // No button runs under the next one: "Evropa" and "Svět" both show whole.
+    for (int i = 1; i <= c.RowCount; ++i)
+        for (int b = 0; b < 2; ++b) {
+            const ChooserRow& r = c.Rows[std::size_t(i)];
+            EXPECT_LE(r.Buttons[b].Left + r.Buttons[b].Width, r.Buttons[b + 1].Left) << r.Country.Name.str() << " " << b;
+        }
     EXPECT_FALSE(c.SquadVisible);
     EXPECT_EQ(c.OkLeft, 151);
     // The played league is listed without the user's own club.

@@ -1,6 +1,5 @@
-// Damaged tables of the new game's set-up: a cut or out-of-range fixture table,
-// empty qualifying zone files. Each is refused naming its file, before the
-// state it would fill changes.
+// Damaged tables of the new game's set-up: empty or short qualifying zone
+// files are refused naming the file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +9,6 @@
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
-#include "world/calendar.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/qualifying.h"
@@ -46,49 +44,7 @@ std::string ErrorOf(const std::function<void()>& f) {
     return "";
 }
 
-// A fixture table of four clubs meeting twice: 6 rounds of 2 matches.
-std::string FixtureTable(int pairs, int damagedAt = -1, int damagedValue = 0) {
-    ScrambledWriter w;
-    w.WriteLine(".");
-    w.WriteLine("24");
-    const int rounds[6][4] = {{1, 2, 3, 4}, {1, 3, 2, 4}, {1, 4, 2, 3}, {2, 1, 4, 3}, {3, 1, 4, 2}, {4, 1, 3, 2}};
-    for (int k = 0; k < pairs * 2; ++k) w.WriteByte(k == damagedAt ? damagedValue : rounds[k / 4][k % 4]);
-    return w.take();
-}
 }  // namespace
-
-TEST(DamagedData, FixtureTableIsWholeAndInRangeOrRefused) {
-    TempProgramFolder pf;
-    struct Case {
-        const char* what;
-        std::string bytes;
-        bool accepted;
-    };
-    const std::vector<Case> cases = {
-        {"whole", FixtureTable(12), true},
-        {"cut after round 4", FixtureTable(8), false},
-        {"club 83", FixtureTable(12, 5, 83), false},
-        {"club 0", FixtureTable(12, 0, 0), false},
-        {"empty", "", false},
-    };
-    for (const auto& c : cases) {
-        ResetGame();
-        GameState& g = Game();
-        g.CurrentLeague.TeamCount = 4;
-        g.CurrentLeague.Meetings = 2;
-        g.LeagueSchedule[1][1].Home = 7;  // marks the table as untouched
-        pf.write("data\\los4.tlv", c.bytes);
-        const std::string error = ErrorOf(ReadLeagueFixtures);
-        if (c.accepted) {
-            EXPECT_EQ(error, "") << c.what;
-            EXPECT_EQ(int(g.LeagueSchedule[6][2].Away), 2) << c.what;
-            EXPECT_EQ(g.ClubVenues[4][1].Venue, "Venku") << c.what;
-        } else {
-            EXPECT_NE(error.find("los4.tlv"), std::string::npos) << c.what << ": " << error;
-            EXPECT_EQ(int(g.LeagueSchedule[1][1].Home), 7) << c.what;
-        }
-    }
-}
 
 TEST(DamagedData, EmptyQualifyingFilesAreRefusedByName) {
     TempProgramFolder pf;

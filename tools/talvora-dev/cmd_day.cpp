@@ -58,6 +58,18 @@ void PrintScorers() {
             }
 }
 
+// Each club's money and its finance counters 1..7.
+void PrintClubMoney() {
+    auto& g = Game();
+    std::printf("money:\n");
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) {
+        const Ttym& t = g.LeagueTeams[c];
+        std::printf("  %s %lld", Pad(t.ShortName.str(), 16).c_str(), (long long)t.Money);
+        for (int k = 1; k <= 7; ++k) std::printf(" %d", t.Finance[k]);
+        std::printf("\n");
+    }
+}
+
 // The season's books against the stored results; returns the faults found.
 int CheckSeason() {
     auto& g = Game();
@@ -138,6 +150,7 @@ int Simulate(const dev::Args& args) {
     g.SimulationMode = false;
     PrintTable();
     PrintScorers();
+    PrintClubMoney();
     const int faults = CheckSeason();
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;

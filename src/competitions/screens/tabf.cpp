@@ -1,5 +1,7 @@
 #include "competitions/screens/tabf.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "competitions/screens/screenkit.h"
@@ -145,6 +147,12 @@ void Ttabf::fillTable() {
     widened_ = 1;
     tymysg->widenColumn(1, kWidening);
     napisl->setText(Q(view_.heading));
+    // The table ends above the bottom band of the background: a league of
+    // many clubs gets lower rows instead of running over the buttons.
+    constexpr int kBandTop = 438;
+    const int rowPixels = std::min(15, (kBandTop - tymysg->y() - 2) / (clubs + 1) - 1);
+    tymysg->setRowPixels(rowPixels);
+    pozsg->setRowPixels(rowPixels);
     tymysg->setRowCount(clubs + 1);
     tymysg->fitRows(clubs + 1);
     pozsg->clear();

@@ -336,7 +336,7 @@ void LeagueSeasonRecord() {
         row.Points = club.Points;
         row.Score = std::to_string(int(club.GoalsFor)) + ":" + std::to_string(int(club.GoalsAgainst));
     }
-    if (!IsNationalTeamSelected()) cs.LeaguePositions[g.LeagueRound - 1] = g.LeagueTeams[g.UserTeamSlot].Position;
+    cs.LeaguePositions[g.LeagueRound - 1] = g.LeagueTeams[g.UserTeamSlot].Position;
     for (int r = 1; r <= 3; ++r) {
         cs.TopScorers[r] = TCareerTriple{};
         cs.TopPlayers[r] = TCareerTriple{};

@@ -25,7 +25,9 @@ public:
         else if (highlighted) bg = WinColor(grid_->highlightColour_);
         else if (selected) bg = WinColor(grid_->selectedColour);
         p->fillRect(option.rect, bg);
-        p->setFont(option.font);
+        // A cell may carry its own font (a symbol column); else the grid's.
+        const QVariant cellFont = index.data(Qt::FontRole);
+        p->setFont(cellFont.isValid() ? cellFont.value<QFont>() : option.font);
         QColor fg = index.data(Qt::ForegroundRole).value<QColor>();
         if (!fg.isValid()) fg = r == 0 ? Qt::white : Qt::black;
         if (r > 0 && selected && grid_->selectedFontColour >= 0) fg = WinColor(uint32_t(grid_->selectedFontColour));

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/asker.h"
@@ -23,11 +25,11 @@ namespace tlv {
 
 namespace {
 
-QImage Picture(const std::string& archive, const std::string& entry) {
+QImage Picture(const std::string& archive, const std::string& entry, int size = 0) {
     QImage img;
     if (archive.empty() || entry.empty()) return img;
     try {
-        LoadPicture(img, archive, entry);
+        LoadPictureFromArchive(img, archive, entry, size);
     } catch (const std::exception&) {
         img = QImage();  // a missing picture shows nothing
     }
@@ -82,10 +84,27 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     souper->setCursor(Qt::PointingHandCursor);
     makeLabel("souptabl", 89, 164, 200, 15, Font("Arial Narrow", 11), grey);
     makeLabel("Lsezona", 17, 194, 260, 15, Font("Arial Narrow", 12, true), white);
-    makeLabel("Label5", 17, 212, 74, 12, Font("Arial Narrow", 9), grey)->setText("ÚPLNOST SEZÓNY:");
-    makeLabel("Guplnost", 91, 212, 100, 12, Font("Arial Narrow", 10), white);
-    makeLabel("Label4", 17, 226, 74, 12, Font("Arial Narrow", 9), grey)->setText("MOŽNÝCH BODŮ:");
-    makeLabel("Guspesnost", 91, 226, 100, 12, Font("Arial Narrow", 10), white);
+    makeLabel("Label5", 91, 212, 99, 12, Font("Arial Narrow", 11, true), grey)->setText("ÚPLNOST SEZÓNY:");
+    makeLabel("Label4", 91, 226, 99, 12, Font("Arial Narrow", 11, true), grey)->setText("MOŽNÝCH BODŮ:");
+    // The two gauges, 100 x 12, with their percentage written across them.
+    auto gauge = [this](const char* name, int y) {
+        auto* g = new QProgressBar(this);
+        g->setObjectName(name);
+        g->setGeometry(190, y, 100, 12);
+        g->setRange(0, 100);
+        g->setValue(0);
+        g->setTextVisible(true);
+        g->setAlignment(Qt::AlignCenter);
+        g->setFormat(QStringLiteral("%p%"));
+        g->setFont(Font("Arial", 9));
+        g->setStyleSheet("QProgressBar { background: white; border: 1px solid black; color: black; }"
+                         "QProgressBar::chunk { background: rgb(153, 159, 208); }");
+        g->setMouseTracking(true);
+        g->installEventFilter(this);
+        return g;
+    };
+    uplnost_ = gauge("Guplnost", 212);
+    uspesnost_ = gauge("Guspesnost", 226);
     makeLabel("tabll", 91, 242, 48, 12, Font("Arial Narrow", 11, true), grey)->setCursor(Qt::PointingHandCursor);
     makeLabel("mistol", 140, 242, 150, 12, Font("Arial Narrow", 11), white);
     makeLabel("stadl", 91, 254, 48, 12, Font("Arial Narrow", 11, true), grey)->setText("STADION:");
@@ -103,6 +122,7 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     znak_->setAlignment(Qt::AlignCenter);
     znak_->installEventFilter(this);
     dres_ = new QLabel(this);
+    dres_->setObjectName("dresSoupere");
     dres_->setGeometry(62, 150, 25, 25);
 
     const int widths[] = {18, 98, 28};
@@ -131,6 +151,19 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
             l->installEventFilter(this);
         }
     }
+    // Click areas over the next round (the season programme) and over the
+    // line-up (my team).
+    auto area = [this](const char* name, const QRect& r) {
+        auto* a = new QLabel(this);
+        a->setObjectName(name);
+        a->setGeometry(r);
+        a->setCursor(Qt::PointingHandCursor);
+        a->setMouseTracking(true);
+        a->installEventFilter(this);
+        return a;
+    };
+    programmeArea_ = area("Image3", QRect(8, 114, 280, 24));
+    lineupArea_ = area("Image1", QRect(520, 112, 120, 249));
     buts_ = new QLabel(this);
     buts_->setGeometry(148, 418, 347, 19);
     buts_->setMouseTracking(true);
@@ -159,8 +192,13 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     ticker_->SetBackGround(QColor(88, 88, 135));
     ticker_->SetFillStyle(TBGFillStyle::bfFull);
     ticker_->Font = Font("Arial Narrow", 13);
+    // The news line is white on the strip's grey-purple.
+    QPalette tickerPalette = ticker_->palette();
+    tickerPalette.setColor(QPalette::WindowText, Qt::white);
+    ticker_->setPalette(tickerPalette);
     ticker_->OnScrollEnd = [this] {
         ticker_->SetActive(false);
+        repeatOffered_ = true;
         labels_["Lnews"]->setText("OPAKOVAT NOVINKY");
         labels_["Lnews"]->show();
     };
@@ -172,7 +210,7 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     MainMenuServices().redraw = [this] { Redraw(); };
     MainMenuServices().stopTicker = [this] {
         ticker_->SetActive(false);
-        shownTicker_.clear();
+        shownTickerStarts_ = -1;
     };
     // Only the quit command closes the main screen (its may-close flag is
     // clear otherwise, so any other close is refused); it ends the program.
@@ -225,8 +263,8 @@ void Thlmenuf::buildMenu() {
     }
 }
 
-void Thlmenuf::setPicture(QLabel* l, const std::string& archive, const std::string& entry) {
-    QImage img = Picture(archive, entry);
+void Thlmenuf::setPicture(QLabel* l, const std::string& archive, const std::string& entry, int size) {
+    QImage img = Picture(archive, entry, size);
     l->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
 }
 
@@ -240,8 +278,9 @@ void Thlmenuf::Redraw() {
     set("souperl", v.Opponent);
     set("souptabl", v.OpponentDetails);
     set("Lsezona", v.SeasonLabel);
-    set("Guplnost", std::to_string(v.CompletenessMax > 0 ? v.CompletenessProgress * 100 / v.CompletenessMax : 0) + " %");
-    set("Guspesnost", std::to_string(v.SuccessGauge) + " %");
+    uplnost_->setRange(0, std::max(1, v.CompletenessMax));
+    uplnost_->setValue(std::clamp(v.CompletenessProgress, 0, std::max(1, v.CompletenessMax)));
+    uspesnost_->setValue(std::clamp(v.SuccessGauge, 0, 100));
     set("tabll", v.TableLabel);
     set("mistol", v.PlaceText);
     set("stadionl", v.StadiumText);
@@ -249,10 +288,15 @@ void Thlmenuf::Redraw() {
     set("Label3", v.TableVisible ? v.TableHeading : std::string());
     for (const char* n : {"tabll", "mistol", "stadl", "stadionl", "penizl", "penizel"}) labels_[n]->setVisible(v.ClubLabelsVisible);
     labels_["domluvitL"]->setVisible(v.FriendlyLinkVisible);
-    labels_["Lnews"]->setText(QString::fromStdString(v.NoNewsText));
-    labels_["Lnews"]->setVisible(v.NoNewsVisible);
+    // After the news has scrolled out, "OPAKOVAT NOVINKY" stays offered until
+    // the ticker runs again (a click, or a refresh that starts it), whatever
+    // screen was opened meanwhile.
+    const bool offerRepeat = repeatOffered_ && !v.NoNewsVisible && v.TickerActive && v.TickerStarts == shownTickerStarts_;
+    if (!offerRepeat) repeatOffered_ = false;
+    labels_["Lnews"]->setText(offerRepeat ? QStringLiteral("OPAKOVAT NOVINKY") : QString::fromStdString(v.NoNewsText));
+    labels_["Lnews"]->setVisible(v.NoNewsVisible || offerRepeat);
     setPicture(znak_, v.CrestArchive, v.CrestEntry);
-    setPicture(dres_, v.OpponentKitArchive, v.OpponentKitEntry);
+    setPicture(dres_, v.OpponentKitArchive, v.OpponentKitEntry, 25);  // the whole kit, at the label's size
     for (int r = 0; r < 5; ++r) {
         const auto& row = v.Table[std::size_t(r)];
         const char* texts[] = {row.Place.c_str(), row.Name.c_str(), row.Points.c_str()};
@@ -276,16 +320,16 @@ void Thlmenuf::Redraw() {
             l->setPalette(pal);
         }
     }
-    // The ticker restarts only when the refresh gave it new text.
-    if (v.TickerActive && !v.TickerText.empty() && v.TickerText != shownTicker_) {
-        shownTicker_ = v.TickerText;
+    // Each refresh with news starts the ticker again from the right.
+    if (v.TickerActive && !v.TickerText.empty() && v.TickerStarts != shownTickerStarts_) {
+        shownTickerStarts_ = v.TickerStarts;
         ticker_->SetText(QString::fromStdString(v.TickerText));
         ticker_->SetActive(true);
     }
     // Without news the ticker stops and leaves no old line standing beside
     // "ŽÁDNÉ NOVINKY".
     if (!v.TickerActive) {
-        shownTicker_.clear();
+        shownTickerStarts_ = -1;
         ticker_->SetActive(false);
         ticker_->SetText(QString());
     }
@@ -414,6 +458,8 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     }
     if (click) {
         if (w == labels_["souperl"]) runGuarded([] { OpponentSquadCommand(); });
+        else if (w == programmeArea_) runCommand(42);
+        else if (w == lineupArea_) runCommand(21);
         else if (w == labels_["tabll"]) runCommand(31);
         else if (w == labels_["stadl"]) runCommand(23);
         else if (w == labels_["domluvitL"]) {
@@ -430,6 +476,7 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
             });
         } else if (w == labels_["Lnews"]) {
             if (!Game().NewsLines[1].empty()) {
+                repeatOffered_ = false;
                 labels_["Lnews"]->hide();
                 ticker_->SetActive(true);
             }

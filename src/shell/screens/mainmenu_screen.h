@@ -8,6 +8,7 @@
 #include "platform/widgets/screen.h"
 
 class QFileDialog;
+class QProgressBar;
 
 namespace tlv {
 
@@ -26,6 +27,9 @@ public:
     // The picture-menu item widget of a tag (tests).
     QLabel* menuItem(int tag) const;
     QLabel* label(const std::string& name) const;
+    TNKScrollLabel* ticker() const { return ticker_; }
+    QProgressBar* completenessGauge() const { return uplnost_; }
+    QProgressBar* successGauge() const { return uspesnost_; }
 
 protected:
     void formShow() override;
@@ -39,10 +43,14 @@ private:
     void backgroundMove();
     void runCommand(int tag);
     void runGuarded(const std::function<void()>& f);
-    void setPicture(QLabel* l, const std::string& archive, const std::string& entry);
+    void setPicture(QLabel* l, const std::string& archive, const std::string& entry, int size = 0);
 
     QLabel* pozadi_ = nullptr;
     QLabel* znak_ = nullptr;
+    QLabel* programmeArea_ = nullptr;  // Image3
+    QLabel* lineupArea_ = nullptr;     // Image1
+    QProgressBar* uplnost_ = nullptr;  // Guplnost
+    QProgressBar* uspesnost_ = nullptr;  // Guspesnost
     QLabel* dres_ = nullptr;
     QLabel* buts_ = nullptr;
     TAnimGif* next_ = nullptr;
@@ -52,7 +60,8 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::array<QLabel*, 65> items_{};
     std::array<std::string, 65> shownItemPictures_{};
-    std::string shownTicker_;
+    int shownTickerStarts_ = -1;  // the refresh whose start the ticker shows
+    bool repeatOffered_ = false;  // the news scrolled out: "OPAKOVAT NOVINKY" is shown
     std::array<QLabel*, 17> lp_{}, lh_{};
     std::array<std::array<QLabel*, 3>, 5> tab_{};
 };

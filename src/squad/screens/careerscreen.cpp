@@ -67,7 +67,12 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), s
     Guspech->setRange(0, 100);
     Guspech->setTextVisible(false);
     Guspech->setGeometry(8, 36, 14, 56);
-    Luspech = label(this, "", 26, 76, 40, true);
+    // The percentage under the gauge, clear of the records grid beside it.
+    Luspech = label(this, "", 0, 93, 30, true);
+    Luspech->setAlignment(Qt::AlignCenter);
+    QFont percent = Luspech->font();
+    percent.setPixelSize(9);
+    Luspech->setFont(percent);
 
     // The screen is 640 x 480: compact grids of 12-pixel rows.
     auto compact = [](KarGrid* g, int x, int y, int w) {
@@ -87,7 +92,8 @@ Tkarf::Tkarf(CareerScreenSource source, QWidget* parent) : ScreenForm(parent), s
 
     SGfinale = new KarGrid(5, 6, this);
     compact(SGfinale, 388, 48, 246);
-    const int fw[6] = {62, 60, 24, 60, 24, 22};
+    // The first column holds its captions whole ("Národní pohár").
+    const int fw[6] = {78, 52, 24, 52, 22, 18};
     for (int c = 0; c < 6; ++c) SGfinale->setColumnWidth(c, fw[c]);
     ukazatb = new TSwapImage(this);
     ukazatb->setObjectName("ukazatb");

@@ -5,6 +5,10 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -244,6 +248,10 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     chart_ = new QChart;
     chart_->legend()->hide();
     chart_->setMargins(QMargins(2, 2, 2, 2));
+    // The chart's own padding and the view's frame would take the room the
+    // axis labels need in the game's small chart.
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setBackgroundRoundness(0);
     chart_->setBackgroundBrush(KarColor(kKarBackground));
     series_ = new QLineSeries;
     series_->setName("Series1");
@@ -253,14 +261,18 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     axisY_ = new QValueAxis;
     axisX_->setLabelFormat("%d");
     axisY_->setLabelFormat("%d");
+    // A pixel size, so the labels take the same room on every screen: in a
+    // point size a denser screen's labels no longer fit the game's small chart.
     QFont small;
-    small.setPointSize(7);
+    small.setPixelSize(9);
     axisX_->setLabelsFont(small);
     axisY_->setLabelsFont(small);
     axisX_->setTickType(QValueAxis::TicksDynamic);
     axisY_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(0);
-    axisY_->setTickAnchor(0);
+    // Rounds and positions count from 1; the series' first point (0, 0) lies
+    // outside the plot, so the line starts at round 1's position.
+    axisX_->setTickAnchor(1);
+    axisY_->setTickAnchor(1);
     axisY_->setReverse(true);  // position 1 at the top
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
@@ -268,6 +280,7 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
     series_->attachAxis(axisY_);
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameStyle(QFrame::NoFrame);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(view_);
@@ -276,8 +289,8 @@ KarPositionChart::KarPositionChart(QWidget* parent) : QWidget(parent) {
 
 void KarPositionChart::clear() {
     series_->clear();
-    axisX_->setRange(0, 1);
-    axisY_->setRange(0, 1);
+    axisX_->setRange(1, 2);
+    axisY_->setRange(1, 2);
 }
 
 void KarPositionChart::showPositions(const std::array<int, kKarRounds>& positions, int teamCount, int roundsAxis) {
@@ -286,9 +299,15 @@ void KarPositionChart::showPositions(const std::array<int, kKarRounds>& position
     series_->append(x++, 0);
     for (int p : positions)
         if (p != 0) series_->append(x++, p);
-    axisY_->setRange(0, std::max(teamCount, 1));
-    axisY_->setTickInterval(teamCount > 12 ? 4 : 2);
-    axisX_->setRange(0, std::max(roundsAxis, 1));
+    axisY_->setRange(1, std::max(teamCount, 2));
+    // Each label needs its line: in a short chart (the career screen's) the
+    // vertical labels step wider rather than being cut to "…".
+    const int labelRow = QFontMetrics(axisY_->labelsFont()).height() + 8;
+    const int plot = std::max(1, height() - 4 - labelRow);
+    int interval = teamCount > 12 ? 4 : 2;
+    while (interval < teamCount && (teamCount / interval + 1) * labelRow > plot) interval += 2;
+    axisY_->setTickInterval(interval);
+    axisX_->setRange(1, std::max(roundsAxis, 2));
     axisX_->setTickInterval(roundsAxis > 30 ? 10 : roundsAxis > 10 ? 5 : 1);
 }
 
@@ -296,6 +315,17 @@ int KarPositionChart::pointCount() const { return int(series_->count()); }
 double KarPositionChart::pointY(int i) const { return series_->at(i).y(); }
 int KarPositionChart::verticalMax() const { return int(axisY_->max()); }
 int KarPositionChart::horizontalMax() const { return int(axisX_->max()); }
+int KarPositionChart::verticalMin() const { return int(axisY_->min()); }
+int KarPositionChart::horizontalMin() const { return int(axisX_->min()); }
 bool KarPositionChart::verticalInverted() const { return axisY_->isReverse(); }
+
+QStringList KarPositionChart::axisLabels() const {
+    QStringList out;
+    for (QGraphicsItem* item : view_->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && !t->toPlainText().isEmpty()) out << t->toPlainText();
+    }
+    return out;
+}
 
 }  // namespace tlv

@@ -102,7 +102,11 @@ public:
     double pointY(int i) const;
     int verticalMax() const;
     int horizontalMax() const;
+    int verticalMin() const;
+    int horizontalMin() const;
     bool verticalInverted() const;
+    // The axis labels as drawn (an elided label ends with "…").
+    QStringList axisLabels() const;
 
 private:
     QChart* chart_;

@@ -34,6 +34,14 @@ QString FormArrow(const std::string& glyph) {
     }
 }
 
+// The form column's own font: the symbol font at size 8, smaller than the
+// grid's text.
+QFont FormArrowFont() {
+    QFont f("Wingdings");
+    f.setPointSize(8);
+    return f;
+}
+
 QFont Narrow(int pixels, bool bold = false) {
     QFont f("Arial Narrow");
     f.setPixelSize(pixels);
@@ -163,7 +171,7 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
         if (!hraci_->isEnabled()) fg = hraci_->palette().color(QPalette::Disabled, QPalette::Text);
         p->save();
         p->setClipRect(rect);
-        p->setFont(hraci_->font());
+        p->setFont(it->data(Qt::FontRole).isValid() ? it->font() : hraci_->font());
         p->setPen(fg);
         const int advance = p->fontMetrics().horizontalAdvance(text);
         const bool centred = it->textAlignment() & Qt::AlignHCenter;
@@ -550,6 +558,8 @@ void Tsestf::drawRow(int r) {
         hraci_->setCellColours(r, c, cell >= 0 ? cell : bg, font);
         if (c == 3 || c == 5 || c == 6 || c == 7)
             if (auto* it = hraci_->item(r, c)) it->setTextAlignment(Qt::AlignCenter);
+        if (c == 7)
+            if (auto* it = hraci_->item(r, c)) it->setFont(FormArrowFont());
     }
 }
 

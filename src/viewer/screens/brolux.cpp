@@ -1,5 +1,8 @@
 #include "viewer/screens/brolux.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -206,17 +209,32 @@ Tkfr::Tkfr(QWidget* parent) : ViewerPage(parent) {
     SGtab = new KarGrid(2, 4, this);
     SGtab->setGeometry(420, 160, 172, 16 * 17 + 1);
     SGtab->setHeader({"", "Ligová tabulka", "Bodů", "Skóre"});
-    SGtab->setColumnWidth(0, 28);
-    SGtab->setColumnWidth(1, 72);
-    SGtab->setColumnWidth(2, 26);
-    SGtab->setColumnWidth(3, 46);
+    {
+        // 172 pixels as laid out, unless the captions need more: every
+        // caption is shown whole.
+        const QFontMetrics fm(SGtab->horizontalHeader()->font());
+        const int pad = 5;  // the caption's left padding and a little room
+        const int widths[4] = {std::max(24, fm.horizontalAdvance("24.") + 2 * pad),
+                               std::max(72, fm.horizontalAdvance("Ligová tabulka") + pad),
+                               std::max(26, fm.horizontalAdvance("Bodů") + pad),
+                               std::max(42, fm.horizontalAdvance("Skóre") + pad)};
+        tableWidth_ = 0;
+        for (int c = 0; c < 4; ++c) {
+            SGtab->setColumnWidth(c, widths[c]);
+            tableWidth_ += widths[c];
+        }
+        tableWidth_ = std::max(tableWidth_, 172);
+        SGtab->resize(tableWidth_, SGtab->height());
+    }
 
     Pumisteni = new QFrame(this);
     Pumisteni->setObjectName("Pumisteni");
-    Pumisteni->setGeometry(620, 160, 270, 274);
+    // Beside the table with its scroll bar, up to the page's right edge.
+    const int chartLeft = std::max(620, 420 + tableWidth_ + 17 + 2);
+    Pumisteni->setGeometry(chartLeft, 160, 890 - chartLeft, 274);
     label(Pumisteni, "Umístění v lize", 4, 0, 160, true);
     Chart = new KarPositionChart(Pumisteni);
-    Chart->setGeometry(0, 18, 270, 256);
+    Chart->setGeometry(0, 18, 890 - chartLeft, 256);
 
     karfr = new Tkarfram(this, true);
     karfr->setFixedSize(890, 110);
@@ -256,7 +274,7 @@ void Tkfr::fill(const SeasonStatsPage& p) {
         SGtab->setRows(int(p.table.size()) + 1);
         for (int r = 0; r < int(p.table.size()); ++r)
             for (int c = 0; c < 4; ++c) SGtab->setText(r + 1, c, p.table[std::size_t(r)][std::size_t(c)]);
-        SGtab->resize(p.tableWide ? 189 : 172, SGtab->height());
+        SGtab->resize(p.tableWide ? tableWidth_ + 17 : tableWidth_, SGtab->height());
         SGtab->setVerticalScrollBarPolicy(p.tableWide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         SGtab->clearSelection();
         if (p.selectedRow > 0) {

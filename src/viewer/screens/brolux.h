@@ -72,6 +72,9 @@ public:
     QFrame* Pumisteni;
     KarPositionChart* Chart;
     Tkarfram* karfr;
+
+private:
+    int tableWidth_ = 172;  // the league table without its scroll bar
 };
 
 // Tsfr: the squad.

@@ -179,8 +179,8 @@ Step pictures(850, "title and chooser pictures", [](Context& ctx) {
     set.add("stream\\vyber", "3liga.png", EncodePng(LeagueButton(58, QStringLiteral("3. liga"), false, league)));
     set.add("stream\\vyber", "3liga_over.png", EncodePng(LeagueButton(58, QStringLiteral("3. liga"), true, league)));
     set.add("stream\\vyber", "liga.png", EncodePng(LeagueButton(58, {}, false, QColor(90, 90, 100))));
-    set.add("stream\\vyber", "evropa.png", EncodePng(LeagueButton(119, QStringLiteral("Evropa"), false, other)));
-    set.add("stream\\vyber", "evropa_over.png", EncodePng(LeagueButton(119, QStringLiteral("Evropa"), true, other)));
+    set.add("stream\\vyber", "evropa.png", EncodePng(LeagueButton(61, QStringLiteral("Evropa"), false, other)));
+    set.add("stream\\vyber", "evropa_over.png", EncodePng(LeagueButton(61, QStringLiteral("Evropa"), true, other)));
     set.add("stream\\vyber", "svet.png", EncodePng(LeagueButton(58, QStringLiteral("Svět"), false, other)));
     set.add("stream\\vyber", "svet_over.png", EncodePng(LeagueButton(58, QStringLiteral("Svět"), true, other)));
     set.add("stream\\vyber", "fl_evropa.jpg", EncodeJpeg(EuropeFlag()));

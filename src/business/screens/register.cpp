@@ -1,0 +1,27 @@
+#include "business/screens/register.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "business/screens/smlouvaf.h"
+#include "business/screens/vymenf.h"
+#include "business/state.h"
+#include "platform/core/asker.h"
+
+namespace tlv {
+
+void RegisterBusinessScreens() {
+    RegisterScreen("Tsmlouvaf", [] { RunContractDialog(); });
+    RegisterScreen("Tvymenf", [] { RunExchangeDialog(Business().ExchangeWantedSlot); });
+    Business().Beep = [] { QApplication::beep(); };
+    // The pause after an inconsistency box keeps the window live.
+    Business().Pause = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+}
+
+}  // namespace tlv
