@@ -36,7 +36,7 @@ chosen=()
 for f in "${files[@]}"; do
   base=$(basename "$f")
   case $(dirname "$f") in
-    update/ligy | update/tymy | update/dresy | update/znaky | update/jmena) base=$(sed -E 's/^(jine|[a-z]{3})//' <<<"$base") ;;
+    update/ligy | update/tymy | update/dresy | update/znaky | update/jmena | update/motivy | update/stadiony) base=$(sed -E 's/^(jine|[a-z]{3})//' <<<"$base") ;;
   esac
   kind=$(dirname "$f")/$(sed -E 's/[0-9]+//g' <<<"$base")
   if ((all)) || [[ -z ${seen[$kind]:-} ]]; then
@@ -66,7 +66,7 @@ run_one() {
       dd of="$root/$file" bs=1 seek="$at" conv=notrunc status=none
   fi
   local out rc=0
-  out=$(cd "$root" && timeout 120 "$dev" simulate --league cze1 --club 1 --days 30 --seed "$seed" --root "$root" 2>&1) || rc=$?
+  out=$(cd "$root" && timeout 120 "$dev" play --league cze1 --club 1 --days 30 --seed "$seed" --root "$root" 2>&1) || rc=$?
   rm -rf "$root"
   local name
   name=$(basename "$file")
