@@ -188,6 +188,9 @@ std::string SaveRoundTripFault() {
 }
 
 int Simulate(const dev::Args& args) {
+    // Without --seasons the one season is played day by day and its days printed.
+    if (dev::OptionValue(args, "--seasons").empty() && (dev::HasFlag(args, "--season") || !dev::OptionValue(args, "--days").empty()))
+        return dev::SimulateDays(args);
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seasons = dev::OptionValue(args, "--seasons");
@@ -284,7 +287,9 @@ int Simulate(const dev::Args& args) {
 
 dev::Command reg("simulate",
                  "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE]: "
-                 "a career played headless for N seasons through the season transition, each checked",
+                 "a career played headless for N seasons through the season transition, each checked; "
+                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--save FILE] [--root DIR]: "
+                 "one season day by day with the national team's days, the table and the top scorers",
                  &Simulate);
 
 }  // namespace
