@@ -78,8 +78,9 @@ std::vector<std::string> LedgerFaults(const LedgerSnapshot& before, const std::v
     {
         const LedgerSnapshot now = TakeLedgerSnapshot();
         for (const auto& [name, change] : nameChange) {
+            const std::string& key = name;  // a lambda may not capture a structured binding in every compiler
             auto count = [&](const LedgerSnapshot& snap) {
-                const auto it = snap.names.find(name);
+                const auto it = snap.names.find(key);
                 return it == snap.names.end() ? 0 : it->second;
             };
             if (count(now) - count(before) != change)

@@ -93,8 +93,9 @@ ScoreImages ScoreImageLayout(const std::string& home, const std::string& away, b
 
 // The statistics screen's grids from LastMatch.
 struct StatsScreen {
-    std::array<std::array<std::string, 4>, 17> home{}, away{};  // rows 0..16, columns Č, name, P, H
-    std::array<std::array<std::string, 3>, 11> stats{};         // rows 0..10: home value, label, away value
+    // Empty texts to begin with (the strings' own default).
+    std::array<std::array<std::string, 4>, 17> home, away;  // rows 0..16, columns Č, name, P, H
+    std::array<std::array<std::string, 3>, 11> stats;       // rows 0..10: home value, label, away value
 };
 StatsScreen BuildStatsScreen(const TMatchStats& match);
 // "Máte na kontě %s€" with the money grouped in thousands.
