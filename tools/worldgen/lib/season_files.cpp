@@ -27,7 +27,8 @@ Step groupTable(340, "group matchdays", [](Context& ctx) {
 // own: ten friendly opponents of each league country not more than 8 weaker,
 // a foreign European top division of level 1 with a club left over after its
 // country's places (the Europa League fill-up), and for each country without
-// a league as many "evropa" clubs as places (1..10 of them).
+// a league as many "evropa" clubs as places (1..10 of them), and every
+// possible host in its tournament's pots.
 Rule seasonRule("new season draws", [](CheckContext& ctx) {
     const FileWorld w = ReadGeneratedWorld(ctx.root());
     const tlv::DataFile pohary = ReadDataFile(ctx, "update\\data\\pohary.tlv");
@@ -57,6 +58,16 @@ Rule seasonRule("new season draws", [](CheckContext& ctx) {
                      int(l.clubs.size()) > places[l.code];
         }
         if (!filler) ctx.fail(own.code + ": no foreign European top division of level 1 with a club beyond its places");
+    }
+    // A host qualifies without playing: every possible host stands in its
+    // tournament's pots, so that the groups it leaves still add up.
+    for (const auto& [hosts, potList] : {std::pair<std::string, std::string>{"porms", "mskval"}, {"porme", "mekval"}}) {
+        std::set<std::string> pots;
+        const tlv::DataFile list = ReadDataFile(ctx, "update\\repre\\" + potList + ".tlv");
+        for (std::size_t i = 1; i + 1 < list.Lines.size(); i += 2)
+            for (const auto& code : ReadDataFile(ctx, "update\\repre\\" + list.Lines[i] + ".tlv").Lines) pots.insert(code);
+        for (const auto& code : ReadDataFile(ctx, "update\\repre\\" + hosts + ".tlv").Lines)
+            if (!pots.count(code)) ctx.fail(hosts + ": host " + code + " is not in the pots of " + potList);
     }
     const tlv::DataFile evropa = ReadDataFile(ctx, "update\\data\\evropa.tlv");
     std::map<std::string, int> listed;
