@@ -303,7 +303,10 @@ void StoredClub(Io& io, T& t, bool clubSlots) {
     if constexpr (!Io::reading) count = HighestPlayerSlot(t);
     io.B(count);
     if constexpr (Io::reading) {
-        if (count > 30) throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
+        if (count < 0 || count > 30) throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
+        // A save read over a running game: the slots past the stored players
+        // are empty, whatever the running game held there.
+        for (int s = count + 1; s <= 30; ++s) t.Players[s] = std::remove_reference_t<decltype(t.Players[s])>{};
     }
     for (int s = 1; s <= count; ++s) StoredPlayer(io, t.Players[s], clubSlots);
 }

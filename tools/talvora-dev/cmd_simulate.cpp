@@ -222,6 +222,9 @@ int Simulate(const dev::Args& args) {
          std::to_string(int(g.Career.Season)));
     bool allOk = true;
     for (int n = 0; n < seasonCount; ++n) {
+        // The save's round trip below builds a fresh world: the state is
+        // looked up again every season.
+        auto& g = Game();
         g.SimulationMode = true;
         const auto start = std::chrono::steady_clock::now();
         bool transition = false;
