@@ -21,6 +21,7 @@
 #include "world/datafile.h"
 #include "world/europe.h"
 #include "world/gamestate.h"
+#include "world/leaguelookups.h"
 #include "world/lookup.h"
 #include "world/national.h"
 #include "world/newgame.h"
@@ -622,4 +623,176 @@ TEST_F(SeasonDrawTest, SuperCupVenueIsLargeAndNeutral) {
     EXPECT_EQ(S.SuperCupMatch.StadiumName.str(), "Vetsi");
     EXPECT_EQ(int(S.SuperCupStage), 1);
     EXPECT_EQ(int(S.OwnCupStage), 1);
+}
+
+TEST_F(SeasonDrawTest, EuropeanEntrantsOfACountryWithoutALeagueAndTheHolders) {
+    NewGame("cze1", 0, 29);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode;
+    auto club = [](const std::string& code, const std::string& name, int s) {
+        const std::string v = std::to_string(s);
+        return LineList{code, name, v, v, v, v};
+    };
+    LineList evropa;
+    for (const LineList& rec : {club("QQQ", "Q Slaby", 20), club("QQQ", "Q Drzitel", 50), club("QQQ", "Q Silny", 40),
+                                club("QQQ", "Q Stredni", 30)})
+        evropa.insert(evropa.end(), rec.begin(), rec.end());
+    FileCache::Instance().Store("evropa", evropa);
+    // Places by blocks 5, 4, 3, 2, 1: one in the Champions League's second
+    // qualifying round, two in the Europa League's first.
+    FileCache::Instance().Store("pohary", {"QQQ", "0", "0", "0", "1", "0", "0", "0", "0", "0", "2",
+                                           "SAC", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    S.ChampionsLeagueHolder.Name = "Q Drzitel";
+    S.ChampionsLeagueHolder.CountryCode = "QQQ";
+    S.EuropaLeagueHolder.Name = "R Drzitel";
+    S.EuropaLeagueHolder.CountryCode = "RRR";
+    auto& season = S.Career.Seasons[S.Career.Season];
+    season.ChampionsLeagueReached = "";
+    season.EuropaLeagueReached = "";
+    {
+        FixedSeedScope fixed(6);
+        DrawEuropeanCompetitions();
+    }
+    // After the shift block 1 waits for the second qualifying round, block 4 for the groups.
+    auto holds = [](const auto& block, const std::string& name, const std::string& key) {
+        for (int e = 1; e <= 128; ++e)
+            if (block[e].Name.str() == name) return block[e].Code.str() == key;
+        return false;
+    };
+    EXPECT_TRUE(holds(S.ChampionsLeagueDraw[1], "Q Silny", "evropa"));
+    EXPECT_TRUE(holds(S.ChampionsLeagueDraw[4], "Q Drzitel", "evropa"));
+    EXPECT_TRUE(holds(S.EuropaLeagueDraw[4], "R Drzitel", "evropa"));
+    // The Europa League's first round: filled up to its size from foreign top
+    // divisions, nobody twice, no tie between two clubs of one country.
+    const int h = S.EuropaLeagueTeams[1] / 2;
+    ASSERT_GT(h, 1);
+    std::set<std::string> names;
+    std::set<std::string> quq;
+    for (int i = 1; i <= h; ++i) {
+        const auto& m = S.EuropaLeagueMatches[1][i];
+        EXPECT_NE(m.Teams[1].CountryCode.str(), m.Teams[2].CountryCode.str()) << "tie " << i;
+        for (int side = 1; side <= 2; ++side) {
+            const auto& t = m.Teams[side];
+            EXPECT_TRUE(names.insert(t.TeamName.str()).second) << t.TeamName.str();
+            EXPECT_NE(t.CountryCode.str(), own) << t.TeamName.str();
+            if (t.CountryCode.str() == "QQQ") {
+                quq.insert(t.TeamName.str());
+                EXPECT_EQ(t.LeagueKey.str(), "evropa");
+            } else {
+                EXPECT_NE(t.LeagueKey.str(), "evropa") << t.TeamName.str();
+            }
+        }
+        // The second leg is the first one the other way round.
+        EXPECT_EQ(S.EuropaLeagueMatches[2][i].Teams[1].TeamName.str(), m.Teams[2].TeamName.str());
+    }
+    EXPECT_EQ(quq, (std::set<std::string>{"Q Stredni", "Q Slaby"}));
+    EXPECT_EQ(season.ChampionsLeagueReached.str(), "Nenasazen");
+    EXPECT_EQ(season.EuropaLeagueReached.str(), "Nenasazen");
+}
+
+TEST_F(SeasonDrawTest, UsersFirstEuropeanTieAndTheEuropaHolderInTheChampionsLeague) {
+    NewGame("cze1", 0, 37);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode;
+    const std::string user = S.LeagueTeams[S.UserTeamSlot].Name.str();
+    const int top = FindTopLeagueOfCountry(own);
+    ASSERT_GT(top, 0);
+    // The country's three Champions League clubs: the user's, another, and the
+    // Europa League holder, which thereby leaves a Europa League group place.
+    std::vector<std::string> others;
+    for (int c = 1; c <= S.CurrentLeague.TeamCount && others.size() < 2; ++c)
+        if (S.LeagueTeams[c].Name.str() != user) others.push_back(S.LeagueTeams[c].Name.str());
+    for (int k = 0; k <= 12; ++k) {
+        S.NextChampionsLeagueClubs[top][k] = "";
+        S.NextEuropaLeagueClubs[top][k] = "";
+    }
+    S.NextChampionsLeagueClubs[top][1] = user;
+    S.NextChampionsLeagueClubs[top][2] = others[0];
+    S.NextChampionsLeagueClubs[top][3] = others[1];
+    S.EuropaLeagueHolder.Name = others[1];
+    S.EuropaLeagueHolder.CountryCode = own;
+    S.ChampionsLeagueHolder.Name = "Q Drzitel";
+    S.ChampionsLeagueHolder.CountryCode = "QQQ";
+    LineList evropa;
+    for (const char* name : {"Q Drzitel", "Q Prvni", "Q Druhy"})
+        for (const std::string& line : {std::string("QQQ"), std::string(name), std::string("30"), std::string("30"),
+                                        std::string("30"), std::string("30")})
+            evropa.push_back(line);
+    FileCache::Instance().Store("evropa", evropa);
+    FileCache::Instance().Store("pohary", {own, "0", "0", "0", "0", "3", "0", "0", "0", "0", "0",
+                                           "QQQ", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1",
+                                           "SAC", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    auto& season = S.Career.Seasons[S.Career.Season];
+    season.ChampionsLeagueReached = "";
+    season.EuropaLeagueReached = "";
+    ClearNewsLines();
+    {
+        FixedSeedScope fixed(8);
+        DrawEuropeanCompetitions();
+    }
+    EXPECT_TRUE(NewsHas("Váš tým byl pro nadcházející sezónu nasazen do 1. předkola Ligy mistrů."));
+    EXPECT_EQ(season.ChampionsLeagueReached.str(), "1. předkolo");
+    EXPECT_EQ(season.EuropaLeagueReached.str(), "Nenasazen");
+    int ties = 0;
+    for (int i = 1; i <= 2; ++i) {
+        const auto& m = S.ChampionsLeagueMatches[1][i];
+        for (int side = 1; side <= 2; ++side) {
+            if (m.Teams[side].TeamName.str() != user) continue;
+            ++ties;
+            const std::string opp = m.Teams[3 - side].TeamName.str();
+            EXPECT_TRUE(NewsHas("Soupeřem Vašeho týmu v 1. předkole Ligy mistrů bude " + opp +
+                                (side == 1 ? ". První zápas odehrajete doma." : ". První zápas odehrajete venku.")));
+        }
+    }
+    EXPECT_EQ(ties, 1);
+    // The Europa League's group stage gets one club from a foreign top division instead.
+    int groupEntrants = 0;
+    for (int e = 1; e <= 128; ++e) {
+        const auto& d = S.EuropaLeagueDraw[4][e];
+        if (d.Name.empty()) continue;
+        ++groupEntrants;
+        EXPECT_NE(d.CountryCode.str(), own);
+        EXPECT_NE(d.Name.str(), others[1]);
+    }
+    EXPECT_EQ(groupEntrants, 1);
+}
+
+TEST(SeasonBoardGoals, FollowPositionSquadAndStadium) {
+    Tliga top;
+    top.TeamCount = 16;
+    top.EconomyLevel = 1;
+    Tliga withLower = top;
+    withLower.LowerLeague = "xyz2";
+    Tliga second = top;
+    second.UpperLeague = "xyz1";
+    auto club = [](int expected, int squad, int capacity, int pitch, int equipment) {
+        Ttym t;
+        for (int j = 1; j <= squad; ++j) t.Players[j].Name = "A ,B";
+        t.ExpectedPosition = expected;
+        t.Capacity = capacity;
+        t.PitchLevel = pitch;
+        t.EquipmentLevel = equipment;
+        return t;
+    };
+    auto has = [](const std::string& text, const char* goal) { return text.find(goal) != std::string::npos; };
+    for (int e = 1; e <= 16; ++e) {
+        const std::string t = BoardTargetText(club(e, 25, 20000, 8, 8), top);
+        EXPECT_EQ(has(t, "úspěch v národním poháru"), e >= 4 && e <= 12) << e;
+        EXPECT_EQ(has(t, "příchod posil do týmu"), e >= 6) << e;
+        const std::string s = BoardTargetText(club(e, 25, 20000, 8, 8), second);
+        EXPECT_EQ(has(s, "úspěch v národním poháru"), e <= 3) << e;
+        EXPECT_EQ(s.rfind("Postup do vyšší soutěže", 0) == 0, e <= 5) << e;
+    }
+    EXPECT_EQ(BoardTargetText(club(15, 25, 20000, 8, 8), withLower).rfind("Udržení se v lize", 0), 0u);
+    EXPECT_EQ(BoardTargetText(club(15, 25, 20000, 8, 8), top).rfind("Střed ligové tabulky", 0), 0u);
+    EXPECT_EQ(BoardTargetText(club(2, 25, 20000, 8, 8), top).rfind("Mistr ligy", 0), 0u);
+    for (int squad = 20; squad <= 30; ++squad) {
+        const std::string t = BoardTargetText(club(8, squad, 20000, 8, 8), top);
+        EXPECT_EQ(has(t, "rozšíření kádru"), squad == 20) << squad;
+        EXPECT_EQ(has(t, "stabilizace kádru"), squad >= 29) << squad;
+    }
+    const std::string ground = BoardTargetText(club(8, 25, 20000, 8, 8), top);
+    EXPECT_FALSE(has(ground, "zvýšení kapacity stadionu") || has(ground, "zlepšení kvality hřiště") ||
+                 has(ground, "vylepšení kvality vybavení stadionu"));
+    EXPECT_TRUE(has(BoardTargetText(club(8, 25, 19999, 8, 8), top), "zvýšení kapacity stadionu"));
 }
