@@ -356,4 +356,24 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
         EXPECT_TRUE(kickOff);
         EXPECT_TRUE(mid);
     }
+    // Animated: the drawn pitch with the line-up in the middle of a minute
+    // (the long waits let the driver look).
+    RegisterMatchScreens();
+    RegisterScreen("Tsestf", [] {});
+    Driver driver;
+    driver.animations = true;
+    bool lineup = false;
+    driver.each = [&](Tzappf* w) {
+        if (!lineup && w->timerBusy() && w->pitch() && w->pitch()->IsLineupShown()) {
+            lineup = true;
+            EXPECT_FALSE(w->memo()->isVisible());
+            tlvtest::SaveScreenshot(w, "tzappf_lineup");
+        }
+    };
+    Ttym home = G.LeagueTeams[user], away = G.LeagueTeams[other];
+    SandboxFixture f;
+    f.watch = true;
+    f.leagueKey = G.CurrentLeague.Key.str();
+    PlaySandboxMatch(home, away, f);
+    EXPECT_TRUE(lineup);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dayengine/fixture.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
@@ -60,6 +61,9 @@ QFont Font(const char* family, int px, bool bold = false, bool italic = false) {
 
 Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     setObjectName("hlmenuf");
+    // The hidden watch option, checked from the start: the user's matches
+    // are shown live.
+    WatchUserMatch() = true;
     setFixedSize(640, 480);
     setMouseTracking(true);
     QPalette pal = palette();
