@@ -10,6 +10,7 @@
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "season/screens/nabidkyf.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
@@ -33,6 +34,7 @@ void RegisterForms() {
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::RegisterBusinessScreens();
+    tlv::RegisterSeasonScreens();
 }
 
 }  // namespace talvora
