@@ -187,6 +187,10 @@ TEST(Pitch, KitArchiveByDayCodeAndReplacementKits) {
     // The same kit on both sides clashes: the away team changes, by the
     // home kit's classes.
     THriste same(club, club, screen, QImage(), random);
+    QImage ownKit;
+    LoadPictureFromArchive(ownKit, own, club.Key.str() + ".png", 26);
+    ASSERT_EQ(ownKit.width(), 26);
+    EXPECT_EQ(same.kit(1), ownKit);
     const std::string classes = KitColourClasses(same.kit(1));
     EXPECT_EQ(same.kit(2), classes.find('y') != std::string::npos ? fij : zim);
     EXPECT_EQ(same.numberColour(1), ContrastColour(DominantKitColour(same.kit(1))));
