@@ -3,7 +3,6 @@
 // used by the writer and the reader alike. `R` is the record type, const when
 // writing. The quirks of the format are spelled out where they occur.
 #include <cstdint>
-#include <type_traits>
 
 #include "world/savegame_io.h"
 
@@ -303,10 +302,11 @@ void StoredClub(Io& io, T& t, bool clubSlots) {
     if constexpr (!Io::reading) count = HighestPlayerSlot(t);
     io.B(count);
     if constexpr (Io::reading) {
-        if (count < 0 || count > 30) throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
-        // A save read over a running game: the slots past the stored players
-        // are empty, whatever the running game held there.
-        for (int s = count + 1; s <= 30; ++s) t.Players[s] = std::remove_reference_t<decltype(t.Players[s])>{};
+        if (count < 0 || count > kSquadSlots)
+            throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
+        // A load replaces the club whole: no player of an earlier game stays
+        // above the stored ones.
+        for (int s = count + 1; s <= kSquadSlots; ++s) t.Players[s] = Thrac{};
     }
     for (int s = 1; s <= count; ++s) StoredPlayer(io, t.Players[s], clubSlots);
 }
