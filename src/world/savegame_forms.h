@@ -3,6 +3,7 @@
 // used by the writer and the reader alike. `R` is the record type, const when
 // writing. The quirks of the format are spelled out where they occur.
 #include <cstdint>
+#include <type_traits>
 
 #include "world/savegame_io.h"
 
