@@ -14,6 +14,7 @@
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "season/screens/nabidkyf.h"
 #include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
@@ -40,6 +41,7 @@ void RegisterForms() {
     tlv::InstallNationalServices();
     tlv::Services().Beep = [] { QApplication::beep(); };
     tlv::RegisterBusinessScreens();
+    tlv::RegisterSeasonScreens();
 }
 
 }  // namespace talvora

@@ -65,6 +65,9 @@ void BookMoneyAdd(const std::string& key, int64_t amount);
 struct SeasonOptions {
     // Without the job-offers dialog, run its logic and take the first offer.
     bool takeFirstOffer = false;
+    // A stage whose start raises an error (tests of the read-back; empty:
+    // none).
+    std::string failAtStage;
 };
 SeasonOptions& SeasonRunOptions();
 

@@ -132,6 +132,8 @@ const std::string& SeasonStage() { return StageText(); }
 void SetSeasonStage(const std::string& stage) {
     StageText() = stage;
     SetCrashLocation(stage);
+    const std::string& fail = SeasonRunOptions().failAtStage;
+    if (!fail.empty() && fail == stage) throw GameError("Přerušeno ve fázi " + stage);
 }
 
 void BookMoneySet(const std::string& key, int64_t value) { Book(key, true, value); }
@@ -174,7 +176,9 @@ void RunSeasonTransition() {
     try {
         RunStages();
     } catch (const std::exception& e) {
-        const std::string stage = StageText();
+        // The new season's set-up writes its own codes to the crash location.
+        std::string stage = StageText();
+        if (CrashLocation() != stage.substr(0, 10)) stage = CrashLocation();
         const std::string what = e.what();
         ReadSaveImage(image, false);
         g.SimulationMode = simulation;

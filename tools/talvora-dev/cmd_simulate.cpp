@@ -6,6 +6,8 @@
 // set-up (printed as `newgame` prints it, and checked), and the new season's
 // save read back into a fresh world. Prints "check: ok" or each
 // fault; the same seed gives the same output (times go to stderr).
+#include <QCoreApplication>
+#include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -181,11 +183,14 @@ std::vector<std::string> CheckWorld(const Before& before) {
 std::string SaveRoundTripFault() {
     const std::string image = BuildSaveImage();
     const bool simulation = Game().SimulationMode;
-    const std::string path = TempFolder() + "simulate_roundtrip.svc";
+    // One file per process: runs side by side must not read each other's.
+    const std::string path =
+        TempFolder() + "simulate_roundtrip_" + std::to_string(QCoreApplication::applicationPid()) + ".svc";
     WriteSaveFile(path);
     ResetGame();
     LoadTitleData();
     ReadSaveFile(path, false);
+    QFile::remove(QString::fromStdString(path));
     Game().SimulationMode = simulation;
     Game().GameInProgress = true;
     return BuildSaveImage() == image ? std::string() : "the new season's save does not read back to the same bytes";

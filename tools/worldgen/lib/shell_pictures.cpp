@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
@@ -207,6 +209,15 @@ Step shellPictures(310, "shell pictures", [](Context& ctx) {
     set.add("stream\\buttons", "b_potvrdit_over.gif", EncodeGif({ButtonFace(74, 22, QStringLiteral("Potvrdit"), true, PitchDark)}));
     set.add("stream\\buttons", "b_zrusit.gif", EncodeGif({ButtonFace(74, 22, QStringLiteral("Zrušit"), false, QColor(150, 30, 36))}));
     set.add("stream\\buttons", "b_zrusit_over.gif", EncodeGif({ButtonFace(74, 22, QStringLiteral("Zrušit"), true, QColor(150, 30, 36))}));
+    // The job offers dialog of the season end.
+    for (const auto& [name, caption] : std::vector<std::pair<std::string, QString>>{
+             {"db_prijmout", QStringLiteral("Přijmout")},
+             {"db_ukazat", QStringLiteral("Ukázat tým")},
+             {"db_tabulka", QStringLiteral("Tabulka")},
+             {"db_zustat", QStringLiteral("Zůstat")}}) {
+        set.add("stream\\buttons", name + ".gif", EncodeGif({ButtonFace(100, 25, caption, false)}));
+        set.add("stream\\buttons", name + "_over.gif", EncodeGif({ButtonFace(100, 25, caption, true)}));
+    }
 });
 
 }  // namespace

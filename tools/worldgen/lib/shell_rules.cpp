@@ -23,7 +23,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kFrameArchiv
       "min_over.gif", "panel.gif", "panel_over.gif", "pic.gif", "pic_over.gif"}},
     {"stream\\icons", {"lista2.gif", "vypln2.gif", "lista.gif", "krizek.gif"}},
     {"stream\\buttons",
-     {"db_hranaty.gif", "db_hranaty_over.gif", "b_potvrdit.gif", "b_potvrdit_over.gif", "b_zrusit.gif", "b_zrusit_over.gif"}},
+     {"db_hranaty.gif", "db_hranaty_over.gif", "b_potvrdit.gif", "b_potvrdit_over.gif", "b_zrusit.gif", "b_zrusit_over.gif",
+      "db_prijmout.gif", "db_prijmout_over.gif", "db_ukazat.gif", "db_ukazat_over.gif", "db_tabulka.gif",
+      "db_tabulka_over.gif", "db_zustat.gif", "db_zustat_over.gif"}},
 };
 
 Rule archivesRule("frame picture archives", [](CheckContext& ctx) {
