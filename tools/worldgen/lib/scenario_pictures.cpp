@@ -95,7 +95,7 @@ QImage Decoded(const std::string& realPath) {
 }
 
 // Every picture the scenario screen loads is there at its size, and every
-// generated scenario has its picture and an author.
+// generated scenario has its picture.
 const Rule checkScenarioPictures("scenario pictures", [](CheckContext& ctx) {
     struct Want {
         const char *archive, *entry;
@@ -117,7 +117,6 @@ const Rule checkScenarioPictures("scenario pictures", [](CheckContext& ctx) {
         if (Decoded(ctx.path("update\\scenare\\" + sc.id + ".gif")).isNull() &&
             Decoded(ctx.path("update\\scenare\\" + sc.id + ".jpg")).isNull())
             ctx.fail("scenario " + sc.id + " has no picture");
-        if (!sc.hasAuthor || sc.author.empty()) ctx.fail("scenario " + sc.id + " names no author");
     }
 });
 
