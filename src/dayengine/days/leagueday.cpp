@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/besteleven.h"
@@ -141,18 +142,7 @@ void LeagueStadiumsAndFriendlies() {
     auto& g = Game();
     const int T = g.CurrentLeague.TeamCount;
     const int R = Rounds();
-    for (int c = 1; c <= T; ++c) {
-        Ttym& club = g.LeagueTeams[c];
-        if (club.StadiumFund <= 0) continue;
-        club.StadiumFund -= 40000;
-        club.Finance[7] -= LeagueMoneyScale(40000);
-        const int before = club.Capacity;
-        for (int d = 1; d <= T; ++d)
-            if (d != c && g.LeagueTeams[d].StadiumName == club.StadiumName && g.LeagueTeams[d].Capacity == before)
-                g.LeagueTeams[d].Capacity += 500;
-        club.Capacity += 500;
-        if (club.StadiumName == g.NationalStadium.Name) g.NationalStadium.Capacity = club.Capacity;
-    }
+    BuildStadiums();
 
     if (g.LeagueRound != R / 2 + 1) return;
     ShowBusyScreen();
@@ -640,9 +630,12 @@ void PlayLeagueRoundDay() {
         g.LeagueResults[away][round] = g.CurrentMatch;
         CardsToBans(g.MatchBuffer[1], Competition::League, 3);
         CardsToBans(g.MatchBuffer[2], Competition::League, 3);
-        g.LeagueTeams[home] = g.MatchBuffer[1];
-        g.LeagueTeams[away] = g.MatchBuffer[2];
+        // The buffer is blanked once after the round: the clubs move back.
+        g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
+        g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
         g.CurrentMatch = g.BlankMatch;
+    }
+    if (T / 2 >= 1) {
         g.MatchBuffer[1] = g.BlankTeam;
         g.MatchBuffer[2] = g.BlankTeam;
     }
@@ -671,13 +664,7 @@ void PlayLeagueRoundDay() {
     if (R >= g.LeagueRound) EndExpiredLoans();
 
     SetCrashLocation("POKR_L3");
-    for (int c = 1; c <= T; ++c)
-        for (int j = 1; j <= 30; ++j) {
-            Thrac& p = g.LeagueTeams[c].Players[j];
-            if (p.Value < 0 && p.ContractYears > 0) continue;  // the owner's record of a lent player
-            if (p.Injury > 0) p.Injury -= 1;
-            ConditionCaps(p);
-        }
+    HealInjuries();
 
     SetCrashLocation("POKR_L3a");
     for (int c = 1; c <= T; ++c)
