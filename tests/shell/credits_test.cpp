@@ -1,15 +1,34 @@
 // The credits' rows from the update information and the league list.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "shell/credits.h"
+#include "shell/screens/credsf.h"
+#include "common/screenshots.h"
 #include "world/scrambled.h"
 
 using namespace tlv;
+
+TEST(CreditsScreen, ShowsTheGeneratedUpdateAndLeagues) {
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    Tcredsf screen;
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(screen.StringGrid3->rowCount(), 3);
+    EXPECT_GT(screen.StringGrid2->rowCount(), 3);
+    EXPECT_EQ(screen.StringGrid3->item(0, 0)->text(), QStringLiteral("Název aktualizace"));
+    tlvtest::SaveScreenshot(&screen, "credits");
+    screen.close();
+    EXPECT_TRUE(screen.isVisible());
+    screen.zpetbClick();
+    EXPECT_FALSE(screen.isVisible());
+}
 
 namespace {
 struct CreditsFiles : ::testing::Test {
