@@ -18,6 +18,9 @@
 #include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
+#include "shell/screens/credsf.h"
+#include "shell/screens/scenaref.h"
+#include "shell/screens/settingsf.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
@@ -34,6 +37,9 @@ void RegisterForms() {
     tlv::RegisterTeamScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
+    tlv::RegisterSettingsScreen();
+    tlv::RegisterScenarioScreen();
+    tlv::RegisterCreditsScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();

@@ -1,4 +1,5 @@
 #include "shell/mainmenu.h"
+#include "shell/scenariogoals.h"
 
 #include <QDate>
 #include <cfenv>
@@ -481,6 +482,10 @@ void PrepareMainMenu() {
     auto& v = MainMenu();
     // The day engine refreshes the main menu at the end of every day.
     if (!Services().RefreshMainMenu) Services().RefreshMainMenu = [] { RefreshMainMenu(); };
+    if (!MainMenuServices().evaluateScenarioGoals) InstallScenarioGoals();
+    // A built or loaded game starts with Continue enabled: a finished
+    // scenario's stop is not part of the save.
+    v.ContinueEnabled = true;
     // The career file records what the main screen shows at the moment of the export.
     SetMainScreenTextsProvider([] {
         const MainMenuView& m = MainMenu();

@@ -95,7 +95,8 @@ struct MainMenuHooks {
     // The engines Continue calls that other parts of the game provide.
     std::function<void()> playTournamentDay, runSeasonTransition, nominateNationalSquad;
     std::function<bool()> scenarioSeasonEndFails;
-    std::function<void()> evaluateScenarioGoals;
+    std::function<void()> evaluateScenarioGoals;  // the refresh's goals
+    std::function<void()> evaluateStadiumGoals;   // the stadium screen's goals when it closes
     // Today's date (year, month) for a career without a start year.
     std::function<std::pair<int, int>()> today;
 };

@@ -103,8 +103,8 @@ void StadiumCommand() {
     const Ttym& club = g.LeagueTeams[g.UserTeamSlot];
     v.MoneyText = Money(club.Money);
     v.StadiumText = std::to_string(club.Capacity) + " " + "míst";
-    if (g.ScenarioState.Active && v.ContinueEnabled && MainMenuServices().evaluateScenarioGoals)
-        MainMenuServices().evaluateScenarioGoals();
+    if (g.ScenarioState.Active && v.ContinueEnabled && MainMenuServices().evaluateStadiumGoals)
+        MainMenuServices().evaluateStadiumGoals();
 }
 
 int BuildDomesticMarket() {
