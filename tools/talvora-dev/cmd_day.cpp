@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command.h"
+#include "business_watch.h"
 #include "headless.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
@@ -15,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "shell/title.h"
+#include "world/allclubs.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/names_format.h"
@@ -113,12 +115,13 @@ int Simulate(const dev::Args& args) {
     const std::string save = dev::OptionValue(args, "--save");
     const std::string root = dev::OptionValue(args, "--root");
     const bool season = dev::HasFlag(args, "--season");
+    const bool transfers = dev::HasFlag(args, "--transfers");
     int clubNumber = 0, seedValue = 0, days = 0;
     if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || (!seed.empty() && !TryStrToInt(seed, seedValue)) ||
         (!season && !TryStrToInt(daysText, days))) {
         std::fprintf(stderr,
                      "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] "
-                     "[--root DIR]\n");
+                     "[--root DIR] [--transfers]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -134,6 +137,7 @@ int Simulate(const dev::Args& args) {
     }
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
+    const dev::BusinessWatch business;
     int played = 0;
     // A season never has more than the template's 127 days.
     const int limit = season ? 200 : days;
@@ -141,6 +145,7 @@ int Simulate(const dev::Args& args) {
         if (season && g.TomorrowCode == "k") break;
         const int day = g.SeasonDay;
         const auto t0 = std::chrono::steady_clock::now();
+        RebuildAllClubs();
         AdvanceDay();
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
@@ -151,14 +156,16 @@ int Simulate(const dev::Args& args) {
     PrintTable();
     PrintScorers();
     PrintClubMoney();
-    const int faults = CheckSeason();
+    business.print(transfers);
+    const int faults = CheckSeason() + int(business.faults().size());
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }
 
 const dev::Command reg("simulate",
-                       "--league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] [--root DIR]: plays a new "
-                       "game headless and prints the table and the top scorers",
+                       "--league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] [--root DIR] [--transfers]: "
+                       "plays a new game headless and prints the table, the top scorers, the clubs' money and the "
+                       "business's books (with --transfers every deal)",
                        &Simulate);
 
 }  // namespace
