@@ -9,6 +9,7 @@
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "platform/core/asker.h"
+#include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
@@ -27,6 +28,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::RegisterBusinessScreens();
 }

@@ -4,15 +4,12 @@
 #include "dayengine/dayframe.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
+#include "world/newgame.h"
 #include "world/names_format.h"
 
 namespace tlv {
 
-int ClubStrength(const Ttym& club) {
-    int sum = 0;
-    for (int s = 1; s <= 11; ++s) sum += int(club.Players[s].FS) + int(club.Players[s].TS);
-    return sum / 22;
-}
+int ClubStrength(const Ttym& club) { return StrengthOfEleven(club); }
 
 namespace {
 

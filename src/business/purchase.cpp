@@ -230,7 +230,7 @@ void StepTwo(const Deal& d) {
         } else {
             DealMessage(kTransfer, "Nabídka smlouvy byla podána.");
             e.Status = 3;
-            if (std::abs(c.ContractYears - c.ContractDemandYears) < 2 && c.ContractSalary > 0.97 * c.ContractDemandSalary) {
+            if (ContractOfferAccepted(c)) {
                 e.ContractYears = c.ContractYears;
                 e.Salary = c.ContractSalary;
             }

@@ -1,5 +1,9 @@
 #include "business/state.h"
 
+#include <cstdlib>
+
+#include "platform/core/asker.h"
+
 namespace tlv {
 
 BusinessState& Business() {
@@ -15,6 +19,22 @@ std::vector<TransferLogRow>& TransferLog() {
 ContractProtocol& Contract() {
     static ContractProtocol c;
     return c;
+}
+
+bool ShowContractDialog() {
+    ContractProtocol& c = Contract();
+    if (!ScreenRegistered("Tsmlouvaf")) {
+        c.ContractYears = c.ContractDemandYears;
+        c.ContractSalary = c.ContractDemandSalary;
+        return false;
+    }
+    OpenScreen("Tsmlouvaf");
+    return true;
+}
+
+bool ContractOfferAccepted(const ContractProtocol& c) {
+    return std::abs(c.ContractYears - c.ContractDemandYears) < 2 &&
+           double(c.ContractSalary) > 0.97 * double(c.ContractDemandSalary);
 }
 
 }  // namespace tlv

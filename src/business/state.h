@@ -65,4 +65,13 @@ struct ContractProtocol {
 };
 ContractProtocol& Contract();
 
+// Opens "Tsmlouvaf" when a dialog is registered and returns true. Without one
+// (a run without a display) the results are the player's demand, so a talk
+// that must end in a contract always ends.
+bool ShowContractDialog();
+
+// The offer the player accepts: years within one of his demand and a salary
+// above 97 % of it.
+bool ContractOfferAccepted(const ContractProtocol& c);
+
 }  // namespace tlv

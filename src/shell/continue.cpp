@@ -10,6 +10,7 @@ void Call(const std::function<void()>& f) {
     if (f) f();
 }
 bool TournamentPending(const ContinueInput& in) {
+    if (!in.tournamentDayInstalled) return false;
     return (in.tournamentCode == "ms" && in.tournamentStage < 8) || (in.tournamentCode == "me" && in.tournamentStage < 7);
 }
 }  // namespace

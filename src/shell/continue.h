@@ -22,6 +22,9 @@ struct ContinueInput {
     std::string tournamentCode;
     int tournamentStage = 0;
     int season = 1;
+    // A tournament day can be played; without a handler the tournament counts
+    // as played, so a tournament season never stalls at its end.
+    bool tournamentDayInstalled = true;
 };
 
 // The decision table, before any engine runs; `scenarioFails` is asked only

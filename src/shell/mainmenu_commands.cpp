@@ -235,6 +235,7 @@ void ContinueCommand() {
     in.tournamentCode = g.TournamentCode.str();
     in.tournamentStage = int(g.TournamentStage);
     in.season = int(g.Career.Season);
+    in.tournamentDayInstalled = bool(h.playTournamentDay);
     ContinueServices s;
     s.scenarioSeasonEndFails = [&h, &v] {
         const bool failed = h.scenarioSeasonEndFails && h.scenarioSeasonEndFails();

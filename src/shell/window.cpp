@@ -1,5 +1,6 @@
 #include "shell/window.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -13,6 +14,11 @@ DisplayMode FullScreenTarget(int screenWidth, int screenHeight) {
     m.height = int(std::nearbyint(double(screenHeight) * m.width / screenWidth));
     m.bitsPerPixel = 32;
     return m;
+}
+
+double FullScreenScale(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return 1.0;
+    return std::min(double(screenHeight) / 480.0, double(screenWidth) / 640.0);
 }
 
 }  // namespace tlv

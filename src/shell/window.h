@@ -14,4 +14,8 @@ struct DisplayMode {
 // and 1280, the height keeps the screen's proportions (rounded).
 DisplayMode FullScreenTarget(int screenWidth, int screenHeight);
 
+// The enlargement of the 640 x 480 content in full screen: it fills the
+// screen's height, or its width when the screen is narrower than 4:3.
+double FullScreenScale(int screenWidth, int screenHeight);
+
 }  // namespace tlv

@@ -1,5 +1,6 @@
 #include "world/europe.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,18 +207,35 @@ void FirstRoundTies(Draw& draw, Matches& matches, int h, bool champions) {
 
 }  // namespace
 
+namespace {
+// The league's clubs by strength of the eleven plus Random(4), the draws in
+// team-list order, sorted as the game sorts.
+std::vector<Scored> RankedClubs(const Tliga& lg, const std::function<Ttym(const std::string&)>& load) {
+    auto& S = Game();
+    std::vector<Scored> v;
+    for (int b = 1; b <= lg.TeamCount; ++b) {
+        const Ttym t = load(lg.Teams[b].Key.str());
+        S.WorkTeam = t;
+        v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
+    }
+    S.WorkTeam = S.BlankTeam;
+    SortByScore(v);
+    return v;
+}
+}  // namespace
+
+std::vector<std::string> RankLeagueByStrength(const Tliga& league, const std::function<Ttym(const std::string&)>& load) {
+    std::vector<std::string> names;
+    for (const Scored& s : RankedClubs(league, load)) names.push_back(s.name);
+    return names;
+}
+
 void InventFinalTables() {
     auto& S = Game();
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const Tliga& lg = S.Leagues[l];
-        std::vector<Scored> v;
-        for (int b = 1; b <= lg.TeamCount; ++b) {
-            const Ttym t = LoadTeamFromFile("update\\tymy\\" + lg.Key.str() + "tymy.tlv", lg.Teams[b].Key.str());
-            S.WorkTeam = t;
-            v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
-        }
-        S.WorkTeam = S.BlankTeam;
-        SortByScore(v);
+        const std::string file = "update\\tymy\\" + lg.Key.str() + "tymy.tlv";
+        std::vector<Scored> v = RankedClubs(lg, [&file](const std::string& key) { return LoadTeamFromFile(file, key); });
         const int t = S.ScenarioTablePosition;
         if (S.ScenarioState.Active && ScenarioPreset().leagueKey == lg.Key.str() && t > 0 && t <= int(v.size())) {
             // The user's club is found by name in the sorted list.

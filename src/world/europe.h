@@ -4,7 +4,18 @@
 // every new season) the entrants of the five entry stages, the user's entry,
 // targets and messages, and the first qualifying draws.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "world/records.h"
+
 namespace tlv {
+
+// The names of the league's clubs ranked by strength of the eleven plus a
+// draw of Random(4) per club in team-list order (the clubs come from `load`
+// by key), highest first; equal scores change places in every pass.
+std::vector<std::string> RankLeagueByStrength(const Tliga& league, const std::function<Ttym(const std::string&)>& load);
 
 // Last season's final table of every league (strength plus a small random part).
 void InventFinalTables();

@@ -119,13 +119,9 @@ void ReadLeagueClubs() {
         for (int j = 1; j <= 30; ++j) {
             Thrac& p = S.LeagueTeams[i].Players[j];
             if (p.Name.empty()) continue;
-            p.PriceLevel = league.EconomyLevel;
-            p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1);
+            SetUpPlayerForLeague(p, j, league.EconomyLevel);
             p.History.at(1).Value[1] = p.Value;
-            p.ContractYears = 2 + Random(3);
-            p.Wage = PlayerWage(p.FS, p.TS, p.PriceLevel, 1);
             p.Condition = 100.0;
-            p.Form = RandomStartForm(j, p.Form);
             PlanSkillChanges(p, rounds);
         }
     }

@@ -201,6 +201,14 @@ void PlanSkillChanges(Thrac& p, int days) {
     fill(p.SkillLosses, SkillLossCount(p));
 }
 
+void SetUpPlayerForLeague(Thrac& p, int slot, int level) {
+    p.PriceLevel = level;
+    p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1);
+    p.ContractYears = 2 + Random(3);
+    p.Wage = PlayerWage(p.FS, p.TS, p.PriceLevel, 1);
+    p.Form = RandomStartForm(slot, p.Form);
+}
+
 int RandomStartForm(int slot, int defaultForm) {
     if (slot >= 1 && slot <= 11) return Random(13) + 4;
     if (slot >= 12 && slot <= 30) return Random(13) + 3;

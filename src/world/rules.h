@@ -45,6 +45,10 @@ int RandomStartForm(int slot, int defaultForm);
 std::string TrendGlyph(int trend);
 // Windows colour value (red in the low byte) of a trend.
 int TrendColor(int trend);
+// A player of slot `slot` priced for a league of that economy level: price
+// level, value, a contract of 2..4 years, a wage and a starting form (the
+// draws in that order).
+void SetUpPlayerForLeague(Thrac& p, int slot, int level);
 // A copy of the club with Money and the four ticket prices of a new game set
 // for strength s = (sum of FS + TS over slots 1..11) div 22.
 Ttym InitTeamEconomy(const Ttym& club, const Tliga& league, int s);

@@ -422,8 +422,9 @@ std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCod
 // The update folder below the program's own folder (not the current folder).
 std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
 
-void ReadSaveFile(const std::string& path, bool checkUpdate) {
-    const std::string bytes = ReadWholeFile(path);
+void ReadSaveFile(const std::string& path, bool checkUpdate) { ReadSaveImage(ReadWholeFile(path), checkUpdate); }
+
+void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     if (bytes.empty()) throw SaveFileError("Soubor je prázdný");
     if (checkUpdate && HeaderUpdateCode(bytes) != ProgramUpdateCode())
         throw SaveFileError("Uložená hra byla započata s jiným obsahem adresáře \"update\"");

@@ -51,6 +51,9 @@ void ReadSaveFile(const std::string& path, bool checkUpdate = true);
 // nothing half loaded.
 LoadOutcome LoadGame(const std::string& path);
 
+// ReadSaveFile on the bytes of a save (BuildSaveImage's), as a file would give them.
+void ReadSaveImage(const std::string& bytes, bool checkUpdate = false);
+
 // The fingerprint stored in a save's header, without reading further.
 std::string ReadSaveUpdateCode(const std::string& path);
 

@@ -21,10 +21,12 @@
 #include "world/datafile.h"
 #include "world/europe.h"
 #include "world/gamestate.h"
+#include "world/leaguelookups.h"
 #include "world/lookup.h"
 #include "world/national.h"
 #include "world/newgame.h"
 #include "world/qualifying.h"
+#include "world/scrambled.h"
 
 using namespace tlv;
 
@@ -59,6 +61,17 @@ void Eleven(Ttym& club, int s) {
         club.Players[j].Name = "Hrac ," + std::to_string(j);
         club.Players[j].FS = s;
         club.Players[j].TS = s;
+    }
+}
+
+// `step` fails with a GameError whose text names `name`.
+template <typename Step>
+void ExpectRefusalNaming(Step step, const std::string& name) {
+    try {
+        step();
+        ADD_FAILURE() << "accepted data that names no error of " << name;
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
 }
 
@@ -176,12 +189,7 @@ TEST_F(SeasonDrawTest, NationalCupWithAndWithoutPreliminaryRound) {
 
     // A source that is neither a league nor a cached list is refused by name.
     FileCache::Instance().Store(listKey, {"0", "32", "zadny", "32", "0", "end", "0"});
-    try {
-        DrawNationalCup();
-        ADD_FAILURE() << "an unknown source was taken";
-    } catch (const GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("zadny"), std::string::npos) << e.what();
-    }
+    ExpectRefusalNaming([] { DrawNationalCup(); }, "zadny");
 }
 
 TEST_F(SeasonDrawTest, EuropeanSeedingTargetsAndBonusStages) {
@@ -423,4 +431,368 @@ TEST_F(SeasonDrawTest, NationalCoachRunsTheWholeCyclePastTheHostTables) {
     EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 4u);
     EXPECT_GE(int(S.TournamentHostA), 11);
     EXPECT_TRUE(TournamentHostCode(true).empty());
+}
+
+TEST_F(SeasonDrawTest, QualificationDrawTakesHolderAndHostOut) {
+    NewGame("cze1", 3, 13);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode;
+    S.UserTeamSlot = 25;  // the national coach hears of his group
+    // Two nations of the pots, the user's country excluded.
+    std::vector<std::string> pot;
+    for (int g = 1; g <= 16; ++g)
+        for (int r = 1; r <= 6; ++r) {
+            const std::string c = S.EuroQualifierGroups[g][r].CountryCode.str();
+            if (!c.empty() && c != own) pot.push_back(c);
+        }
+    ASSERT_GE(pot.size(), 2u);
+    struct Config {
+        std::string holder, host;
+        int fives;
+    } configs[] = {{pot[0], pot[1], 2}, {pot[0], pot[0], 1}};
+    int ownInFive = 0;
+    for (const Config& c : configs)
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            S.TournamentCode = "ks";
+            S.WorldCupHolder.CountryCode = c.holder;
+            S.TournamentHostsA[S.TournamentHostA].HostCode = c.host;
+            ClearNewsLines();
+            FixedSeedScope fixed(seed);
+            SetUpNationalQualifying();
+            int fives = 0, teams = 0;
+            std::set<std::string> seen;
+            for (int g = 1; g <= 16; ++g) {
+                const int n = S.EuroQualifierGroupSizes[g];
+                ASSERT_TRUE(n == 5 || n == 6) << "group " << g << " has " << n << ", seed " << seed;
+                fives += n == 5;
+                for (int r = 1; r <= 6; ++r) {
+                    const std::string code = S.EuroQualifierGroups[g][r].CountryCode.str();
+                    EXPECT_EQ(code.empty(), r > n) << g << "/" << r;
+                    if (code.empty()) continue;
+                    ++teams;
+                    EXPECT_TRUE(seen.insert(code).second) << code << " twice";
+                    EXPECT_NE(code, c.holder);
+                    EXPECT_NE(code, c.host);
+                }
+                for (int m = 1; m <= (n == 5 ? 2 : 3); ++m) {
+                    EXPECT_FALSE(S.EuroQualifierFixtures[g][m].HomeCode.empty()) << g << " match " << m;
+                    EXPECT_FALSE(S.EuroQualifierFixtures[g][m].AwayCode.empty()) << g << " match " << m;
+                }
+                if (n == 5) EXPECT_TRUE(S.EuroQualifierFixtures[g][3].HomeCode.empty());
+            }
+            EXPECT_EQ(fives, c.fives) << "seed " << seed;
+            EXPECT_EQ(teams, 96 - (c.holder == c.host ? 1 : 2));
+            // The user's country plays ten matchdays in its group; in a group
+            // of five its free day is against the host, then the holder.
+            const int g = S.TournamentHostFlag[0];
+            ASSERT_GT(g, 0);
+            EXPECT_TRUE(NewsHas("Požadavky vedení svazu: Postup na Mistrovství světa."));
+            const std::set<std::string> group = [&] {
+                std::set<std::string> out;
+                for (int r = 1; r <= 6; ++r) out.insert(S.EuroQualifierGroups[g][r].CountryCode.str());
+                return out;
+            }();
+            for (int d = 1; d <= 10; ++d) {
+                const auto& q = S.QualifierGroups[d];
+                const std::string h = q.Teams[1].CountryCode.str(), a = q.Teams[2].CountryCode.str();
+                ASSERT_TRUE(h == own || a == own) << "matchday " << d;
+                const std::string opp = h == own ? a : h;
+                if (!group.count(opp)) {
+                    EXPECT_EQ(S.EuroQualifierGroupSizes[g], 5);
+                    EXPECT_EQ(opp, d <= 5 ? c.host : c.holder) << "matchday " << d;
+                    ++ownInFive;
+                }
+            }
+        }
+    EXPECT_GT(ownInFive, 0) << "no seed put the user's country into a group of five";
+}
+
+TEST_F(SeasonDrawTest, PotNamesMustBePlain) {
+    tlvtest::TempDir dir;
+    QDir().mkpath(QString::fromStdString(dir.file("update/repre")));
+    DataFile::WriteFile(dir.file("update/repre/mskval.tlv"), {"96", "..\\..\\x", "96"});
+    SetProgramFolder(dir.path());
+    Game().TournamentCode = "ks";
+    ExpectRefusalNaming([] { SetUpNationalQualifying(); }, "mskval");
+}
+
+TEST_F(SeasonDrawTest, FinalsDrawRefusesGroupsThatDoNotFitAndKeepsTheTargetWhenTheNewsIsFull) {
+    NewGame("cze1", 1, 19);
+    auto& S = Game();
+    const bool worldCup = S.TournamentCode.str() == "ks";
+    const std::string potList = worldCup ? "mskval" : "mekval";
+    const int groups = worldCup ? 16 : 8;
+    S.UserTeamSlot = 25;
+    const std::string own = S.CurrentLeague.CountryCode;
+    // The user's country wins its group, when it plays in one.
+    const int ownGroup = S.TournamentHostFlag[0], ownRow = S.TournamentHostFlag[1];
+    if (ownGroup > 0) S.EuroQualifierGroups[ownGroup][ownRow].Points = 30;
+    auto refused = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ExpectRefusalNaming([worldCup] { DrawTournamentFinals(worldCup); }, potList);
+    };
+    int five = 0;
+    for (int g = 1; g <= groups && five == 0; ++g)
+        if (S.EuroQualifierGroupSizes[g] == 5) five = g;
+    ASSERT_GT(five, 0);
+    // A group of five counted as six sends one team too many.
+    const auto rows = S.EuroQualifierGroups[five];
+    S.EuroQualifierGroupSizes[five] = 6;
+    S.EuroQualifierGroups[five][6].CountryCode = "ZZZ";
+    S.EuroQualifierGroups[five][6].TeamName = "Zezeze";
+    refused("a qualifier past the places");
+    // An empty group would enter an empty team.
+    S.EuroQualifierGroups[five] = rows;
+    for (int r = 0; r <= 6; ++r) S.EuroQualifierGroups[five][r] = TGroupRow{};
+    S.EuroQualifierGroupSizes[five] = 5;
+    refused("an empty group");
+    // Sound groups with the news lines full: the target reaches the box.
+    NewGame("cze1", 1, 19);
+    S.UserTeamSlot = 25;
+    if (ownGroup > 0) S.EuroQualifierGroups[ownGroup][ownRow].Points = 30;
+    for (int i = 1; i <= kNewsLines; ++i) S.NewsLines[i] = "plno";
+    answerer.clear();
+    DrawTournamentFinals(worldCup);
+    bool box = false;
+    for (const auto& m : answerer.messages())
+        if (m.title == "Požadavky vedení svazu")
+            for (int stronger = 0; stronger <= 31; ++stronger)
+                box = box || m.text == NationalFinalsTarget(worldCup, stronger).text;
+    EXPECT_TRUE(box);
+    EXPECT_GT(int(S.NationalBoardGoal), 0);
+}
+
+TEST_F(SeasonDrawTest, AnUnknownTournamentCodeLeavesTheNationalTablesAlone) {
+    NewGame("cze1", 0, 23);
+    auto& S = Game();
+    S.TournamentCode = "xx";
+    S.EuroQualifierFixtures[1][1].HomeCode = "AAA";
+    const auto groups = S.EuroQualifierGroups;
+    const auto days = S.QualifierGroups;
+    SetUpNationalTeamStage();
+    EXPECT_EQ(S.TournamentCode.str(), "xx");
+    EXPECT_TRUE(S.EuroQualifierGroups == groups);
+    EXPECT_TRUE(S.QualifierGroups == days);
+    EXPECT_TRUE(S.EuroQualifierFixtures[1][1].HomeCode.empty());
+}
+
+TEST_F(SeasonDrawTest, DamagedFixtureTablesAreRefusedByName) {
+    tlvtest::TempDir dir;
+    QDir().mkpath(QString::fromStdString(dir.file("data")));
+    auto table = [&dir](const std::vector<int>& entries) {
+        ScrambledFileWriter f(dir.file("data/los4.tlv"));
+        f.WriteLine(".");
+        f.WriteInt(int(entries.size()));
+        for (int s : entries) f.WriteByte(s);
+        f.Commit();
+    };
+    SetProgramFolder(dir.path());
+    auto& S = Game();
+    S.CurrentLeague.TeamCount = 4;
+    S.CurrentLeague.Meetings = 1;
+    // Three rounds of two matches; the sound table first.
+    table({1, 2, 3, 4, 1, 3, 2, 4, 1, 4, 2, 3});
+    ReadFixtureTable();
+    EXPECT_EQ(int(S.LeagueSchedule[3][2].Home), 2);
+    EXPECT_EQ(int(S.LeagueSchedule[3][2].Away), 3);
+    for (const std::vector<int>& bad : {std::vector<int>{1, 2, 3, 5, 1, 3, 2, 4, 1, 4, 2, 3},
+                                        std::vector<int>{1, 2, 3, 4, 1, 3, 2, 4, 1, 4, 1, 3},
+                                        std::vector<int>{1, 2, 3, 4, 1, 3, 0, 4, 1, 4, 2, 3}}) {
+        table(bad);
+        ExpectRefusalNaming([] { ReadFixtureTable(); }, "los4.tlv");
+        EXPECT_EQ(int(S.LeagueSchedule[3][2].Home), 2) << "the schedule changed";
+    }
+}
+
+TEST_F(SeasonDrawTest, SuperCupVenueIsLargeAndNeutral) {
+    tlvtest::TempDir dir;
+    QDir().mkpath(QString::fromStdString(dir.file("update/data")));
+    SetProgramFolder(dir.path());
+    auto& S = Game();
+    DataFile::WriteFile(dir.file("update/data/stadiony.tlv"),
+                        {"Arena", "60000", "Maly stadion", "49999", "Dobry stadion", "55000", "Arena Jih", "70000"});
+    FixedSeedScope fixed(4);
+    for (int k = 0; k < 40; ++k) {
+        DrawSuperCupStadium("Velka Arena JihMesto");
+        ASSERT_EQ(S.SuperCupMatch.StadiumName.str(), "Dobry stadion");
+        EXPECT_EQ(S.SuperCupMatch.Capacity, 55000);
+    }
+    // No stadium fits: the draw ends on the largest.
+    DataFile::WriteFile(dir.file("update/data/stadiony.tlv"), {"Maly", "100", "Vetsi", "4000"});
+    DrawSuperCupStadium("");
+    EXPECT_EQ(S.SuperCupMatch.StadiumName.str(), "Vetsi");
+    EXPECT_EQ(int(S.SuperCupStage), 1);
+    EXPECT_EQ(int(S.OwnCupStage), 1);
+}
+
+TEST_F(SeasonDrawTest, EuropeanEntrantsOfACountryWithoutALeagueAndTheHolders) {
+    NewGame("cze1", 0, 29);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode;
+    auto club = [](const std::string& code, const std::string& name, int s) {
+        const std::string v = std::to_string(s);
+        return LineList{code, name, v, v, v, v};
+    };
+    LineList evropa;
+    for (const LineList& rec : {club("QQQ", "Q Slaby", 20), club("QQQ", "Q Drzitel", 50), club("QQQ", "Q Silny", 40),
+                                club("QQQ", "Q Stredni", 30)})
+        evropa.insert(evropa.end(), rec.begin(), rec.end());
+    FileCache::Instance().Store("evropa", evropa);
+    // Places by blocks 5, 4, 3, 2, 1: one in the Champions League's second
+    // qualifying round, two in the Europa League's first.
+    FileCache::Instance().Store("pohary", {"QQQ", "0", "0", "0", "1", "0", "0", "0", "0", "0", "2",
+                                           "SAC", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    S.ChampionsLeagueHolder.Name = "Q Drzitel";
+    S.ChampionsLeagueHolder.CountryCode = "QQQ";
+    S.EuropaLeagueHolder.Name = "R Drzitel";
+    S.EuropaLeagueHolder.CountryCode = "RRR";
+    auto& season = S.Career.Seasons[S.Career.Season];
+    season.ChampionsLeagueReached = "";
+    season.EuropaLeagueReached = "";
+    {
+        FixedSeedScope fixed(6);
+        DrawEuropeanCompetitions();
+    }
+    // After the shift block 1 waits for the second qualifying round, block 4 for the groups.
+    auto holds = [](const auto& block, const std::string& name, const std::string& key) {
+        for (int e = 1; e <= 128; ++e)
+            if (block[e].Name.str() == name) return block[e].Code.str() == key;
+        return false;
+    };
+    EXPECT_TRUE(holds(S.ChampionsLeagueDraw[1], "Q Silny", "evropa"));
+    EXPECT_TRUE(holds(S.ChampionsLeagueDraw[4], "Q Drzitel", "evropa"));
+    EXPECT_TRUE(holds(S.EuropaLeagueDraw[4], "R Drzitel", "evropa"));
+    // The Europa League's first round: filled up to its size from foreign top
+    // divisions, nobody twice, no tie between two clubs of one country.
+    const int h = S.EuropaLeagueTeams[1] / 2;
+    ASSERT_GT(h, 1);
+    std::set<std::string> names;
+    std::set<std::string> quq;
+    for (int i = 1; i <= h; ++i) {
+        const auto& m = S.EuropaLeagueMatches[1][i];
+        EXPECT_NE(m.Teams[1].CountryCode.str(), m.Teams[2].CountryCode.str()) << "tie " << i;
+        for (int side = 1; side <= 2; ++side) {
+            const auto& t = m.Teams[side];
+            EXPECT_TRUE(names.insert(t.TeamName.str()).second) << t.TeamName.str();
+            EXPECT_NE(t.CountryCode.str(), own) << t.TeamName.str();
+            if (t.CountryCode.str() == "QQQ") {
+                quq.insert(t.TeamName.str());
+                EXPECT_EQ(t.LeagueKey.str(), "evropa");
+            } else {
+                EXPECT_NE(t.LeagueKey.str(), "evropa") << t.TeamName.str();
+            }
+        }
+        // The second leg is the first one the other way round.
+        EXPECT_EQ(S.EuropaLeagueMatches[2][i].Teams[1].TeamName.str(), m.Teams[2].TeamName.str());
+    }
+    EXPECT_EQ(quq, (std::set<std::string>{"Q Stredni", "Q Slaby"}));
+    EXPECT_EQ(season.ChampionsLeagueReached.str(), "Nenasazen");
+    EXPECT_EQ(season.EuropaLeagueReached.str(), "Nenasazen");
+}
+
+TEST_F(SeasonDrawTest, UsersFirstEuropeanTieAndTheEuropaHolderInTheChampionsLeague) {
+    NewGame("cze1", 0, 37);
+    auto& S = Game();
+    const std::string own = S.CurrentLeague.CountryCode;
+    const std::string user = S.LeagueTeams[S.UserTeamSlot].Name.str();
+    const int top = FindTopLeagueOfCountry(own);
+    ASSERT_GT(top, 0);
+    // The country's three Champions League clubs: the user's, another, and the
+    // Europa League holder, which thereby leaves a Europa League group place.
+    std::vector<std::string> others;
+    for (int c = 1; c <= S.CurrentLeague.TeamCount && others.size() < 2; ++c)
+        if (S.LeagueTeams[c].Name.str() != user) others.push_back(S.LeagueTeams[c].Name.str());
+    for (int k = 0; k <= 12; ++k) {
+        S.NextChampionsLeagueClubs[top][k] = "";
+        S.NextEuropaLeagueClubs[top][k] = "";
+    }
+    S.NextChampionsLeagueClubs[top][1] = user;
+    S.NextChampionsLeagueClubs[top][2] = others[0];
+    S.NextChampionsLeagueClubs[top][3] = others[1];
+    S.EuropaLeagueHolder.Name = others[1];
+    S.EuropaLeagueHolder.CountryCode = own;
+    S.ChampionsLeagueHolder.Name = "Q Drzitel";
+    S.ChampionsLeagueHolder.CountryCode = "QQQ";
+    LineList evropa;
+    for (const char* name : {"Q Drzitel", "Q Prvni", "Q Druhy"})
+        for (const std::string& line : {std::string("QQQ"), std::string(name), std::string("30"), std::string("30"),
+                                        std::string("30"), std::string("30")})
+            evropa.push_back(line);
+    FileCache::Instance().Store("evropa", evropa);
+    FileCache::Instance().Store("pohary", {own, "0", "0", "0", "0", "3", "0", "0", "0", "0", "0",
+                                           "QQQ", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1",
+                                           "SAC", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    auto& season = S.Career.Seasons[S.Career.Season];
+    season.ChampionsLeagueReached = "";
+    season.EuropaLeagueReached = "";
+    ClearNewsLines();
+    {
+        FixedSeedScope fixed(8);
+        DrawEuropeanCompetitions();
+    }
+    EXPECT_TRUE(NewsHas("Váš tým byl pro nadcházející sezónu nasazen do 1. předkola Ligy mistrů."));
+    EXPECT_EQ(season.ChampionsLeagueReached.str(), "1. předkolo");
+    EXPECT_EQ(season.EuropaLeagueReached.str(), "Nenasazen");
+    int ties = 0;
+    for (int i = 1; i <= 2; ++i) {
+        const auto& m = S.ChampionsLeagueMatches[1][i];
+        for (int side = 1; side <= 2; ++side) {
+            if (m.Teams[side].TeamName.str() != user) continue;
+            ++ties;
+            const std::string opp = m.Teams[3 - side].TeamName.str();
+            EXPECT_TRUE(NewsHas("Soupeřem Vašeho týmu v 1. předkole Ligy mistrů bude " + opp +
+                                (side == 1 ? ". První zápas odehrajete doma." : ". První zápas odehrajete venku.")));
+        }
+    }
+    EXPECT_EQ(ties, 1);
+    // The Europa League's group stage gets one club from a foreign top division instead.
+    int groupEntrants = 0;
+    for (int e = 1; e <= 128; ++e) {
+        const auto& d = S.EuropaLeagueDraw[4][e];
+        if (d.Name.empty()) continue;
+        ++groupEntrants;
+        EXPECT_NE(d.CountryCode.str(), own);
+        EXPECT_NE(d.Name.str(), others[1]);
+    }
+    EXPECT_EQ(groupEntrants, 1);
+}
+
+TEST(SeasonBoardGoals, FollowPositionSquadAndStadium) {
+    Tliga top;
+    top.TeamCount = 16;
+    top.EconomyLevel = 1;
+    Tliga withLower = top;
+    withLower.LowerLeague = "xyz2";
+    Tliga second = top;
+    second.UpperLeague = "xyz1";
+    auto club = [](int expected, int squad, int capacity, int pitch, int equipment) {
+        Ttym t;
+        for (int j = 1; j <= squad; ++j) t.Players[j].Name = "A ,B";
+        t.ExpectedPosition = expected;
+        t.Capacity = capacity;
+        t.PitchLevel = pitch;
+        t.EquipmentLevel = equipment;
+        return t;
+    };
+    auto has = [](const std::string& text, const char* goal) { return text.find(goal) != std::string::npos; };
+    for (int e = 1; e <= 16; ++e) {
+        const std::string t = BoardTargetText(club(e, 25, 20000, 8, 8), top);
+        EXPECT_EQ(has(t, "úspěch v národním poháru"), e >= 4 && e <= 12) << e;
+        EXPECT_EQ(has(t, "příchod posil do týmu"), e >= 6) << e;
+        const std::string s = BoardTargetText(club(e, 25, 20000, 8, 8), second);
+        EXPECT_EQ(has(s, "úspěch v národním poháru"), e <= 3) << e;
+        EXPECT_EQ(s.rfind("Postup do vyšší soutěže", 0) == 0, e <= 5) << e;
+    }
+    EXPECT_EQ(BoardTargetText(club(15, 25, 20000, 8, 8), withLower).rfind("Udržení se v lize", 0), 0u);
+    EXPECT_EQ(BoardTargetText(club(15, 25, 20000, 8, 8), top).rfind("Střed ligové tabulky", 0), 0u);
+    EXPECT_EQ(BoardTargetText(club(2, 25, 20000, 8, 8), top).rfind("Mistr ligy", 0), 0u);
+    for (int squad = 20; squad <= 30; ++squad) {
+        const std::string t = BoardTargetText(club(8, squad, 20000, 8, 8), top);
+        EXPECT_EQ(has(t, "rozšíření kádru"), squad == 20) << squad;
+        EXPECT_EQ(has(t, "stabilizace kádru"), squad >= 29) << squad;
+    }
+    const std::string ground = BoardTargetText(club(8, 25, 20000, 8, 8), top);
+    EXPECT_FALSE(has(ground, "zvýšení kapacity stadionu") || has(ground, "zlepšení kvality hřiště") ||
+                 has(ground, "vylepšení kvality vybavení stadionu"));
+    EXPECT_TRUE(has(BoardTargetText(club(8, 25, 19999, 8, 8), top), "zvýšení kapacity stadionu"));
 }

@@ -11,6 +11,7 @@
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/folders.h"
 #include "shell/mainmenu.h"
@@ -278,4 +279,35 @@ TEST(MainMenuScreen, TheTwoGaugesStandBesideTheirCaptions) {
     EXPECT_EQ(points->text(), QString::number(v.SuccessGauge) + "%");
     tlvtest::SaveScreenshot(&screen, "mainmenu_gauges");
     screen.hide();
+}
+
+// A click on the next round opens the season programme; a click anywhere
+// over the line-up opens the team screen.
+TEST(MainMenuScreen, TheNextRoundAndTheLineupAreClickAreas) {
+    tlvtest::TempDir temp;
+    SetArchivePaths(ProgramFolder(), temp.path());
+    CreatePictureCache();
+    Game18();
+    int programmes = 0, teams = 0;
+    auto saved = MainMenuServices().openProgramme;
+    MainMenuServices().openProgramme = [&] { ++programmes; };
+    RegisterScreen("Tsestf", [&] { ++teams; });
+    {
+        Thlmenuf screen;
+        screen.show();
+        QTest::qWait(20);
+        auto* programme = screen.findChild<QLabel*>("Image3");
+        auto* lineup = screen.findChild<QLabel*>("Image1");
+        ASSERT_NE(programme, nullptr);
+        ASSERT_NE(lineup, nullptr);
+        EXPECT_EQ(programme->geometry(), QRect(8, 114, 280, 24));
+        EXPECT_EQ(lineup->geometry(), QRect(520, 112, 120, 249));
+        QTest::mouseClick(programme, Qt::LeftButton, {}, QPoint(200, 12));
+        EXPECT_EQ(programmes, 1);
+        QTest::mouseClick(lineup, Qt::LeftButton, {}, QPoint(60, 240));  // below the last row
+        EXPECT_EQ(teams, 1);
+        screen.hide();
+    }
+    MainMenuServices().openProgramme = saved;
+    UnregisterScreens();
 }

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImageReader>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "common/screenshots.h"
@@ -110,14 +114,47 @@ TEST(MainWindow, FullScreenAndBack) {
         asked = title + "|" + text;
         return true;
     });
+    // A button of the content, to see where the mouse lands.
+    auto* button = new QPushButton(QStringLiteral("Pokračovat"), m.ContentPanel);
+    button->setGeometry(500, 420, 120, 40);
+    button->show();
+    button->raise();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     m.maxBtnClick();
     EXPECT_TRUE(asked.startsWith(QStringLiteral("Změna rozlišení|Rozlišení bude automaticky změněno na ")));
     EXPECT_TRUE(m.FullScreenMode);
     EXPECT_TRUE(m.titleBar->isHidden());
+    // The content fills the screen's height, keeping its proportions, and a
+    // click at the enlarged button reaches it.
+    QScreen* screen = m.screen();
+    ASSERT_NE(screen, nullptr);
+    const QSize full = screen->geometry().size();
+    const double scale = FullScreenScale(full.width(), full.height());
+    EXPECT_DOUBLE_EQ(m.ContentScale(), scale);
+    auto* view = m.findChild<QGraphicsView*>("scaledContent");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), full);
+    const QPoint onButton = view->mapFromScene(QPointF(560, 440));
+    EXPECT_NEAR(onButton.x(), full.width() / 2.0 + 240 * scale, 2);
+    EXPECT_NEAR(onButton.y(), full.height() / 2.0 + 200 * scale, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(100, 100)));
+    EXPECT_EQ(clicks, 1);
+    QApplication::processEvents();
+    tlvtest::SaveScreenshot(view, "fullscreen_scaled");
     m.LeaveFullScreen();
     EXPECT_FALSE(m.FullScreenMode);
     EXPECT_EQ(m.size(), QSize(640, 502));
+    EXPECT_EQ(m.ContentPanel->parentWidget(), m.AllPanel);
     EXPECT_EQ(m.ContentPanel->geometry(), QRect(0, 22, 640, 480));
+    EXPECT_EQ(button->parentWidget(), m.ContentPanel);
+    EXPECT_DOUBLE_EQ(m.ContentScale(), 1.0);
+    EXPECT_EQ(m.findChild<QGraphicsView*>("scaledContent"), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    delete button;
     // Cancelled: nothing changes.
     TMasterForm::SetQuestionAnswerer([](const QString&, const QString&) { return false; });
     m.maxBtnClick();

@@ -4,6 +4,7 @@
 
 #include "business/businessday.h"
 #include "platform/core/paths.h"
+#include "shell/seasonhooks.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -14,6 +15,7 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     if (!root.empty()) tlv::SetProgramFolder(root);
     if (seeded) fixed_ = std::make_unique<tlv::FixedSeedScope>(seed);
     tlv::LoadTitleData();
+    tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
 }
 

@@ -151,6 +151,19 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
             l->installEventFilter(this);
         }
     }
+    // Click areas over the next round (the season programme) and over the
+    // line-up (my team).
+    auto area = [this](const char* name, const QRect& r) {
+        auto* a = new QLabel(this);
+        a->setObjectName(name);
+        a->setGeometry(r);
+        a->setCursor(Qt::PointingHandCursor);
+        a->setMouseTracking(true);
+        a->installEventFilter(this);
+        return a;
+    };
+    programmeArea_ = area("Image3", QRect(8, 114, 280, 24));
+    lineupArea_ = area("Image1", QRect(520, 112, 120, 249));
     buts_ = new QLabel(this);
     buts_->setGeometry(148, 418, 347, 19);
     buts_->setMouseTracking(true);
@@ -445,6 +458,8 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     }
     if (click) {
         if (w == labels_["souperl"]) runGuarded([] { OpponentSquadCommand(); });
+        else if (w == programmeArea_) runCommand(42);
+        else if (w == lineupArea_) runCommand(21);
         else if (w == labels_["tabll"]) runCommand(31);
         else if (w == labels_["stadl"]) runCommand(23);
         else if (w == labels_["domluvitL"]) {

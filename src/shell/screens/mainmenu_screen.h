@@ -47,6 +47,8 @@ private:
 
     QLabel* pozadi_ = nullptr;
     QLabel* znak_ = nullptr;
+    QLabel* programmeArea_ = nullptr;  // Image3
+    QLabel* lineupArea_ = nullptr;     // Image1
     QProgressBar* uplnost_ = nullptr;  // Guplnost
     QProgressBar* uspesnost_ = nullptr;  // Guspesnost
     QLabel* dres_ = nullptr;

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -252,17 +255,40 @@ void TMasterForm::maxBtnClick() {
                QStringLiteral("Při změně rozlišení nastala chyba. Hru zřejmě nebude možné spustit v režimu celé obrazovky."));
         return;
     }
-    // The game stays 640 x 480, centred on black over the whole screen.
+    // No display mode is changed here: the 640 x 480 content is drawn scaled,
+    // keeping its proportions, to the screen's height (or its width on a
+    // narrow screen), centred on black; the view maps the mouse back.
     BarPanel->hide();
     FullScreenMode = true;
     titleBar->hide();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
     const QSize size = s->geometry().size();
     AllPanel->setGeometry(0, 0, size.width(), size.height());
     OkrajImage->hide();
-    ContentPanel->setGeometry(size.width() / 2 - 320, size.height() / 2 - 240, 640, 480);
+    ContentPanel->setParent(nullptr);
+    ContentPanel->move(0, 0);
+    scaledScene_ = new QGraphicsScene(this);
+    scaledScene_->setBackgroundBrush(Qt::black);
+    scaledProxy_ = scaledScene_->addWidget(ContentPanel);
+    scaledView_ = new QGraphicsView(scaledScene_, AllPanel);
+    scaledView_->setObjectName("scaledContent");
+    scaledView_->setFrameStyle(QFrame::NoFrame);
+    scaledView_->setBackgroundBrush(Qt::black);
+    scaledView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scaledView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scaledView_->setAlignment(Qt::AlignCenter);
+    scaledView_->setRenderHint(QPainter::SmoothPixmapTransform);
+    scaledView_->setGeometry(0, 0, size.width(), size.height());
+    const qreal scale = FullScreenScale(size.width(), size.height());
+    scaledView_->setTransform(QTransform::fromScale(scale, scale));
+    scaledView_->setSceneRect(0, 0, 640, 480);
+    scaledView_->show();
+    showFullScreen();
+}
+
+qreal TMasterForm::ContentScale() const {
+    return scaledView_ ? scaledView_->transform().m11() : 1.0;
 }
 
 void TMasterForm::ApplyWindowedLayout() {
@@ -277,6 +303,17 @@ void TMasterForm::ApplyWindowedLayout() {
 void TMasterForm::LeaveFullScreen() {
     if (!FullScreenMode) return;
     FullScreenMode = false;
+    if (scaledProxy_) {
+        // The content panel comes back into the window, unscaled.
+        scaledProxy_->setWidget(nullptr);
+        ContentPanel->setParent(AllPanel);
+        ContentPanel->show();
+        delete scaledView_;
+        delete scaledScene_;  // owns the emptied proxy
+        scaledView_ = nullptr;
+        scaledScene_ = nullptr;
+        scaledProxy_ = nullptr;
+    }
     showNormal();
     ApplyWindowedLayout();
     if (QScreen* s = screen()) {

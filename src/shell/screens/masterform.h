@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+class QGraphicsProxyWidget;
+class QGraphicsScene;
+class QGraphicsView;
+
 #include "shell/screens/swapimage.h"
 #include "shell/window.h"
 
@@ -42,6 +46,8 @@ public:
     void minBtnClick();
     void closeBtnClick() { close(); }
     void LeaveFullScreen();
+    // How much the content is enlarged in full-screen mode (1 in a window).
+    qreal ContentScale() const;
     void screenshotClick();
     void diaryClick();
     void careerClick();
@@ -79,6 +85,10 @@ private:
     void open(const QString& target);
     void moveTitleButtons(int dx);
     bool shownOnce_ = false;
+    // Full screen: the content panel drawn scaled in a view over the window.
+    QGraphicsScene* scaledScene_ = nullptr;
+    QGraphicsView* scaledView_ = nullptr;
+    QGraphicsProxyWidget* scaledProxy_ = nullptr;
     QWidget* title_ = nullptr;
     QString screenshotFolder_;
 };
