@@ -8,6 +8,7 @@
 #include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
+#include "match/screens/detaily.h"
 #include "platform/core/asker.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
@@ -28,6 +29,7 @@ void RegisterForms() {
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
+    tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::RegisterBusinessScreens();

@@ -14,8 +14,6 @@
 
 namespace tlv {
 
-std::string ShortPlayerName(const std::string& stored) { return PlayerInitial(stored) + PlayerSurname(stored); }
-
 std::string ShortNameFromName(const std::string& name) {
     // Characters from the end, stopping before a blank once more than three
     // are taken (UTF-8 characters kept whole).

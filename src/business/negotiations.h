@@ -25,8 +25,6 @@ void AdvanceExchangeNegotiation(int i, int j);
 // failed checks were reported (the caller ends the entry).
 bool CompleteTransfer(int i, int k, TTransferNegotiation& e);
 
-// Short form of a stored name for the news and the career: initial + surname.
-std::string ShortPlayerName(const std::string& stored);
 // A buyer without a short name gets one from the end of its name.
 std::string ShortNameFromName(const std::string& name);
 // Adds a transfer at the top of Career.RecentTransfers (the oldest drops).

@@ -122,8 +122,8 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
     G.MatchBuffer[1] = home;
     G.MatchBuffer[2] = away;
     G.CurrentMatch = G.BlankMatch;
-    G.CurrentMatch.Teams[1].LeagueKey = "CZE1";
-    G.CurrentMatch.Teams[2].LeagueKey = "CZE1";
+    G.CurrentMatch.Teams[1].LeagueKey = fixture.leagueKey;
+    G.CurrentMatch.Teams[2].LeagueKey = fixture.leagueKey;
     G.CurrentMatch.Watch = fixture.watch ? 1 : 0;
     if (fixture.dayCode == "s" || fixture.dayCode == "o" || fixture.dayCode == "m") {
         G.CurrentMatch.StadiumName = home.StadiumName.str();
@@ -132,7 +132,9 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
     FixtureRulesOverride rules{fixture.tieRule, fixture.extraTimeRule, fixture.homeAdvantage};
     FixtureRules() = &rules;
     SetMatchView(fixture.view);
-    if (fixture.watch) RegisterScreen("Tdetailyf", [] { PlayWatchedMatchHeadless(); });
+    // A watched match runs in the match screens when they are registered
+    // (screen tests), else headless as the live window plays it.
+    if (fixture.watch && !ScreenRegistered("Tdetailyf")) RegisterScreen("Tdetailyf", [] { PlayWatchedMatchHeadless(); });
     try {
         CompleteMatchSquads();
         PlayFixture();
@@ -151,18 +153,15 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
 
 void PlayWatchedMatchHeadless() {
     auto& M = MatchState();
-    auto& G = Game();
-    M.AnimationsOn = false;
+    // The live window's path without the window: the same start, kick-off
+    // and finish as every match, the commentary as the fixture set it.
     const bool commentary = M.LiveCommentary;
-    InitMatch();
+    StartMatch();
     M.LiveCommentary = commentary;
     M.MatchPauses = false;
-    for (int s = 1; s <= 2; ++s)
-        for (int i = 1; i <= 11; ++i) G.MatchBuffer[s].Players[i].PlayedInMatch = 1;
+    KickOffMatch();
     for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
-    UndoMatchSubstitutions();
-    GenerateMatchStats();
-    G.LastMatch.assignFrom(G.CurrentMatch);
+    FinishMatch();
 }
 
 }  // namespace tlv

@@ -26,6 +26,7 @@ struct SandboxFixture {
     std::string extraTimeRule = "-";
     int homeAdvantage = -1;  // -1 keeps the day's
     bool watch = false;      // play it as a watched match through the view
+    std::string leagueKey = "CZE1";  // both clubs' league in the match record
     MatchView* view = nullptr;
 };
 

@@ -29,6 +29,15 @@ std::string PlayerInitial(std::string_view s) {
     return Utf8Left(first, 1) + ". ";
 }
 
+std::string ShortPlayerName(std::string_view stored) {
+    // The stored form puts " ," after the first name, so a name without
+    // one starts with the blank.
+    std::string first = PlayerFirstName(stored);
+    while (!first.empty() && first.front() == ' ') first.erase(0, 1);
+    if (first.empty()) return PlayerSurname(stored);
+    return Utf8Left(first, 1) + ". " + PlayerSurname(stored);
+}
+
 std::string PositionLetter(std::string_view t) {
     if (t.empty()) throw RangeError("position of an empty text");
     switch (t[0]) {

@@ -20,6 +20,9 @@ std::string PlayerSurname(std::string_view stored);
 std::string PlayerFullName(std::string_view stored);
 // First character of the first name + ". ", or empty.
 std::string PlayerInitial(std::string_view stored);
+// The short form of event lines, news and career rows: "J. Novák", or the
+// surname alone when the first name is empty or blank.
+std::string ShortPlayerName(std::string_view stored);
 
 // "B", "O", "U" or "Z" when the text starts with that letter, else empty.
 // An empty text is a RangeError.

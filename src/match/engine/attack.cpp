@@ -206,9 +206,12 @@ void DoShot(AttackContext& a) {
 
     if (!SkillChance2(shooter, hard)) {
         if (M.AnimationsOn) {
+            // The lane the ball flies wide in is only drawn: the screens'
+            // generator picks it, so a watched match draws as a silent one.
+            RandomStream& view = ViewRandom();
             int target;
-            if (Random(2) == 0) target = (!M.FreeKickTaken && M.BallColumn > 5 && Random(2) == 0) ? 2 : 3;
-            else target = (!M.FreeKickTaken && M.BallColumn < 5 && Random(2) == 0) ? 6 : 5;
+            if (view.next(2) == 0) target = (!M.FreeKickTaken && M.BallColumn > 5 && view.next(2) == 0) ? 2 : 3;
+            else target = (!M.FreeKickTaken && M.BallColumn < 5 && view.next(2) == 0) ? 6 : 5;
             CurrentMatchView().animateShot(a.t, M.BallColumn, M.BallRow, target, -1, M.FreeKickTaken);
         }
         WriteComment("netref");

@@ -16,6 +16,13 @@ void ChooseSetPieceTakers();
 // The minute step and the silent match.
 void PlayMatchMinute();
 void SimulateMatchSilently();
+// The three display-free stages every match shares, silent or watched:
+// the start (the match counted in SeasonStats[0], animations off, InitMatch),
+// the kick-off (slots 1..11 of both clubs have played) and the finish (the
+// line-up order put back, the statistics completed and copied to LastMatch).
+void StartMatch();
+void KickOffMatch();
+void FinishMatch();
 // Puts both clubs' line-up order back as it was at kick-off and clears the
 // substitution records (the silent match and the live window at the end).
 void UndoMatchSubstitutions();

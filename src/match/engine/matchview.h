@@ -48,12 +48,18 @@ public:
     virtual void clearLineupShown() {}
     virtual void showLineup(int /*side*/, int /*ballColumn*/, int /*ballRow*/) {}
     virtual void animDelay(int /*ms*/) {}
+    // After the end-of-minute wait: the live window's backdrop back into the view.
+    virtual void restoreBackdrop() {}
     virtual void animateBallFlight(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/) {}
     virtual void animatePass(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/, bool /*freeKick*/) {}
-    // Returns the slot at which the ball ends (used by a corner).
+    // `targetColumn` is the lane (2..6), `outcome` the depth (0, -1, -2);
+    // returns -1, or for depth -2 the corner (0 upper, 1 lower) the ball
+    // went out at, which the engine passes on to animateCorner.
     virtual int animateShot(int /*side*/, int /*column*/, int /*row*/, int /*targetColumn*/, int /*outcome*/, bool /*freeKick*/) { return 0; }
     virtual void animatePlayerMove(int /*side*/, int /*c0*/, int /*r0*/, int /*c1*/, int /*r1*/, int /*mode*/, int /*slot*/) {}
     virtual void animateTackle(int /*side*/, int /*challenger*/, int /*column*/, int /*row*/, int /*outcome*/) {}
+    // `ballSlot` is the corner of animateShot, `outcome` the corner's kind
+    // (0..4) and `pair` its index into the two lists.
     virtual void animateCorner(int /*side*/, int /*ballSlot*/, const int* /*defenders*/, const int* /*attackers*/, int /*pair*/,
                                int /*outcome*/, int /*taker*/) {}
     virtual void animatePenalty(int /*side*/, int /*taker*/, int /*outcome*/, int /*homeShootout*/, int /*awayShootout*/,

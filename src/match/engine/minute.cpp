@@ -326,6 +326,7 @@ void PlayMatchMinute() {
     if (M.AnimationsOn && view.isLineupShown()) {
         view.clearLineupShown();
         view.animDelay(1000);
+        view.restoreBackdrop();
     }
     if (resume && window) view.setTimerEnabled(true);
 }
@@ -350,23 +351,36 @@ void UndoMatchSubstitutions() {
     }
 }
 
-void SimulateMatchSilently() {
+void StartMatch() {
     auto& M = MatchState();
     Game().SeasonStats[0] += 1;
     M.AnimationsOn = false;
     InitMatch();
-    M.LiveCommentary = false;
-    M.AnimationsOn = false;
-    M.MatchPauses = false;
+}
+
+void KickOffMatch() {
     for (int s = 1; s <= 2; ++s)
         for (int i = 1; i <= 11; ++i) Team(s).Players[i].PlayedInMatch = 1;
-    // Every match ends: 90 minutes, 30 of extra time and the shoot-out at
-    // most; the bound only guards against a broken state.
-    for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
+}
+
+void FinishMatch() {
     UndoMatchSubstitutions();
     GenerateMatchStats();
     // The statistics screen reads the sides and the teams blocks together.
     Game().LastMatch.assignFrom(match::Record());
+}
+
+void SimulateMatchSilently() {
+    auto& M = MatchState();
+    StartMatch();
+    M.LiveCommentary = false;
+    M.AnimationsOn = false;
+    M.MatchPauses = false;
+    KickOffMatch();
+    // Every match ends: 90 minutes, 30 of extra time and the shoot-out at
+    // most; the bound only guards against a broken state.
+    for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
+    FinishMatch();
 }
 
 }  // namespace tlv

@@ -37,4 +37,26 @@ double RandomReal() { return static_cast<double>(Next()) / 4294967296.0; }
 
 void Randomize() { GameRandom::randomize(); }
 
+void RandomStream::randomize() {
+    if (fixed_) return;
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    seed_ = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+int RandomStream::next(int n) {
+    seed_ = seed_ * 134775813u + 1u;
+    if (n <= 0) return 0;
+    return static_cast<int>((static_cast<uint64_t>(seed_) * static_cast<uint32_t>(n)) >> 32);
+}
+
+double RandomStream::real() {
+    seed_ = seed_ * 134775813u + 1u;
+    return static_cast<double>(seed_) / 4294967296.0;
+}
+
+RandomStream& ViewRandom() {
+    static RandomStream stream;
+    return stream;
+}
+
 }  // namespace tlv

@@ -35,4 +35,32 @@ public:
     FixedSeedScope& operator=(const FixedSeedScope&) = delete;
 };
 
+// A second generator of the same kind for what the screens draw by chance
+// (commentary lines, animation targets, random pictures), so that watching
+// a match never moves the game's sequence. Re-seeding it from the clock is a
+// no-op while a test or tool holds its seed fixed.
+class RandomStream {
+public:
+    uint32_t seed() const { return seed_; }
+    void setSeed(uint32_t s) { seed_ = s; }
+    void randomize();
+    void fixSeed(uint32_t s) {
+        seed_ = s;
+        fixed_ = true;
+    }
+    void releaseSeed() { fixed_ = false; }
+    bool seedFixed() const { return fixed_; }
+    // Uniform integer 0..n-1 (0 when n <= 0) and real in [0, 1), drawn as
+    // Random and RandomReal draw.
+    int next(int n);
+    double real();
+
+private:
+    uint32_t seed_ = 0;
+    bool fixed_ = false;
+};
+
+// The screens' generator.
+RandomStream& ViewRandom();
+
 }  // namespace tlv
