@@ -39,7 +39,8 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture);
 
 // What the live window does with a watched match, without the window:
 // set-up, every minute to the end, the line-up order put back, the
-// statistics. Commentary goes to the installed view.
-void PlayWatchedMatchHeadless();
+// statistics. Commentary goes to the installed view, and with `animations`
+// the pitch too.
+void PlayWatchedMatchHeadless(bool animations = false);
 
 }  // namespace tlv

@@ -62,6 +62,7 @@ public:
     bool animations = false;
     std::function<void(Tzappf*)> each;
     std::function<void(Tdetailyf*)> atEnd;
+    std::function<void()> onTeamScreen;
     int teamScreens = 0;
 
     Driver() {
@@ -98,7 +99,10 @@ Outcome Watched(uint32_t seed, const Ttym& h, const Ttym& a, Driver& driver, con
     MatchTimerInterval() = 0;
     RegisterMatchScreens();
     // The team screen changes nothing.
-    RegisterScreen("Tsestf", [&driver] { ++driver.teamScreens; });
+    RegisterScreen("Tsestf", [&driver] {
+        ++driver.teamScreens;
+        if (driver.onTeamScreen) driver.onTeamScreen();
+    });
     Ttym home = h, away = a;
     SandboxFixture f;
     f.dayCode = day;
@@ -189,6 +193,45 @@ TEST(LiveWindow, StatesDeferredClicksAndCloseRefused) {
     Watched(7, UserClub(), OtherClub(), driver);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(MatchWindowOpen);
+}
+
+TEST(LiveWindow, ClicksDuringADrawnMinuteWaitForTheNextTick) {
+    // The long waits of the animations let clicks in while the minute is
+    // being drawn; ZASTAVIT and H are served by the next tick, which plays
+    // no minute.
+    Driver driver;
+    driver.animations = true;
+    int stage = 0, minute = 0, screenMinute = -1;
+    driver.onTeamScreen = [&] {
+        if (stage == 3) screenMinute = MatchState().MatchMinute;
+    };
+    driver.each = [&](Tzappf* w) {
+        auto& M = MatchState();
+        if (stage == 0 && w->timerBusy() && M.MatchMinute >= 20) {
+            EXPECT_FALSE(w->timer().isActive());
+            EXPECT_FALSE(w->button(1)->isEnabled());
+            w->Button2Click();
+            EXPECT_TRUE(w->stopRequested());
+            minute = M.MatchMinute;
+            stage = 1;
+        } else if (stage == 1 && !w->timerBusy() && !w->timer().isActive()) {
+            EXPECT_EQ(M.MatchMinute, minute);
+            EXPECT_FALSE(w->stopRequested());
+            EXPECT_TRUE(w->button(1)->isEnabled());
+            EXPECT_TRUE(w->popisp()->isVisible());
+            stage = 2;
+        } else if (stage == 2 && w->timerBusy() && M.MatchMinute >= minute + 5) {
+            const int screens = driver.teamScreens;
+            w->HbClick(2);
+            EXPECT_TRUE(w->lineupRequested());
+            EXPECT_EQ(driver.teamScreens, screens);
+            minute = M.MatchMinute;
+            stage = 3;
+        }
+    };
+    Watched(11, UserClub(), OtherClub(), driver);
+    EXPECT_GE(stage, 3);
+    EXPECT_EQ(screenMinute, minute);
 }
 
 TEST(LiveWindow, SubstituteOnAtSixtyOffAtEightyPlaysTwentyMinutes) {
@@ -356,4 +399,24 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
         EXPECT_TRUE(kickOff);
         EXPECT_TRUE(mid);
     }
+    // Animated: the drawn pitch with the line-up in the middle of a minute
+    // (the long waits let the driver look).
+    RegisterMatchScreens();
+    RegisterScreen("Tsestf", [] {});
+    Driver driver;
+    driver.animations = true;
+    bool lineup = false;
+    driver.each = [&](Tzappf* w) {
+        if (!lineup && w->timerBusy() && w->pitch() && w->pitch()->IsLineupShown()) {
+            lineup = true;
+            EXPECT_FALSE(w->memo()->isVisible());
+            tlvtest::SaveScreenshot(w, "tzappf_lineup");
+        }
+    };
+    Ttym home = G.LeagueTeams[user], away = G.LeagueTeams[other];
+    SandboxFixture f;
+    f.watch = true;
+    f.leagueKey = G.CurrentLeague.Key.str();
+    PlaySandboxMatch(home, away, f);
+    EXPECT_TRUE(lineup);
 }

@@ -67,13 +67,19 @@ void Game18() {
     g.ClubVenues[4][8].Venue = "Doma";
     FileCache::Instance().Store("rozpis", DataFile::Read(JoinLogical(ProgramFolder(), "data\\rozpis.tlv")).Lines);
 }
+// The generated pictures and the 18-club game the main menu shows.
+struct MenuWorld {
+    tlvtest::TempDir temp;
+    MenuWorld() {
+        SetArchivePaths(ProgramFolder(), temp.path());
+        CreatePictureCache();
+        Game18();
+    }
+};
 }  // namespace
 
 TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
-    tlvtest::TempDir temp;
-    SetArchivePaths(ProgramFolder(), temp.path());
-    CreatePictureCache();
-    Game18();
+    MenuWorld world;
     Thlmenuf screen;
     screen.show();
     QTest::qWait(20);
@@ -97,10 +103,7 @@ TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
 }
 
 TEST(MainMenuScreen, WithoutNewsTheTickerIsClearedAndNoNewsIsShown) {
-    tlvtest::TempDir temp;
-    SetArchivePaths(ProgramFolder(), temp.path());
-    CreatePictureCache();
-    Game18();
+    MenuWorld world;
     Thlmenuf screen;
     screen.show();
     QTest::qWait(20);
@@ -192,10 +195,7 @@ TEST(MainMenuScreen, ASaveNamedWithoutExtensionIsListedByTheLoadDialog) {
 // friendlies command; the news line is white, and "OPAKOVAT NOVINKY" stays
 // offered after a screen was opened and closed.
 TEST(MainMenuScreen, KitAndTickerSurviveTheScreensOpenedFromTheMenu) {
-    tlvtest::TempDir temp;
-    SetArchivePaths(ProgramFolder(), temp.path());
-    CreatePictureCache();
-    Game18();
+    MenuWorld world;
     Game().TeamKitsByName.set("FC Město 11", "zim;dresyrepre");
     Thlmenuf screen;
     screen.show();
@@ -251,10 +251,7 @@ TEST(MainMenuScreen, KitAndTickerSurviveTheScreensOpenedFromTheMenu) {
 // The season's two gauges stand at their places with their captions, and
 // show the refresh's values.
 TEST(MainMenuScreen, TheTwoGaugesStandBesideTheirCaptions) {
-    tlvtest::TempDir temp;
-    SetArchivePaths(ProgramFolder(), temp.path());
-    CreatePictureCache();
-    Game18();
+    MenuWorld world;
     Thlmenuf screen;
     screen.show();
     QTest::qWait(20);
@@ -284,10 +281,7 @@ TEST(MainMenuScreen, TheTwoGaugesStandBesideTheirCaptions) {
 // A click on the next round opens the season programme; a click anywhere
 // over the line-up opens the team screen.
 TEST(MainMenuScreen, TheNextRoundAndTheLineupAreClickAreas) {
-    tlvtest::TempDir temp;
-    SetArchivePaths(ProgramFolder(), temp.path());
-    CreatePictureCache();
-    Game18();
+    MenuWorld world;
     int programmes = 0, teams = 0;
     auto saved = MainMenuServices().openProgramme;
     MainMenuServices().openProgramme = [&] { ++programmes; };
@@ -310,4 +304,42 @@ TEST(MainMenuScreen, TheNextRoundAndTheLineupAreClickAreas) {
     }
     MainMenuServices().openProgramme = saved;
     UnregisterScreens();
+}
+
+// Only what is under the mouse shows its highlighted picture: moving onto
+// the picture menu or Continue puts the strip back, moving onto the strip
+// puts Continue back; the national team's column ends inside the screen.
+TEST(MainMenuScreen, OneHighlightAtATimeAndTheLastColumnFits) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const MainMenuView& v = MainMenu();
+    QTest::mouseMove(&screen, QPoint(200, 427));  // "MŮJ TÝM" on the strip
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "Bmt");
+    QTest::mouseMove(screen.menuItem(3), QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "n");
+    QTest::mouseMove(&screen, QPoint(580, 410));  // Continue
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "p");
+    QTest::mouseMove(&screen, QPoint(280, 427));  // "TÝMY" on the strip
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "n");
+    EXPECT_EQ(v.ButsState, "Bjt");
+    QTest::mouseMove(&screen, QPoint(580, 410));
+    QTest::qWait(10);
+    EXPECT_EQ(v.ButsState, "n");
+    QTest::mouseMove(screen.menuItem(6), QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(v.NextState, "n");
+    for (int tag = 61; tag <= 64; ++tag) {
+        QLabel* item = screen.menuItem(tag);
+        ASSERT_NE(item, nullptr) << tag;
+        EXPECT_TRUE(item->isVisible()) << tag;
+        EXPECT_LE(item->geometry().right(), 639) << tag;
+    }
+    tlvtest::SaveScreenshot(&screen, "mainmenu_repre_column");
+    screen.hide();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "matchprint.h"
 #include "leaguesample.h"
 #include "dayengine/fixture.h"
 #include "match/engine/engine.h"
@@ -170,6 +171,15 @@ int Match(const dev::Args& args) {
         return 0;
     }
 
+    if (dev::HasFlag(args, "--watch"))
+        return dev::WatchMatch(
+            args, seed,
+            [&](Ttym& home, Ttym& away) {
+                ResetSandbox();
+                home = ClubFromSpec(dev::OptionValue(args, "--home", "domaci"), "domaci", 35, seed);
+                away = ClubFromSpec(dev::OptionValue(args, "--away", "hoste"), "hoste", 35, seed);
+            },
+            fixture);
     FixedSeedScope fixed(seed);
     ResetSandbox();
     Ttym home = ClubFromSpec(dev::OptionValue(args, "--home", "domaci"), "domaci", 35, seed);
@@ -185,8 +195,9 @@ int Match(const dev::Args& args) {
 }
 
 dev::Command reg("match",
-                 "[--home KEY[:SHAPE[:STRENGTH]]] [--away ...] [--day CODE] [--tie RULE] [--extra z|n] --seed S [--log] | "
-                 "--many N --seed S [--league KEY | --synthetic] | --clubs: play seeded sandbox matches and print the result and statistics",
-                 &Match);
+                 "[--home KEY[:SHAPE[:STRENGTH]]] [--away ...] [--day CODE] [--tie RULE] [--extra z|n] --seed S [--log | --watch [--animations] [--show-seed T] [--frames DIR]] | "
+                 "--many N --seed S [--league KEY | --synthetic] | --clubs: play seeded sandbox matches and print the result and statistics; --watch plays as the live "
+                 "window does and checks the game changed as silently",
+                 &Match, true);
 
 }  // namespace

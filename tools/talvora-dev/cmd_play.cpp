@@ -11,6 +11,7 @@
 
 #include "command.h"
 #include "headless.h"
+#include "matchprint.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
@@ -86,6 +87,7 @@ int Play(const dev::Args& args) {
     const std::string root = dev::OptionValue(args, "--root");
     const std::string save = dev::OptionValue(args, "--save");
     const std::string scenario = dev::OptionValue(args, "--scenario", "0");
+    const std::string detailsRound = dev::OptionValue(args, "--details");
     std::string leagueChoice = leagueKey;
     int clubNumber = 0, dayCount = 0, seedValue = 0, scenarioNumber = 0;
     if (!TryStrToInt(scenario, scenarioNumber) || scenarioNumber < 0 ||
@@ -93,7 +95,7 @@ int Play(const dev::Args& args) {
         !TryStrToInt(days, dayCount) || dayCount < 0 || (!seed.empty() && !TryStrToInt(seed, seedValue))) {
         std::fprintf(stderr,
                      "usage: talvora-dev play (--league KEY --club N | --scenario N [--league KEY --club N]) --days D "
-                     "[--seed S] [--root DIR] [--save FILE]\n");
+                     "[--seed S] [--root DIR] [--save FILE] [--details R]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -157,6 +159,16 @@ int Play(const dev::Args& args) {
         answerer.clear();
     }
     PrintTable();
+    if (!detailsRound.empty()) {
+        // What the presentation screen and the statistics screen show for the
+        // user's match of that round.
+        int r = 0;
+        if (!TryStrToInt(detailsRound, r) || r < 1 || r >= g.LeagueRound) {
+            std::fprintf(stderr, "talvora-dev play: --details needs a round played, 1..%d\n", g.LeagueRound - 1);
+            return 2;
+        }
+        dev::PrintRoundScreens(r, uint32_t(seedValue));
+    }
     if (!save.empty()) {
         WriteSaveFile(save);
         Line("saved: " + save);
@@ -165,8 +177,9 @@ int Play(const dev::Args& args) {
 }
 
 dev::Command reg("play",
-                 "--league KEY --club N --days D [--scenario N] [--seed S] [--root DIR] [--save FILE]: a new game "
-                 "played headless for D days through the day engine (a scenario's own league and club when it names them)",
+                 "--league KEY --club N --days D [--scenario N] [--seed S] [--root DIR] [--save FILE] [--details R]: a new "
+                 "game played headless for D days through the day engine (a scenario's own league and club when it "
+                 "names them); --details prints the presentation and statistics screens of the user's match of round R",
                  &Play);
 
 }  // namespace

@@ -12,7 +12,9 @@ using Args = std::vector<std::string>;
 using Handler = int (*)(const Args& args);
 
 struct Command {
-    Command(const char* name, const char* usage, Handler handler);
+    // `draws`: the command paints text on pictures and needs a GUI
+    // application (started on the offscreen platform unless one is named).
+    Command(const char* name, const char* usage, Handler handler, bool draws = false);
 };
 
 // Options of the form --name VALUE and flags --name.

@@ -1,9 +1,11 @@
 // talvora-dev: the developer command. `talvora-dev help` lists its subcommands.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <memory>
 
 #include "command.h"
 #include "platform/core/errors.h"
@@ -13,6 +15,7 @@ namespace {
 struct Entry {
     std::string usage;
     Handler handler;
+    bool draws = false;
 };
 std::map<std::string, Entry>& Registry() {
     static std::map<std::string, Entry> r;
@@ -20,7 +23,9 @@ std::map<std::string, Entry>& Registry() {
 }
 }  // namespace
 
-Command::Command(const char* name, const char* usage, Handler handler) { Registry()[name] = Entry{usage, handler}; }
+Command::Command(const char* name, const char* usage, Handler handler, bool draws) {
+    Registry()[name] = Entry{usage, handler, draws};
+}
 
 bool HasFlag(const Args& args, const std::string& flag) { return std::find(args.begin(), args.end(), flag) != args.end(); }
 
@@ -45,8 +50,15 @@ Args Positional(const Args& args, const std::vector<std::string>& valued) {
 }  // namespace dev
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     auto& reg = dev::Registry();
+    const auto named = argc >= 2 ? reg.find(argv[1]) : reg.end();
+    std::unique_ptr<QCoreApplication> app;
+    if (named != reg.end() && named->second.draws) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (argc < 2 || std::string(argv[1]) == "help" || std::string(argv[1]) == "--help") {
         std::printf("usage: talvora-dev COMMAND ...\n");
         for (const auto& [name, e] : reg) std::printf("  %s %s\n", name.c_str(), e.usage.c_str());

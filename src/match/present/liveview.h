@@ -2,16 +2,18 @@
 // The view of a watched match: what the engine's view points become. The
 // commentary lines are chosen from the commentary file with the screens'
 // generator and coloured, the score, minute and event lines go to the
-// presentation screen, the pitch to the renderer. What shows them is a
-// LiveMatchSink: the live window, or a printer in the developer command.
+// presentation screen, the pitch to the renderer (THriste, drawing on the
+// formation grid the engine plays on). What shows them is a LiveMatchSink:
+// the live window, or a printer in the developer command.
 #include <cstdint>
 #include <string>
 
 #include "match/engine/matchview.h"
+#include "match/present/pitch.h"
 
 namespace tlv {
 
-class LiveMatchSink {
+class LiveMatchSink : public match::PitchScreen {
 public:
     virtual ~LiveMatchSink() = default;
     // A commentary line in its colour (Windows value).
@@ -30,6 +32,8 @@ public:
     virtual void lineupPrompt(int /*side*/) {}
     // A file the view could not read: reported once, the match goes on.
     virtual void report(const std::string& /*what*/) {}
+    // After the end-of-minute wait: the window's backdrop back into the view.
+    virtual void restoreBackdrop() {}
 };
 
 class LiveMatchView : public MatchView {
@@ -52,14 +56,42 @@ public:
     void breakButtons(int kind) override { sink_.breakButtons(kind); }
     void lineupPrompt(int side) override { sink_.lineupPrompt(side); }
 
+    // The pitch: drawn by the renderer while one is set; a picture it cannot
+    // read is reported once and the match goes on undrawn.
+    void setPitch(match::THriste* pitch) { pitch_ = pitch; }
+    match::THriste* pitch() const { return pitch_; }
+    void drawPitch(int side) override;
+    void showEventBanner(const std::string& key, const std::string& surname, const std::string& shortName,
+                         int overlay) override;
+    bool isLineupShown() override;
+    void clearLineupShown() override;
+    void showLineup(int side, int ballColumn, int ballRow) override;
+    void animDelay(int ms) override;
+    void restoreBackdrop() override;
+    void animateBallFlight(int side, int c0, int r0, int c1, int r1) override;
+    void animatePass(int side, int c0, int r0, int c1, int r1, bool freeKick) override;
+    int animateShot(int side, int column, int row, int targetColumn, int outcome, bool freeKick) override;
+    void animatePlayerMove(int side, int c0, int r0, int c1, int r1, int mode, int slot) override;
+    void animateTackle(int side, int challenger, int column, int row, int outcome) override;
+    void animateCorner(int side, int ballSlot, const int* defenders, const int* attackers, int pair, int outcome,
+                       int taker) override;
+    void animatePenalty(int side, int taker, int outcome, int homeShootout, int awayShootout, bool shootout) override;
+
     uint32_t colour() const { return colour_; }
+    // The kind (1 home, 2 away, 3 neutral, 4 separator) of the colour in use.
+    int colourKind() const { return colourKind_; }
 
 protected:
     LiveMatchSink& sink_;
 
 private:
     uint32_t colour_ = 0;  // black, the memo's font colour
+    int colourKind_ = 0;
     bool commentaryBroken_ = false;
+    match::THriste* pitch_ = nullptr;
+    // Runs a drawing of the renderer; a picture error drops the renderer.
+    template <typename F>
+    void Draw(F&& f);
 };
 
 }  // namespace tlv

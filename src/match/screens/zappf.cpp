@@ -11,6 +11,7 @@
 #include "match/present/details.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "shell/screens/protocol.h"
 #include "shell/window.h"
@@ -162,6 +163,16 @@ void Tzappf::formShow() {
     StartMatch();
     view_ = std::make_unique<LiveMatchView>(static_cast<LiveMatchSink&>(*this));
     SetMatchView(view_.get());
+    // The pitch renderer with both teams and the presentation screen's frame;
+    // pictures it cannot read are reported and the match goes on undrawn.
+    try {
+        pitch_ = std::make_unique<match::THriste>(G.MatchBuffer[1], G.MatchBuffer[2], static_cast<LiveMatchSink&>(*this),
+                                                  screen_->pozadi()->pixmap().toImage(), ViewRandom());
+    } catch (const GameError& e) {
+        pitch_.reset();
+        report(std::string("Obrázky hřiště nelze načíst: ") + e.what());
+    }
+    view_->setPitch(pitch_.get());
 
     db_->setText("D");
     hb_->setText("H");
@@ -183,7 +194,8 @@ void Tzappf::formShow() {
         p.drawPixmap(0, 0, screen_->motiv()->pixmap());
         p.drawPixmap(-178, -220, screen_->pozadi()->pixmap());
     }
-    motiv_->setPixmap(QPixmap::fromImage(backdrop_));
+    if (pitch_) pitch_->SetView(backdrop_);
+    else motiv_->setPixmap(QPixmap::fromImage(backdrop_));
     motiv_->show();
     setButton(db_, true);
     setButton(hb_, true);
@@ -353,6 +365,7 @@ void Tzappf::HbClick(int tag) {
                 G.NationalTeam = G.WorkTeam;
             G.WorkTeam = G.BlankTeam;
             match::Regrid();
+            if (pitch_) pitch_->SetTeams(G.MatchBuffer[1], G.MatchBuffer[2]);
         } else {
             G.TeamScreenMode = "zapasjiny";
             const std::string day = G.DayCode.str();
@@ -402,6 +415,8 @@ void Tzappf::popisClick() { popis_->setChecked(!popis_->isChecked()); }
 
 void Tzappf::formClose() {
     timer_.stop();
+    if (view_) view_->setPitch(nullptr);
+    pitch_.reset();
     motiv_->setPixmap(QPixmap());
     backdrop_ = QImage();
     MatchWindowOpen = false;
@@ -439,6 +454,22 @@ void Tzappf::event(int side, int minute, const std::string& text, const std::str
 }
 
 void Tzappf::processMessages() { QCoreApplication::processEvents(); }
+
+void Tzappf::showPitch(const QImage& view) {
+    motiv_->setPixmap(QPixmap::fromImage(view));
+    motiv_->repaint();
+}
+
+void Tzappf::animWait(int ms) {
+    if (const int scaled = Scaled(ms); scaled > 0) QThread::msleep(unsigned(scaled));
+    // Long waits let the window serve clicks (the tick defers them).
+    if (ms >= 500) QCoreApplication::processEvents();
+}
+
+void Tzappf::restoreBackdrop() {
+    if (pitch_) pitch_->SetView(backdrop_);
+    else motiv_->setPixmap(QPixmap::fromImage(backdrop_));
+}
 
 void Tzappf::setTimerEnabled(bool on) {
     if (on) timer_.start(std::max(0, MatchTimerInterval()));

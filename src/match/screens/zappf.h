@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "match/present/liveview.h"
+#include "match/present/pitch.h"
 #include "platform/widgets/screen.h"
 #include "world/records.h"
 #include "shell/screens/swapimage.h"
@@ -55,6 +56,8 @@ public:
     bool lineupRequested() const { return lineupRequested_; }
     bool timerBusy() const { return timerBusy_; }
     LiveMatchView& view() { return *view_; }
+    // The renderer of the pitch (none when its pictures could not be read).
+    match::THriste* pitch() const { return pitch_.get(); }
 
 protected:
     void formShow() override;
@@ -73,6 +76,9 @@ private:
     void breakButtons(int kind) override;
     void lineupPrompt(int side) override;
     void report(const std::string& what) override;
+    void showPitch(const QImage& view) override;
+    void animWait(int ms) override;
+    void restoreBackdrop() override;
 
     void setButton(TSLabel* b, bool enabled);
     void showPitchOrMemo();
@@ -89,6 +95,7 @@ private:
     QTimer timer_;
     QImage backdrop_;  // CommentaryBackdrop
     std::unique_ptr<LiveMatchView> view_;
+    std::unique_ptr<match::THriste> pitch_;
     int mbcTag_ = 0;
     bool stopRequested_ = false;
     bool lineupRequested_ = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dayengine/fixture.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
@@ -60,6 +61,9 @@ QFont Font(const char* family, int px, bool bold = false, bool italic = false) {
 
 Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     setObjectName("hlmenuf");
+    // The hidden watch option, checked from the start: the user's matches
+    // are shown live.
+    WatchUserMatch() = true;
     setFixedSize(640, 480);
     setMouseTracking(true);
     QPalette pal = palette();
@@ -390,17 +394,26 @@ void Thlmenuf::runCommand(int tag) {
     runGuarded([tag] { MenuItemClick(tag); });
 }
 
-void Thlmenuf::backgroundMove() {
+void Thlmenuf::restoreContinue() {
     MainMenuView& v = MainMenu();
     if (v.NextState != "n") {
         next_->StopAnimation();
         next_->LoadGif(ButtonsPath + "b_next.gif");
         v.NextState = "n";
     }
+}
+
+void Thlmenuf::restoreStrip() {
+    MainMenuView& v = MainMenu();
     if (v.ButsState != "n") {
         v.ButsState = "n";
         setPicture(buts_, ButtonsArchive(), "p_nic.gif");
     }
+}
+
+void Thlmenuf::backgroundMove() {
+    restoreContinue();
+    restoreStrip();
     MainPictureMenu().CloseOnMouseMove();
     Redraw();
 }
@@ -421,6 +434,10 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     for (int tag = 1; tag <= 64; ++tag) {
         if (items_[std::size_t(tag)] != w) continue;
         if (move) {
+            // Only the item under the mouse is lit: the strip and Continue
+            // return to their normal pictures.
+            restoreContinue();
+            restoreStrip();
             MainPictureMenu().ItemSel(tag);
             Redraw();
         } else {
@@ -434,6 +451,8 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
         const char* area = x >= 156 && x < 244 ? "Bmt" : x >= 244 && x < 326 ? "Bjt" : x >= 326 && x < 406 ? "Bpr" : x >= 406 && x < 469 ? "Btr" : "";
         if (move) {
             MainMenuView& v = MainMenu();
+            restoreContinue();
+            if (!*area) restoreStrip();
             if (*area && v.ButsState != area) {
                 static const std::map<std::string, std::string> pics = {
                     {"Bmt", "p_mujtym.gif"}, {"Bjt", "p_jinetymy.gif"}, {"Bpr", "p_prestupy.gif"}, {"Btr", "p_trh.gif"}};
@@ -447,6 +466,7 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (w == pokrrb_ || w == next_) {
+        if (move) restoreStrip();
         if (move && MainMenu().NextState == "n") {
             next_->StopAnimation();
             next_->LoadGif(ButtonsPath + "b_next_over.gif");

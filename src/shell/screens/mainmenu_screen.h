@@ -41,6 +41,9 @@ private:
     QLabel* makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour);
     void buildMenu();
     void backgroundMove();
+    // The Continue button and the strip back to their normal pictures.
+    void restoreContinue();
+    void restoreStrip();
     void runCommand(int tag);
     void runGuarded(const std::function<void()>& f);
     void setPicture(QLabel* l, const std::string& archive, const std::string& entry, int size = 0);

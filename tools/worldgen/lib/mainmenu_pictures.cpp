@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -38,10 +39,18 @@ QString Caption(const std::string& entry) {
     return it == captions.end() ? QString::fromStdString(base) : it->second;
 }
 
+// The last column (the national team's items) hangs from the sixth top item
+// at x 527: its pictures are narrower, so the column ends inside the screen.
+bool LastColumnItem(const std::string& entry) {
+    return entry.starts_with("m_repre_zapasy") || entry.starts_with("m_nominace") || entry.starts_with("m_ms") ||
+           entry.starts_with("m_me");
+}
+
 QImage MenuPicture(const std::string& entry, bool top) {
     const bool hover = entry.find("_over") != std::string::npos || entry.find("_nic1") != std::string::npos;
     const bool off = entry.find("_nic") != std::string::npos;
-    QImage img(top ? 104 : 170, top ? 30 : 22, QImage::Format_RGB32);
+    const int width = top ? 104 : LastColumnItem(entry) ? 640 - (8 + 5 * 104 - 1) : 170;
+    QImage img(width, top ? 30 : 22, QImage::Format_RGB32);
     QPainter p(&img);
     QLinearGradient grad(0, 0, 0, img.height());
     QColor a = top ? QColor(40, 46, 96) : QColor(30, 34, 70), b = top ? QColor(18, 20, 48) : QColor(14, 16, 36);
@@ -56,9 +65,13 @@ QImage MenuPicture(const std::string& entry, bool top) {
     p.drawRect(0, 0, img.width() - 1, img.height() - 1);
     QFont f("Arial", top ? 10 : 9);
     f.setBold(top);
+    const QRect textRect = img.rect().adjusted(6, 0, -4, 0);
+    // A caption too long for its picture gets a smaller size, never a cut.
+    while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(Caption(entry)) > textRect.width())
+        f.setPointSize(f.pointSize() - 1);
     p.setFont(f);
     p.setPen(off ? QColor(120, 120, 140) : hover ? QColor(20, 20, 20) : QColor(230, 230, 240));
-    p.drawText(img.rect().adjusted(6, 0, -4, 0), Qt::AlignVCenter | (top ? Qt::AlignHCenter : Qt::AlignLeft), Caption(entry));
+    p.drawText(textRect, Qt::AlignVCenter | (top ? Qt::AlignHCenter : Qt::AlignLeft), Caption(entry));
     return img;
 }
 
