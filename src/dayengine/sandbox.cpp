@@ -152,17 +152,9 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
 }
 
 void PlayWatchedMatchHeadless(bool animations) {
-    auto& M = MatchState();
     // The live window's path without the window: the same start, kick-off
     // and finish as every match, the commentary as the fixture set it.
-    const bool commentary = M.LiveCommentary;
-    StartMatch();
-    M.LiveCommentary = commentary;
-    M.AnimationsOn = animations;
-    M.MatchPauses = false;
-    KickOffMatch();
-    for (int step = 0; !M.MatchOver && step < 200; ++step) PlayMatchMinute();
-    FinishMatch();
+    PlayMatchThrough(MatchState().LiveCommentary, animations);
 }
 
 }  // namespace tlv

@@ -12,6 +12,7 @@
 #include "integration/play_fixture.h"
 #include "dayengine/sandbox.h"
 #include "match/engine/engine.h"
+#include "match/present/details.h"
 #include "match/screens/detaily.h"
 #include "match/screens/statsf.h"
 #include "match/screens/zappf.h"
@@ -19,6 +20,7 @@
 #include "platform/core/folders.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "world/datafile.h"
 #include "world/gamestate.h"
 #include "shell/window.h"
 #include "world/lookup.h"
@@ -362,13 +364,24 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
     LiveWindowDelayPercent() = 0;
     MatchTimerInterval() = 0;
     const int user = G.UserTeamSlot, other = user == 1 ? 2 : 1;
-    for (const char* day : {"l", "r"}) {
+    // The first pair of the generated derby list.
+    const DataFile derbies = DataFile::Read("update\\ligy\\" + C + "derby.tlv");
+    ASSERT_FALSE(derbies.Lines.empty());
+    const std::string& pair = derbies.Lines[0];
+    const std::size_t a1 = pair.find('*'), a2 = pair.find('*', a1 + 1), b1 = pair.find('*', a2 + 1),
+                      b2 = pair.find('*', b1 + 1);
+    const int derbyHome = LeagueTeamIndex(pair.substr(a1 + 1, a2 - a1 - 1));
+    const int derbyAway = LeagueTeamIndex(pair.substr(b1 + 1, b2 - b1 - 1));
+    ASSERT_GT(derbyHome, 0);
+    ASSERT_GT(derbyAway, 0);
+    for (const std::string run : {"l", "r", "derby"}) {
+        const std::string day = run == "derby" ? "l" : run;
         RegisterMatchScreens();
         RegisterScreen("Tsestf", [] {});
         Driver driver;
         driver.animations = false;
         bool kickOff = false, mid = false;
-        const std::string tag = std::string(day) == "r" ? "_qualifier" : "";
+        const std::string tag = run == "r" ? "_qualifier" : run == "derby" ? "_derby" : "";
         driver.each = [&](Tzappf* w) {
             const int m = MatchState().MatchMinute;
             if (!kickOff && m == 0 && w->button(1)->isEnabled()) {
@@ -385,8 +398,14 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
             }
         };
         driver.atEnd = [&](Tdetailyf* d) { tlvtest::SaveScreenshot(d, "tdetailyf_after" + tag); };
-        Ttym home = G.LeagueTeams[user], away = G.LeagueTeams[other];
-        if (std::string(day) == "r") {
+        Ttym home = G.LeagueTeams[run == "derby" ? derbyHome : user], away = G.LeagueTeams[run == "derby" ? derbyAway : other];
+        if (run == "derby") {
+            driver.atEnd = [&](Tdetailyf* d) {
+                EXPECT_TRUE(DerbyMatch());
+                tlvtest::SaveScreenshot(d, "tdetailyf_after_derby");
+            };
+        }
+        if (day == "r") {
             home.Key = C;
             home.CountryCode = C;
             away.CountryCode = "SVK";

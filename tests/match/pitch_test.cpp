@@ -6,7 +6,10 @@
 #include <QPainter>
 
 #include "common/screenshots.h"
+#include "common/tempdir.h"
 #include "dayengine/sandbox.h"
+#include "match/engine/engine.h"
+#include "match/present/liveview.h"
 #include "match/present/pitch.h"
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
@@ -15,6 +18,7 @@
 #include "world/gamestate.h"
 #include "world/leaguefiles.h"
 #include "world/pictures.h"
+#include "worldgen/lib/picture_archives.h"
 
 using namespace tlv;
 using namespace tlv::match;
@@ -377,4 +381,47 @@ TEST(Pitch, CornerPlacesFillOnlyWithPlayersLeft) {
     }
     EXPECT_GT(screen.frames, 100);
     EXPECT_THROW(pitch.AnimateCorner(1, 0, 2, 2, 5, attackers, defenders), RangeError);
+}
+
+namespace {
+struct ReportSink : LiveMatchSink {
+    std::vector<std::string> reports;
+    int frames = 0;
+    void showPitch(const QImage&) override { ++frames; }
+    void report(const std::string& w) override { reports.push_back(w); }
+};
+}  // namespace
+
+TEST(Pitch, AnUnreadablePitchIsReportedOnceAndTheMatchGoesOnUndrawn) {
+    World();
+    ResetMatchState();
+    Game().MatchBuffer[1] = WorldClub(1);
+    Game().MatchBuffer[2] = WorldClub(2);
+    match::Regrid();
+    MatchState().PitchGrid = MatchState().LineupGrid;
+    ReportSink sink;
+    RandomStream random;
+    THriste pitch(Game().MatchBuffer[1], Game().MatchBuffer[2], sink, QImage(), random);
+    LiveMatchView view(sink);
+    view.setPitch(&pitch);
+    view.drawPitch(1);
+    view.showLineup(1, 4, 3);
+    EXPECT_TRUE(view.isLineupShown());
+    EXPECT_EQ(sink.frames, 1);
+    // A pitch picture the decoder refuses.
+    tlvtest::TempDir dir;
+    worldgen::WriteArchive(dir.path(), "stream\\zapas", {{"hriste2.bmp", QByteArray("no bitmap at all")}});
+    const std::string saved = PitchPicsPath;
+    PitchPicsPath = dir.path() + "\\stream\\zapas";
+    view.drawPitch(2);
+    view.drawPitch(1);
+    PitchPicsPath = saved;
+    EXPECT_EQ(sink.reports.size(), 1u);
+    EXPECT_EQ(view.pitch(), nullptr);
+    // The rest of the match draws nothing and asks nothing of the pitch.
+    view.animatePass(1, 4, 3, 3, 1, false);
+    EXPECT_EQ(view.animateShot(1, 4, 1, 4, -2, false), 0);
+    EXPECT_TRUE(view.isLineupShown());
+    EXPECT_EQ(sink.frames, 1);
+    EXPECT_EQ(sink.reports.size(), 1u);
 }

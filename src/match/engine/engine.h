@@ -23,6 +23,10 @@ void SimulateMatchSilently();
 void StartMatch();
 void KickOffMatch();
 void FinishMatch();
+// A whole match without a window: start, kick-off, every minute to the end
+// (bounded against a broken state), finish; commentary and animations as
+// given, no pauses. The silent match passes both off.
+void PlayMatchThrough(bool commentary, bool animations);
 // Puts both clubs' line-up order back as it was at kick-off and clears the
 // substitution records (the silent match and the live window at the end).
 void UndoMatchSubstitutions();

@@ -370,11 +370,13 @@ void FinishMatch() {
     Game().LastMatch.assignFrom(match::Record());
 }
 
-void SimulateMatchSilently() {
+void SimulateMatchSilently() { PlayMatchThrough(false, false); }
+
+void PlayMatchThrough(bool commentary, bool animations) {
     auto& M = MatchState();
     StartMatch();
-    M.LiveCommentary = false;
-    M.AnimationsOn = false;
+    M.LiveCommentary = commentary;
+    M.AnimationsOn = animations;
     M.MatchPauses = false;
     KickOffMatch();
     // Every match ends: 90 minutes, 30 of extra time and the shoot-out at

@@ -435,12 +435,26 @@ std::vector<int8_t> Codes(const std::vector<int>& shirts, int team) {
 
 }  // namespace
 
-void THriste::AnimatePass(const TFormationGrid& grid, int side, int fromCol, int fromRow, int toCol, int toRow, bool press) {
+QImage THriste::CarrierStart(const TFormationGrid& grid, int side, int fromCol, int fromRow, bool press, bool shot,
+                             QPoint& from) {
     const int other = side % 2 + 1;
-    const std::vector<int> pressing = press ? PressingDefenders(grid, side, fromCol, fromRow, PressDirection(fromCol, false))
-                                            : std::vector<int>();
-    QImage background = DrawPlayers(grid, Cell(grid, side, fromCol, fromRow), side, 0, Codes(pressing, other));
-    const int fromX = BallX(side, fromRow), fromY = PlayerCellCentreY(grid, side, fromCol, fromRow);
+    const std::vector<int> pressing =
+        press ? PressingDefenders(grid, side, fromCol, fromRow, PressDirection(fromCol, shot)) : std::vector<int>();
+    const int carrier = Cell(grid, side, fromCol, fromRow);
+    QImage background = DrawPlayers(grid, carrier, side, 0, Codes(pressing, other));
+    from = QPoint(BallX(side, fromRow), PlayerCellCentreY(grid, side, fromCol, fromRow));
+    if (press) {
+        DrawPressing(background, pressing, side, from.x(), from.y());
+        DrawPlayerSprite(background, from.x() - 8, from.y() - 17, side, carrier, Surname(side, carrier), 0);
+        Frame(background, from, 1000);
+    }
+    return background;
+}
+
+void THriste::AnimatePass(const TFormationGrid& grid, int side, int fromCol, int fromRow, int toCol, int toRow, bool press) {
+    QPoint from;
+    const QImage background = CarrierStart(grid, side, fromCol, fromRow, press, false, from);
+    const int fromX = from.x(), fromY = from.y();
     int toY = PlayerCellCentreY(grid, side, toCol, toRow);
     int toX = BallX(side, toRow);
     if (toRow == 0) toX += side == 1 ? 50 : -58;
@@ -448,12 +462,6 @@ void THriste::AnimatePass(const TFormationGrid& grid, int side, int fromCol, int
     if (toCol == 8) toY = side == 1 ? 203 : 3;
     if (toCol == 0 || toCol == 8) toX += side == 1 ? 50 : -50;
     if (toRow < 1) toY -= 11;
-    if (press) {
-        DrawPressing(background, pressing, side, fromX, fromY);
-        DrawPlayerSprite(background, fromX - 8, fromY - 17, side, Cell(grid, side, fromCol, fromRow),
-                         Surname(side, Cell(grid, side, fromCol, fromRow)), 0);
-        Frame(background, {fromX, fromY}, 1000);
-    }
     AnimateBallArc(background, fromY, fromX, toY, toX, false, 50);
     if (toCol >= 1 && toCol <= 7) DrawPlayers(grid, Cell(grid, side, toCol, toRow), side, 1, {});
 }
@@ -470,17 +478,9 @@ void THriste::AnimateBallFlight(const TFormationGrid& grid, int side, int fromCo
 }
 
 int THriste::AnimateShot(const TFormationGrid& grid, int side, int fromCol, int fromRow, int lane, int depth, bool press) {
-    const int other = side % 2 + 1;
-    const std::vector<int> pressing = press ? PressingDefenders(grid, side, fromCol, fromRow, PressDirection(fromCol, true))
-                                            : std::vector<int>();
-    QImage background = DrawPlayers(grid, Cell(grid, side, fromCol, fromRow), side, 0, Codes(pressing, other));
-    const int fromX = BallX(side, fromRow), fromY = PlayerCellCentreY(grid, side, fromCol, fromRow);
-    if (press) {
-        DrawPressing(background, pressing, side, fromX, fromY);
-        DrawPlayerSprite(background, fromX - 8, fromY - 17, side, Cell(grid, side, fromCol, fromRow),
-                         Surname(side, Cell(grid, side, fromCol, fromRow)), 0);
-        Frame(background, {fromX, fromY}, 1000);
-    }
+    QPoint from;
+    const QImage background = CarrierStart(grid, side, fromCol, fromRow, press, true, from);
+    const int fromX = from.x(), fromY = from.y();
     // Rows 0 and -1 both use the first line's x (-1 div 2 is 0).
     int toX, toY;
     if (side == 1) {

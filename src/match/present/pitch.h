@@ -151,6 +151,10 @@ private:
     void Frame(const QImage& background, QPoint ball, int delay, Extra&& extra);
     void Frame(const QImage& background, QPoint ball, int delay);
     void Show();
+    // The start of a pass or a shot: the background without the pressing
+    // defenders; when pressed, the carrier is shown with them beside him for
+    // a second. `from` gets the ball's start.
+    QImage CarrierStart(const TFormationGrid& grid, int side, int fromCol, int fromRow, bool press, bool shot, QPoint& from);
     // The pressing defenders beside the carrier (drawn onto the background).
     void DrawPressing(QImage& background, const std::vector<int>& shirts, int side, int ballX, int ballY) const;
 
