@@ -4,12 +4,16 @@
 //   tlv::RegisterScreen("Tsestf", [] { ... create, run in the content panel, free ... });
 // A start-up form nobody registered is an empty placeholder screen; a screen
 // nobody registered is skipped.
+#include <QApplication>
+
 #include "business/businessday.h"
+#include "dayengine/dayservices.h"
 #include "business/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
+#include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/startup.h"
@@ -32,6 +36,8 @@ void RegisterForms() {
     tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
+    tlv::Services().Beep = [] { QApplication::beep(); };
     tlv::RegisterBusinessScreens();
 }
 

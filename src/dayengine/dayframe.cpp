@@ -78,6 +78,10 @@ void ApplyComputerLineupToUser() {
         if (!found) break;
         RemoveFromSquad(club, found);
     }
+    MakeWayForAvailable(club);
+}
+
+void MakeWayForAvailable(Ttym& club) {
     // Unavailable players of the match squad make way: a reserve of the same
     // position first, else any available reserve.
     for (int k = 1; k <= 16; ++k) {
@@ -234,6 +238,34 @@ void PostMatchMessages(const std::string& dayCode) {
             TellUser(Fmt("%s nesmí pro karty nastoupit v %s %s.", {name, "1", one}), "Trest za karty");
         else if (ban > 1)
             TellUser(Fmt("%s nesmí pro karty nastoupit v %s %s.", {name, std::to_string(ban), many}), "Trest za karty");
+    }
+}
+
+void HealInjuries() {
+    auto& g = Game();
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+        for (int j = 1; j <= 30; ++j) {
+            Thrac& p = g.LeagueTeams[c].Players[j];
+            if (p.Value < 0 && p.ContractYears > 0) continue;  // the owner's record of a lent player
+            if (p.Injury > 0) p.Injury -= 1;
+            ConditionCaps(p);
+        }
+}
+
+void BuildStadiums() {
+    auto& g = Game();
+    const int T = g.CurrentLeague.TeamCount;
+    for (int c = 1; c <= T; ++c) {
+        Ttym& club = g.LeagueTeams[c];
+        if (club.StadiumFund <= 0) continue;
+        club.StadiumFund -= 40000;
+        club.Finance[7] -= LeagueMoneyScale(40000);
+        const int before = club.Capacity;
+        for (int d = 1; d <= T; ++d)
+            if (d != c && g.LeagueTeams[d].StadiumName == club.StadiumName && g.LeagueTeams[d].Capacity == before)
+                g.LeagueTeams[d].Capacity += 500;
+        club.Capacity += 500;
+        if (club.StadiumName == g.NationalStadium.Name) g.NationalStadium.Capacity = club.Capacity;
     }
 }
 

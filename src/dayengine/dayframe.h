@@ -38,6 +38,9 @@ void CheckUserLineup(const LineupCheck& check);
 // players of 1..16 make way for available reserves, youth players whose trial
 // has ended leave the squad.
 void ApplyComputerLineupToUser();
+// The same fix of any squad: unavailable players of 1..16 make way for
+// available reserves (of their position first).
+void MakeWayForAvailable(Ttym& club);
 
 // Opens the team screen on the user's club ("vastym") and takes back WorkTeam.
 void ShowUserTeamScreen();
@@ -60,6 +63,12 @@ void ConditionCaps(Thrac& p);
 void PostMatchMessages(const std::string& dayCode);
 // F11.
 void TirednessCheck();
+// Every club's injuries heal by one (not the owner's record of a lent
+// player) and the conditions are capped.
+void HealInjuries();
+// A stadium building step of every club with a building fund: 500 seats for
+// the club, for the clubs sharing its ground, and for the national stadium.
+void BuildStadiums();
 
 // Removes the player of slot s from a club: the last occupied reserve slot
 // moves into s and is cleared.

@@ -18,6 +18,9 @@ struct DayServices {
     // National-team steps of the day (nomination reset and call-ups before a
     // qualifier; tournament preparation on the last day). Default: nothing.
     std::function<void()> NationalCallUps, TournamentPreparation;
+    // The system's beep (a tournament draw that stood without fitting).
+    // Default: silence.
+    std::function<void()> Beep;
 };
 
 DayServices& Services();

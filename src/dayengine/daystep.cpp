@@ -13,6 +13,7 @@
 #include "dayengine/dayservices.h"
 #include "dayengine/days/leagueday.h"
 #include "dayengine/days/passdays.h"
+#include "dayengine/days/qualifierday.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 

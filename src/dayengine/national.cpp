@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "world/names.h"
 #include "world/national.h"
+#include "platform/core/errors.h"
 #include "world/scrambled.h"
 
 namespace tlv {
@@ -234,11 +235,7 @@ void NominateNationalSquad(const std::string& country, Ttym& squad) {
     }
     // A place no candidate filled (a country short of players of a position)
     // gets a generated player, so the side never plays with a hole in 1..16.
-    for (int k = 1; k <= 25; ++k)
-        if (squad.Players[k].Name.empty()) {
-            const int c = codes[std::size_t(k - 1)];
-            squad.Players[k] = GeneratedNationalPlayer(squad, country, kPositionLetters[c >= 1 && c <= 4 ? c : 3]);
-        }
+    FillEmptyNationalPlaces(squad, country);
 
     JournalValue(g.MatchBuffer);
     g.MatchBuffer[1] = squad;
@@ -257,6 +254,90 @@ void NominateNationalSquad(const std::string& country, Ttym& squad) {
                                      : "Vaši hráči %s byli nominováni do reprezentace týmu %s.";
         QueueMessage(Fmt(text, {calledUp, name}));
     }
+}
+
+void FillEmptyNationalPlaces(Ttym& side, const std::string& country) {
+    std::vector<int> codes;
+    for (int k = 1; k <= 25; ++k)
+        if (side.Players[k].Name.empty()) {
+            if (codes.empty()) codes = ReadNationalSquadTemplate();
+            const int c = codes[std::size_t(k - 1)];
+            side.Players[k] = GeneratedNationalPlayer(side, country, kPositionLetters[c >= 1 && c <= 4 ? c : 3]);
+        }
+}
+
+Ttym GeneratedNationalSide(const std::string& code) {
+    auto& g = Game();
+    const DataFile nations = DataFile::Read("update\\data\\narodni.tlv");
+    std::size_t at = nations.Lines.size();
+    for (std::size_t i = 0; i + 5 < nations.Lines.size(); i += 6)
+        if (nations.Lines[i] == code) {
+            at = i;
+            break;
+        }
+    if (at == nations.Lines.size()) throw GameError("Zeme " + code + " neni v narodnich tymech");
+    const int gk = StrToInt(nations.Lines[at + 2]), df = StrToInt(nations.Lines[at + 3]);
+    const int mf = StrToInt(nations.Lines[at + 4]), fw = StrToInt(nations.Lines[at + 5]);
+    Ttym side = g.BlankTeam;
+    side.Name = nations.Lines[at + 1];
+    side.ShortName = Utf8Left(nations.Lines[at + 1], 25);
+    side.StadiumName = NationalStadiumInfo(code, "n");
+    side.Capacity = StrToInt(NationalStadiumInfo(code, "k"));
+    side.CountryCode = code;
+    struct Slot {
+        std::string name, pos;
+        int skill;
+    };
+    const Slot slots[17] = {{},
+                            {",Brankář", "B", gk},
+                            {",1. obránce", "O", df},
+                            {",2. obránce", "O", df},
+                            {",3. obránce", "O", df},
+                            {",4. obránce", "O", df},
+                            {",1. záložník", "Z", mf},
+                            {",2. záložník", "Z", mf},
+                            {",3. záložník", "Z", mf},
+                            {",4. záložník", "Z", mf},
+                            {",1. útočník", "U", fw},
+                            {",2. útočník", "U", fw},
+                            {",2. brankář", "B", gk - 3},
+                            {",5. obránce", "O", df - 3},
+                            {",5. záložník", "Z", mf - 3},
+                            {",6. záložník", "Z", mf - 3},
+                            {",3. útočník", "U", fw - 3}};
+    for (int k = 1; k <= 16; ++k) {
+        Thrac& p = side.Players[k];
+        p.Name = slots[k].name;
+        p.Position = slots[k].pos;
+        p.FS = slots[k].skill;
+        p.TS = slots[k].skill;
+        p.Nationality = code;
+        p.Age = Random(13) + 22;
+    }
+    return side;
+}
+
+Ttym CachedNationalSquad(const std::string& code) {
+    auto& g = Game();
+    const std::string key = "repre-" + code;
+    if (!g.TeamCache.contains(key)) {
+        // A squad the call-ups or the preparation did not store (an older
+        // save, a skipped day) is nominated now rather than failing the day.
+        Ttym squad;
+        NominateNationalSquad(code, squad);
+        StoreNationalSquad(squad);
+    }
+    const std::string mode = g.TeamStoreMode.str();
+    g.TeamStoreMode = "repr";
+    Ttym side;
+    try {
+        GetTeam(key, side);
+    } catch (...) {
+        g.TeamStoreMode = mode;
+        throw;
+    }
+    g.TeamStoreMode = mode;
+    return side;
 }
 
 void StoreNationalSquad(const Ttym& squad) {

@@ -35,6 +35,19 @@ Thrac GeneratedNationalPlayer(const Ttym& squad, const std::string& country, con
 // Builds the 25-man squad of the country from club players of every league.
 void NominateNationalSquad(const std::string& country, Ttym& squad);
 
+// Fills every empty place 1..25 of a national side with a generated player
+// of the position the squad template gives the place.
+void FillEmptyNationalPlaces(Ttym& side, const std::string& country);
+
+// A side of a nation from "update\data\narodni.tlv": eleven of the four
+// strengths and a bench three weaker, aged 22..34. GameError "Zeme %s neni v
+// narodnich tymech" when the file has no record of the code.
+Ttym GeneratedNationalSide(const std::string& code);
+
+// The cached squad "repre-" + code (read in "repr" mode); a squad nobody
+// stored yet is nominated and stored first.
+Ttym CachedNationalSquad(const std::string& code);
+
 // Stores the squad in the team cache under "repre-" + its key, replacing an
 // earlier one; part of the running day's undo.
 void StoreNationalSquad(const Ttym& squad);

@@ -25,6 +25,7 @@ struct DayGlobals {
     bool ContinueButton = false; // while a day shows a competition screen: its back button reads Continue
     std::string CompetitionCode;
     int CupTieIndex = 0;       // the cup tie whose record PlayFixture completes
+    int CurrentFixtureIndex = 0; // the match of the tournament stage being played
 };
 DayGlobals& Day();
 

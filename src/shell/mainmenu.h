@@ -70,6 +70,9 @@ struct MainMenuView {
     int SeasonLabelClicks = 0;
     bool MenuMayClose = false;
     std::string ButsState = "n", NextState = "n";
+    // The background picture (an entry of the main-menu archive), drawn
+    // under the transparent overlay; changed now and then at a day's end.
+    std::string Background = "inmenu_main.jpg";
 };
 MainMenuView& MainMenu();
 PictureMenu& MainPictureMenu();

@@ -654,6 +654,11 @@ TEST_F(TableScreens, TheDaysFixturesAndResultsGoOnWithContinue) {
     RegisterScreen("Trozlosf", [&backs] {
         Trozlosf screen;
         QTimer::singleShot(0, &screen, [&screen, &backs] {
+            // The qualifier days between the rounds show their own fixtures.
+            if (Game().TablesMode.str() == "repr") {
+                screen.zpetbClick();
+                return;
+            }
             backs.push_back(screen.backButton()->Obrazek1);
             if (backs.size() == 2) tlvtest::SaveScreenshot(&screen, "round_results_continue");
             screen.zpetbClick();

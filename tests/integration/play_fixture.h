@@ -13,6 +13,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "shell/nationalhooks.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -27,6 +28,7 @@ inline void FreshWorld() {
     tlv::ResetGame();
     tlv::LoadTitleData();
     tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
 }
 
 // Builds a new game of club `club` (1-based, as the chooser lists them) of

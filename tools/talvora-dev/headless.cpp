@@ -4,6 +4,7 @@
 
 #include "business/businessday.h"
 #include "platform/core/paths.h"
+#include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
 #include "shell/title.h"
 #include "world/gamestate.h"
@@ -17,6 +18,7 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     tlv::LoadTitleData();
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
 }
 
 int PlayableLeague(const char* command, const std::string& key) {

@@ -141,18 +141,7 @@ void LeagueStadiumsAndFriendlies() {
     auto& g = Game();
     const int T = g.CurrentLeague.TeamCount;
     const int R = Rounds();
-    for (int c = 1; c <= T; ++c) {
-        Ttym& club = g.LeagueTeams[c];
-        if (club.StadiumFund <= 0) continue;
-        club.StadiumFund -= 40000;
-        club.Finance[7] -= LeagueMoneyScale(40000);
-        const int before = club.Capacity;
-        for (int d = 1; d <= T; ++d)
-            if (d != c && g.LeagueTeams[d].StadiumName == club.StadiumName && g.LeagueTeams[d].Capacity == before)
-                g.LeagueTeams[d].Capacity += 500;
-        club.Capacity += 500;
-        if (club.StadiumName == g.NationalStadium.Name) g.NationalStadium.Capacity = club.Capacity;
-    }
+    BuildStadiums();
 
     if (g.LeagueRound != R / 2 + 1) return;
     ShowBusyScreen();
@@ -671,13 +660,7 @@ void PlayLeagueRoundDay() {
     if (R >= g.LeagueRound) EndExpiredLoans();
 
     SetCrashLocation("POKR_L3");
-    for (int c = 1; c <= T; ++c)
-        for (int j = 1; j <= 30; ++j) {
-            Thrac& p = g.LeagueTeams[c].Players[j];
-            if (p.Value < 0 && p.ContractYears > 0) continue;  // the owner's record of a lent player
-            if (p.Injury > 0) p.Injury -= 1;
-            ConditionCaps(p);
-        }
+    HealInjuries();
 
     SetCrashLocation("POKR_L3a");
     for (int c = 1; c <= T; ++c)

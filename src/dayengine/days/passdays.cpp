@@ -1,4 +1,4 @@
-// PASS-THROUGH (day): the friendly, European, national cup, qualifier, super
+// PASS-THROUGH (day): the friendly, European, national cup, super
 // cup and own cup days are built by later work. Until then each of these
 // handlers only passes its day (and the friendly day its friendly number), so
 // the calendar runs through a whole season; no match is played on them.
@@ -26,7 +26,6 @@ void PlayFriendlyDay() {
 void PlayChampionsLeagueDay() { PassDay("POKR_C"); }
 void PlayEuropaLeagueDay() { PassDay("POKR_U"); }
 void PlayNationalCupDay() { PassDay("POKR_N"); }
-void PlayQualifierDay() { PassDay("POKR_R"); }
 void PlaySuperCupDay() { PassDay("POKR_S"); }
 void PlayOwnCupDay() { PassDay("POKR_O"); }
 

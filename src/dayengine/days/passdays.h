@@ -5,7 +5,6 @@ void PlayFriendlyDay();
 void PlayChampionsLeagueDay();
 void PlayEuropaLeagueDay();
 void PlayNationalCupDay();
-void PlayQualifierDay();
 void PlaySuperCupDay();
 void PlayOwnCupDay();
 }  // namespace tlv

@@ -274,6 +274,7 @@ void Thlmenuf::setPicture(QLabel* l, const std::string& archive, const std::stri
 
 void Thlmenuf::Redraw() {
     const MainMenuView& v = MainMenu();
+    showBackground();
     auto set = [this](const char* name, const std::string& text) { labels_[name]->setText(QString::fromStdString(text)); };
     set("tyml", v.TeamName);
     set("Label12", v.NextRoundHeading);
@@ -356,16 +357,23 @@ void Thlmenuf::Redraw() {
     }
 }
 
-void Thlmenuf::formShow() {
-    // The background: the main picture with the overlay drawn on it.
+void Thlmenuf::showBackground() {
+    // The background: the chosen picture with the overlay drawn on it.
+    const std::string entry = MainMenu().Background;
+    if (entry == shownBackground_) return;
+    shownBackground_ = entry;
     QImage bg(640, 480, QImage::Format_RGB32);
     bg.fill(Qt::black);
     {
         QPainter p(&bg);
-        p.drawImage(0, 0, Picture(MainMenuPicsPath, "inmenu_main.jpg"));
+        p.drawImage(0, 0, Picture(MainMenuPicsPath, entry));
         p.drawImage(0, 0, Picture(MainPicsPath, "hlmenu_transparent.png"));
     }
     pozadi_->setPixmap(QPixmap::fromImage(bg));
+}
+
+void Thlmenuf::formShow() {
+    showBackground();
     next_->LoadGifPair(ButtonsPath + "b_next.gif", ButtonsPath + "b_next_over.gif");
     scb_->SetImages(ButtonsPath + "pas_scenar.gif", ButtonsPath + "pas_scenar_over.gif");
     next_->LoadGif(ButtonsPath + "b_next.gif");

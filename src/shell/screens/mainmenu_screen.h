@@ -63,6 +63,8 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::array<QLabel*, 65> items_{};
     std::array<std::string, 65> shownItemPictures_{};
+    std::string shownBackground_;
+    void showBackground();
     int shownTickerStarts_ = -1;  // the refresh whose start the ticker shows
     bool repeatOffered_ = false;  // the news scrolled out: "OPAKOVAT NOVINKY" is shown
     std::array<QLabel*, 17> lp_{}, lh_{};

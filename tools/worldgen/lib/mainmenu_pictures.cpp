@@ -109,12 +109,18 @@ QImage Strip(int lit) {
     return img;
 }
 
-QImage Background() {
+// The standard background (variant 0) and the others the main menu changes
+// to now and then: the same pitch under other skies.
+QImage Background(int variant = 0) {
+    static const QColor top[] = {{16, 18, 44}, {44, 16, 18}, {18, 44, 40}, {40, 34, 12},
+                                 {30, 14, 44}, {12, 26, 50}, {36, 36, 36}};
+    static const QColor bottom[] = {{6, 40, 20}, {30, 20, 8}, {8, 30, 40}, {14, 40, 10},
+                                    {40, 10, 30}, {6, 20, 30}, {10, 36, 16}};
     QImage img(640, 480, QImage::Format_RGB32);
     QPainter p(&img);
     QLinearGradient grad(0, 0, 0, 480);
-    grad.setColorAt(0, QColor(16, 18, 44));
-    grad.setColorAt(1, QColor(6, 40, 20));
+    grad.setColorAt(0, top[variant]);
+    grad.setColorAt(1, bottom[variant]);
     p.fillRect(img.rect(), grad);
     // A pitch in the middle, seen from above.
     p.setPen(QPen(QColor(60, 120, 70), 2));
@@ -163,6 +169,8 @@ worldgen::Step step(850, "main menu pictures", [](worldgen::Context& ctx) {
                           "m_me.gif", "m_me_over.gif", "m_me_nic.gif", "m_me_nic1.gif"})
         addMenu(e, false);
     archives.add("stream\\bhlm", "inmenu_main.jpg", worldgen::EncodeJpeg(Background()));
+    for (int v = 1; v <= 6; ++v)
+        archives.add("stream\\bhlm", "inmenu_" + std::to_string(v) + ".jpg", worldgen::EncodeJpeg(Background(v)));
     archives.add("stream\\bmain", "hlmenu_transparent.png", worldgen::EncodePng(Overlay()));
     const QColor green(30, 120, 50), blue(50, 60, 130);
     archives.add(buttons, "b_next.gif", EncodeGif({Button(178, 67, "POKRAČOVAT", false, green)}));
