@@ -54,17 +54,17 @@ bool IsClosingClub(int i) {
     return i == N || (i == N - 1 && g.UserTeamSlot == N);
 }
 
-// Positions "O", "Z", "U" of which fewer than three reserves (12..30, not on
-// loan, valued) play.
+// Positions "O", "Z", "U" of which fewer than three reserves (12..30; only
+// those not on loan and valued when `valuedOnly`) play.
 struct Shortage {
     bool O = false, Z = false, U = false;
     bool of(const std::string& pos) const { return pos == "O" ? O : pos == "Z" ? Z : pos == "U" ? U : false; }
 };
-Shortage ReserveShortage(const Ttym& t) {
+Shortage ReserveShortage(const Ttym& t, bool valuedOnly = true) {
     int o = 0, z = 0, u = 0;
     for (int s = 12; s <= 30; ++s) {
         const Thrac& p = t.Players[s];
-        if (p.LoanMatchesLeft > 0 || p.Value <= 50) continue;
+        if (p.Name.empty() || (valuedOnly && (p.LoanMatchesLeft > 0 || p.Value <= 50))) continue;
         const std::string pos = p.Position.str();
         if (pos == "O") ++o;
         else if (pos == "Z") ++z;
@@ -543,9 +543,7 @@ void RoundPlan(int i) {
         // The club has no strategy in the round it took its listings back.
         withdrawAll();
     } else {
-        static const char* table[3][3] = {{"vl", "", "kl"}, {"pl", "ph", "klph"}, {"pl", "ph", "vhph"}};
-        strategy = table[squadClass][moneyClass];
-        if (squadClass == 0 && moneyClass == 1) strategy = Affords(t, st - 1, level, W) ? "kh" : "";
+        strategy = StrategyFor(squadClass, moneyClass, Affords(t, st - 1, level, W));
         if (listed > 0 && !Has(strategy, "p")) withdrawAll();
     }
     if (Random(5) == 4 && squadClass == 1) Strike(strategy, 'k');
@@ -1004,7 +1002,7 @@ bool NewOffer(int at) {
             g.LeagueTeams[0] = g.BlankTeam;
             return false;
         }
-        const Shortage sh = ReserveShortage(team);
+        const Shortage sh = ReserveShortage(team, false);
         std::array<int, 16> places{};
         for (int s = 1; s <= 30; ++s) {
             const Thrac& p = team.Players[s];
@@ -1067,6 +1065,23 @@ void ForeignMarketUpkeep() {
         for (int n = 1; n <= add && c + n <= 25; ++n) NewOffer(c + n);
         CloseUpMarket();
     }
+}
+
+std::string StrategyFor(int squadClass, int moneyClass, bool buysWeaker) {
+    static const char* table[3][3] = {{"vl", "", "kl"}, {"pl", "ph", "klph"}, {"pl", "ph", "vhph"}};
+    if (squadClass < 0 || squadClass > 2 || moneyClass < 0 || moneyClass > 2) return "";
+    if (squadClass == 0 && moneyClass == 1) return buysWeaker ? "kh" : "";
+    return table[squadClass][moneyClass];
+}
+
+void ListPlayersForSale(int i, const std::string& variant) {
+    if (variant == "pl") ListStrongest(i);
+    else if (variant == "ph") ListWeaker(i);
+}
+
+void PlanExchange(int i, const std::string& variant) {
+    if (variant == "vl") ExchangeOwnBest(i);
+    else if (variant == "vh") ExchangeReserve(i);
 }
 
 void PlanClubBusiness(int i) {
