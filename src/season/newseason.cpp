@@ -8,6 +8,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/crash.h"
 #include "platform/core/errors.h"
+#include "season/newseason_checks.h"
 #include "world/busy.h"
 #include "world/calendar.h"
 #include "world/europe.h"
@@ -156,6 +157,7 @@ void SetUpNationalTeamStage() {
 
 void SetUpNewSeason() {
     auto& S = Game();
+    RememberBeforeSetUp();
     JournalSetUpTables();
     // 1-2: the fixtures of the slots, then every slot's opponents and venues.
     ReadFixtureTable();

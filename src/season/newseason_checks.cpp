@@ -215,7 +215,15 @@ void CheckNational(const SeasonSetUpBefore& before, std::vector<std::string>& ou
     }
 }
 
+SeasonSetUpBefore& Remembered() {
+    static SeasonSetUpBefore before;
+    return before;
+}
+
 }  // namespace
+
+void RememberBeforeSetUp() { Remembered() = NoteBeforeSetUp(); }
+const SeasonSetUpBefore& LastSetUpBefore() { return Remembered(); }
 
 SeasonSetUpBefore NoteBeforeSetUp() {
     const auto& S = Game();

@@ -14,6 +14,10 @@ struct SeasonSetUpBefore {
     bool careerSimulation = false;
 };
 SeasonSetUpBefore NoteBeforeSetUp();
+// SetUpNewSeason notes it as it starts; a season change's checker reads it
+// back afterwards.
+void RememberBeforeSetUp();
+const SeasonSetUpBefore& LastSetUpBefore();
 
 // Fixtures and venues, the user's slot and the team list, the first cup ties,
 // the European blocks, the super cup and final venues, the national teams'

@@ -517,49 +517,53 @@ TEST_F(SeasonDrawTest, PotNamesMustBePlain) {
 }
 
 TEST_F(SeasonDrawTest, FinalsDrawRefusesGroupsThatDoNotFitAndKeepsTheTargetWhenTheNewsIsFull) {
-    NewGame("cze1", 1, 19);
-    auto& S = Game();
-    const bool worldCup = S.TournamentCode.str() == "ks";
+    // A new game of a national coach whose country wins its qualifying group.
+    auto start = [this] {
+        NewGame("cze1", 1, 19);
+        auto& S = Game();
+        S.UserTeamSlot = 25;
+        const int g = S.TournamentHostFlag[0], r = S.TournamentHostFlag[1];
+        ASSERT_GT(g, 0) << "the user's country is in no qualifying group";
+        S.EuroQualifierGroups[g][r].Points = 30;
+    };
+    // Each start builds a new game state: the state is looked up afresh.
+    start();
+    const bool worldCup = Game().TournamentCode.str() == "ks";
     const std::string potList = worldCup ? "mskval" : "mekval";
     const int groups = worldCup ? 16 : 8;
-    S.UserTeamSlot = 25;
-    const std::string own = S.CurrentLeague.CountryCode;
-    // The user's country wins its group, when it plays in one.
-    const int ownGroup = S.TournamentHostFlag[0], ownRow = S.TournamentHostFlag[1];
-    if (ownGroup > 0) S.EuroQualifierGroups[ownGroup][ownRow].Points = 30;
     auto refused = [&](const char* what) {
         SCOPED_TRACE(what);
+        FixedSeedScope fixed(2);
         ExpectRefusalNaming([worldCup] { DrawTournamentFinals(worldCup); }, potList);
     };
     int five = 0;
     for (int g = 1; g <= groups && five == 0; ++g)
-        if (S.EuroQualifierGroupSizes[g] == 5) five = g;
+        if (Game().EuroQualifierGroupSizes[g] == 5 && g != Game().TournamentHostFlag[0]) five = g;
     ASSERT_GT(five, 0);
     // A group of five counted as six sends one team too many.
-    const auto rows = S.EuroQualifierGroups[five];
-    S.EuroQualifierGroupSizes[five] = 6;
-    S.EuroQualifierGroups[five][6].CountryCode = "ZZZ";
-    S.EuroQualifierGroups[five][6].TeamName = "Zezeze";
+    Game().EuroQualifierGroupSizes[five] = 6;
+    Game().EuroQualifierGroups[five][6].CountryCode = "ZZZ";
+    Game().EuroQualifierGroups[five][6].TeamName = "Zezeze";
     refused("a qualifier past the places");
     // An empty group would enter an empty team.
-    S.EuroQualifierGroups[five] = rows;
-    for (int r = 0; r <= 6; ++r) S.EuroQualifierGroups[five][r] = TGroupRow{};
-    S.EuroQualifierGroupSizes[five] = 5;
+    start();
+    for (int r = 0; r <= 6; ++r) Game().EuroQualifierGroups[five][r] = Game().EuroQualifierGroups[0][0];
     refused("an empty group");
     // Sound groups with the news lines full: the target reaches the box.
-    NewGame("cze1", 1, 19);
-    S.UserTeamSlot = 25;
-    if (ownGroup > 0) S.EuroQualifierGroups[ownGroup][ownRow].Points = 30;
-    for (int i = 1; i <= kNewsLines; ++i) S.NewsLines[i] = "plno";
+    start();
+    for (int i = 1; i <= kNewsLines; ++i) Game().NewsLines[i] = "plno";
     answerer.clear();
-    DrawTournamentFinals(worldCup);
+    {
+        FixedSeedScope fixed(2);
+        DrawTournamentFinals(worldCup);
+    }
     bool box = false;
     for (const auto& m : answerer.messages())
         if (m.title == "Požadavky vedení svazu")
             for (int stronger = 0; stronger <= 31; ++stronger)
                 box = box || m.text == NationalFinalsTarget(worldCup, stronger).text;
     EXPECT_TRUE(box);
-    EXPECT_GT(int(S.NationalBoardGoal), 0);
+    EXPECT_GT(int(Game().NationalBoardGoal), 0);
 }
 
 TEST_F(SeasonDrawTest, AnUnknownTournamentCodeLeavesTheNationalTablesAlone) {

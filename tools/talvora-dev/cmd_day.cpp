@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "command.h"
 #include "business_watch.h"
@@ -107,7 +108,148 @@ int CheckSeason() {
     return faults;
 }
 
-int Simulate(const dev::Args& args) {
+// The national team's days in the season's output: the call-ups before each
+// qualifier, the qualifier itself, and the books of the qualifying groups.
+class NationalBooks {
+public:
+    explicit NationalBooks(int& faults) : faults_(faults) {}
+
+    // Before a day: what the day's qualification fixtures and tables are.
+    void before() {
+        auto& g = Game();
+        groups_ = g.EuroQualifierGroups;
+        fixtures_ = g.EuroQualifierFixtures;
+        qualifier_ = g.QualifierGroup;
+        today_ = g.TomorrowCode.str();
+        wasDue_ = g.NominationDue;
+    }
+
+    void after() {
+        auto& g = Game();
+        const std::string own = g.CurrentLeague.CountryCode.str();
+        if (g.DayCode == "r" && qualifier_ >= 1 && qualifier_ <= 10) {
+            const TQualifierMatch& rec = g.QualifierGroups[qualifier_];
+            if (!rec.Teams[1].CountryCode.empty() && !rec.Teams[2].CountryCode.empty()) {
+                std::printf("  qualifier %d: %s %d:%d %s, %s, %d spectators\n", qualifier_, rec.Teams[1].CountryCode.c_str(),
+                            int(rec.Teams[1].Goals), int(rec.Teams[2].Goals), rec.Teams[2].CountryCode.c_str(),
+                            rec.StadiumName.c_str(), rec.Attendance);
+                if (rec.StadiumName.empty()) fault("qualifier " + std::to_string(qualifier_) + " was not played");
+            }
+            if (g.QualifierGroup != qualifier_ + 1) fault("QualifierGroup did not move on");
+            checkGroups();
+        }
+        if (g.TomorrowCode == "r" && g.QualifierGroup >= 1 && g.QualifierGroup <= 10) printCallUp();
+        if (g.DayCode != "r" && wasDue_ && g.TomorrowCode != "r") {
+            // The day after a qualifier: nothing of the nomination is left.
+            for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+                for (int j = 1; j <= 30; ++j)
+                    if (g.LeagueTeams[c].Players[j].NationalSquadPlace != 0) fault("a call-up mark is left");
+            for (int e = 1; e <= 25; ++e)
+                if (!g.NationalSquadPool[e].Name.empty()) fault("a pool entry is left");
+            for (int l = 1; l <= g.LeagueCount - 1; ++l) {
+                const std::string code = g.Leagues[l].CountryCode.str();
+                if (!code.empty() && code != own && g.TeamCache.contains("repre-" + code)) fault("repre-" + code + " is left");
+            }
+        }
+    }
+
+    void end() {
+        auto& g = Game();
+        const int groups = g.TournamentCode == "ks" ? 16 : g.TournamentCode == "ke" ? 8 : 0;
+        std::printf("qualifying tables:\n");
+        for (int j = 1; j <= groups; ++j) {
+            std::printf("  group %d:", j);
+            for (int r = 1; r <= 6; ++r) {
+                const TGroupRow& row = g.EuroQualifierGroups[j][r];
+                if (row.CountryCode.empty()) continue;
+                std::printf(" %s %d:%d %d;", row.CountryCode.c_str(), int(row.GoalsFor), int(row.GoalsAgainst), int(row.Points));
+            }
+            std::printf("\n");
+        }
+        if (groups && g.QualifierGroup != 11) fault("QualifierGroup is " + std::to_string(int(g.QualifierGroup)) + ", not 11");
+    }
+
+private:
+    void fault(const std::string& what) {
+        std::printf("check: %s\n", what.c_str());
+        ++faults_;
+    }
+
+    void printCallUp() {
+        auto& g = Game();
+        std::printf("  call-up for qualifier %d:\n", int(g.QualifierGroup));
+        if (IsNationalTeamSelected()) {
+            for (int k = 1; k <= 25; ++k) {
+                const Thrac& p = g.NationalTeam.Players[k];
+                if (!p.Name.empty()) std::printf("    %2d. %s %s (national team)\n", k, PlayerFullName(p.Name.str()).c_str(), p.HomeClub.c_str());
+            }
+            return;
+        }
+        for (int place = 1; place <= 25; ++place) {
+            bool found = false;
+            for (int c = 1; c <= g.CurrentLeague.TeamCount && !found; ++c)
+                for (int j = 1; j <= 30 && !found; ++j) {
+                    const Thrac& p = g.LeagueTeams[c].Players[j];
+                    if (p.NationalSquadPlace != place) continue;
+                    found = true;
+                    std::printf("    %2d. %s %s mark\n", place, PlayerFullName(p.Name.str()).c_str(), g.LeagueTeams[c].ShortName.c_str());
+                }
+            for (int e = 1; e <= 25 && !found; ++e) {
+                const TNationalPoolEntry& pe = g.NationalSquadPool[e];
+                if (pe.Name.empty() || pe.SquadSlot != place) continue;
+                found = true;
+                std::printf("    %2d. %s %s pool\n", place, PlayerFullName(pe.Name.str()).c_str(), pe.ClubName.c_str());
+            }
+        }
+    }
+
+    // Each fixture of the day changed its two rows by one result; nothing else changed.
+    void checkGroups() {
+        auto& g = Game();
+        const int groups = g.TournamentCode == "ks" ? 16 : g.TournamentCode == "ke" ? 8 : 0;
+        for (int j = 1; j <= groups; ++j) {
+            std::vector<int> touched(7, 0);
+            for (int e = 1; e <= 3; ++e) {
+                const TQualifierFixture& f = fixtures_[j][e];
+                if (f.HomeCode.empty() || f.AwayCode.empty()) continue;
+                int h = 0, a = 0;
+                for (int r = 1; r <= 6; ++r) {
+                    if (groups_[j][r].CountryCode == f.HomeCode) h = r;
+                    if (groups_[j][r].CountryCode == f.AwayCode) a = r;
+                }
+                if (!h || !a) {
+                    fault("group " + std::to_string(j) + ": a fixture of a team outside the group");
+                    continue;
+                }
+                ++touched[std::size_t(h)];
+                ++touched[std::size_t(a)];
+                const TGroupRow &h0 = groups_[j][h], &a0 = groups_[j][a];
+                const TGroupRow &h1 = g.EuroQualifierGroups[j][h], &a1 = g.EuroQualifierGroups[j][a];
+                const int hg = h1.GoalsFor - h0.GoalsFor, ag = a1.GoalsFor - a0.GoalsFor;
+                const int hp = h1.Points - h0.Points, ap = a1.Points - a0.Points;
+                const bool ok = hg == a1.GoalsAgainst - a0.GoalsAgainst && ag == h1.GoalsAgainst - h0.GoalsAgainst && hg >= 0 &&
+                                ag >= 0 && hp == (hg > ag ? 3 : hg == ag ? 1 : 0) && ap == (ag > hg ? 3 : hg == ag ? 1 : 0);
+                if (!ok) fault("group " + std::to_string(j) + ": " + f.HomeCode.str() + "-" + f.AwayCode.str() + " booked wrongly");
+            }
+            for (int r = 1; r <= 6; ++r)
+                if (touched[std::size_t(r)] == 0 && !(groups_[j][r] == g.EuroQualifierGroups[j][r]))
+                    fault("group " + std::to_string(j) + " row " + std::to_string(r) + " changed without a match");
+        }
+    }
+
+    int& faults_;
+    decltype(GameState::EuroQualifierGroups) groups_;
+    decltype(GameState::EuroQualifierFixtures) fixtures_;
+    int qualifier_ = 0;
+    std::string today_;
+    bool wasDue_ = false;
+};
+
+}  // namespace
+
+namespace dev {
+
+int SimulateDays(const dev::Args& args) {
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seed = dev::OptionValue(args, "--seed");
@@ -116,12 +258,14 @@ int Simulate(const dev::Args& args) {
     const std::string root = dev::OptionValue(args, "--root");
     const bool season = dev::HasFlag(args, "--season");
     const bool transfers = dev::HasFlag(args, "--transfers");
+    const bool national = dev::HasFlag(args, "--national");
     int clubNumber = 0, seedValue = 0, days = 0;
+    using namespace tlv;
     if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || (!seed.empty() && !TryStrToInt(seed, seedValue)) ||
         (!season && !TryStrToInt(daysText, days))) {
         std::fprintf(stderr,
-                     "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] "
-                     "[--root DIR] [--transfers]\n");
+                     "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--national] "
+                     "[--save FILE] [--root DIR] [--transfers]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -135,10 +279,13 @@ int Simulate(const dev::Args& args) {
         std::fprintf(stderr, "talvora-dev simulate: the new game was not built\n");
         return 1;
     }
+    if (national && !dev::MakeNationalCoach("simulate")) return 1;
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
     const dev::BusinessWatch business;
     int played = 0;
+    int nationalFaults = 0;
+    NationalBooks books(nationalFaults);
     // A season never has more than the template's 127 days.
     const int limit = season ? 200 : days;
     while (played < limit) {
@@ -146,9 +293,11 @@ int Simulate(const dev::Args& args) {
         const int day = g.SeasonDay;
         const auto t0 = std::chrono::steady_clock::now();
         RebuildAllClubs();
+        books.before();
         AdvanceDay();
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
+        books.after();
         ++played;
         if (g.TomorrowCode == "k" && !season) break;
     }
@@ -156,16 +305,13 @@ int Simulate(const dev::Args& args) {
     PrintTable();
     PrintScorers();
     PrintClubMoney();
+    if (season) books.end();
     business.print(transfers);
-    const int faults = CheckSeason() + int(business.faults().size());
+    const int faults = CheckSeason() + nationalFaults + int(business.faults().size());
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }
 
-const dev::Command reg("simulate",
-                       "--league KEY [--club N] [--seed S] (--days D | --season) [--save FILE] [--root DIR] [--transfers]: "
-                       "plays a new game headless and prints the table, the top scorers, the clubs' money and the "
-                       "business's books (with --transfers every deal)",
-                       &Simulate);
 
-}  // namespace
+
+}  // namespace dev

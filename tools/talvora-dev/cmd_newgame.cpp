@@ -8,6 +8,7 @@
 
 #include "command.h"
 #include "headless.h"
+#include "setup_report.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -23,22 +24,6 @@ namespace {
 using namespace tlv;
 
 void Line(const std::string& s) { std::printf("%s\n", s.c_str()); }
-
-std::string Pad(const std::string& s, int width) {
-    std::string out = s;
-    for (int n = Utf8Length(s); n < width; ++n) out += ' ';
-    return out;
-}
-
-void PrintTies(const char* title, const RArray<TMatchRecord, 0, 64>& stage, int ties) {
-    if (ties <= 0) return;
-    Line(title);
-    for (int i = 1; i <= ties; ++i) {
-        const TMatchRecord& m = stage[i];
-        if (m.Teams[1].TeamName.empty() && m.Teams[2].TeamName.empty()) continue;
-        Line("  " + Pad(m.Teams[1].TeamName.str(), 40) + " - " + m.Teams[2].TeamName.str());
-    }
-}
 
 int NewGame(const dev::Args& args) {
     const std::string leagueKey = dev::OptionValue(args, "--league");
@@ -69,56 +54,7 @@ int NewGame(const dev::Args& args) {
         std::fprintf(stderr, "talvora-dev newgame: the build did not complete\n");
         return 1;
     }
-    const Tliga& L = S.CurrentLeague;
-    const Ttym& user = S.LeagueTeams[S.UserTeamSlot];
-    Line("league: " + L.Key.str() + " " + L.Name.str() + " (" + std::to_string(int(L.TeamCount)) + " clubs, " +
-         std::to_string(L.rounds()) + " rounds)");
-    Line("club: " + user.Name.str() + " [" + user.Key.str() + "] slot " + std::to_string(int(S.UserTeamSlot)) +
-         ", expected " + std::to_string(int(user.ExpectedPosition)));
-    Line("board: " + BoardTargetText(user, L));
-    Line("season: " + std::to_string(S.Career.SeasonYear) + ", tournament " + S.TournamentCode.str());
-    Line("clubs:");
-    for (int i = 1; i <= L.TeamCount; ++i) {
-        const Ttym& t = S.LeagueTeams[i];
-        Line("  " + Pad(std::to_string(i), 3) + Pad(t.Name.str(), 40) + " strength " +
-             std::to_string(StrengthOfEleven(t)) + ", expected " + std::to_string(int(t.ExpectedPosition)) +
-             ", money " + std::to_string(t.Money) + ", pitch " + std::to_string(int(t.PitchLevel)) + ", equipment " +
-             std::to_string(int(t.EquipmentLevel)));
-    }
-    Line("round 1:");
-    for (int m = 1; m <= L.TeamCount / 2; ++m) {
-        const TFixture& f = S.LeagueSchedule[1][m];
-        Line("  " + Pad(S.LeagueTeams[f.Home].Name.str(), 40) + " - " + S.LeagueTeams[f.Away].Name.str());
-    }
-    const int cupRound = S.NationalCupRound;
-    PrintTies(("national cup, stage " + std::to_string(cupRound) + ":").c_str(), S.NationalCupMatches[cupRound],
-              S.NationalCupTeams[cupRound] / 2);
-    Line("super cup: " + S.SuperCupMatch.Teams[1].TeamName.str() + " - " + S.SuperCupMatch.Teams[2].TeamName.str() +
-         " at " + S.SuperCupMatch.StadiumName.str() + " (" + std::to_string(S.SuperCupMatch.Capacity) + ")");
-    Line("finals: " + S.ChampionsLeagueFinalStadium.str() + ", " + S.EuropaLeagueFinalStadium.str());
-    PrintTies("Champions League, first qualifying round:", S.ChampionsLeagueMatches[1], S.ChampionsLeagueTeams[1] / 2);
-    PrintTies("Europa League, first qualifying round:", S.EuropaLeagueMatches[1], S.EuropaLeagueTeams[1] / 2);
-    const TCareerSeason& season = S.Career.Seasons[1];
-    Line("entry: cup " + season.NationalCupReached.str() + ", Champions League " + season.ChampionsLeagueReached.str() +
-         ", Europa League " + season.EuropaLeagueReached.str());
-    const int g = S.TournamentHostFlag[0];
-    if (g > 0) {
-        Line("qualifying group " + std::to_string(g) + ":");
-        for (int r = 1; r <= 6; ++r)
-            if (!S.EuroQualifierGroups[g][r].CountryCode.empty())
-                Line("  " + S.EuroQualifierGroups[g][r].CountryCode.str() + " " + S.EuroQualifierGroups[g][r].TeamName.str());
-    }
-    Line("qualifiers:");
-    for (int d = 1; d <= 10; ++d) {
-        const auto& q = S.QualifierGroups[d];
-        if (q.Teams[1].CountryCode.empty() && q.Teams[2].CountryCode.empty()) continue;
-        Line("  " + std::to_string(d) + ". " + q.Teams[1].CountryCode.str() + " - " + q.Teams[2].CountryCode.str() +
-             (q.HostClubSlot > 0 ? " at " + S.LeagueTeams[q.HostClubSlot].StadiumName.str() : std::string()));
-    }
-    Line("news:");
-    for (int i = 1; i <= 10; ++i)
-        if (!S.NewsLines[i].empty()) Line("  " + S.NewsLines[i].str());
-    for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
+    dev::PrintSeasonSetUp(&answerer);
     if (!save.empty()) {
         WriteSaveFile(save);
         Line("saved: " + save);

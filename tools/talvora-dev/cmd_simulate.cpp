@@ -2,8 +2,9 @@
 // decision; on the season's last day the season transition runs, and after
 // it the books of the world are checked: league sizes, each club in one list
 // and one store, promotions and relegations, players in one club, ages,
-// retirements, youth, contracts, money, the league's table, and the new
-// season's save read back into a fresh world. Prints "check: ok" or each
+// retirements, youth, contracts, money, the league's table, the new season's
+// set-up (printed as `newgame` prints it, and checked), and the new season's
+// save read back into a fresh world. Prints "check: ok" or each
 // fault; the same seed gives the same output (times go to stderr).
 #include <chrono>
 #include <cstdio>
@@ -19,8 +20,11 @@
 #include "platform/core/asker.h"
 #include "platform/core/folders.h"
 #include "platform/core/text.h"
+#include "season/newseason_checks.h"
 #include "season/seasonend.h"
+#include "setup_report.h"
 #include "shell/continue.h"
+#include "shell/mainmenu.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -190,6 +194,9 @@ std::string SaveRoundTripFault() {
 }
 
 int Simulate(const dev::Args& args) {
+    // Without --seasons the one season is played day by day and its days printed.
+    if (dev::OptionValue(args, "--seasons").empty() && (dev::HasFlag(args, "--season") || !dev::OptionValue(args, "--days").empty()))
+        return dev::SimulateDays(args);
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seasons = dev::OptionValue(args, "--seasons");
@@ -227,6 +234,9 @@ int Simulate(const dev::Args& args) {
     // The business's books are checked around every business step.
     const dev::BusinessWatch business;
     for (int n = 0; n < seasonCount; ++n) {
+        // The save's round trip below builds a fresh world: the state is
+        // looked up again every season.
+        auto& g = Game();
         g.SimulationMode = true;
         const auto start = std::chrono::steady_clock::now();
         bool transition = false;
@@ -236,7 +246,7 @@ int Simulate(const dev::Args& args) {
             in.tournamentCode = g.TournamentCode.str();
             in.tournamentStage = int(g.TournamentStage);
             in.season = int(g.Career.Season);
-            in.tournamentDayInstalled = false;
+            in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
             const ContinueStep step = DecideContinue(in, nullptr);
             if (step == ContinueStep::CareerEnd) break;
             if (step == ContinueStep::SeasonTransition) {
@@ -244,6 +254,11 @@ int Simulate(const dev::Args& args) {
                 break;
             }
             ClearNewsLines();
+            if (step == ContinueStep::TournamentDay) {
+                g.DayCode = "m";
+                MainMenuServices().playTournamentDay();
+                continue;
+            }
             RebuildAllClubs();
             AdvanceDay();
         }
@@ -271,6 +286,9 @@ int Simulate(const dev::Args& args) {
         Line("  down: " + downs);
         Line("  retired " + std::to_string(r.retired.size()) + ", youth " + std::to_string(r.youth.size()) + ", departures " +
              std::to_string(r.departures.size()));
+        // The new season's set-up: what it drew, and what it must have left.
+        dev::PrintSeasonSetUp(nullptr);
+        for (const auto& fault : CheckNewSeasonSetUp(LastSetUpBefore())) faults.push_back("new season: " + fault);
         const std::string roundTrip = SaveRoundTripFault();
         if (!roundTrip.empty()) faults.push_back(roundTrip);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -293,7 +311,10 @@ int Simulate(const dev::Args& args) {
 dev::Command reg("simulate",
                  "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE] "
                  "[--transfers]: a career played headless for N seasons through the season transition, each checked, "
-                 "with the business's books before each transition (--transfers: every deal)",
+                 "with the business's books before each transition (--transfers: every deal); "
+                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--save FILE] [--root DIR] "
+                 "[--transfers]: one season day by day with the national team's days, the table, the top scorers "
+                 "and the business's books",
                  &Simulate);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "business/businessday.h"
+#include "dayengine/national.h"
 #include "platform/core/paths.h"
 #include "shell/nationalhooks.h"
 #include "shell/seasonhooks.h"
@@ -19,6 +20,21 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::InstallNationalServices();
+}
+
+bool MakeNationalCoach(const char* command) {
+    auto& g = tlv::Game();
+    if (!g.CurrentLeague.UpperLeague.empty()) {
+        std::fprintf(stderr, "talvora-dev %s: --national needs a top division\n", command);
+        return false;
+    }
+    const std::string code = g.CurrentLeague.CountryCode.str();
+    tlv::NominateNationalSquad(code, g.NationalTeam);
+    g.NationalTeam.PlayStyle = "n";
+    g.NationalTeam.Attacking = 50;
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25].Key = code;
+    return true;
 }
 
 int PlayableLeague(const char* command, const std::string& key) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "command.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 
@@ -23,6 +24,13 @@ private:
 
 // The index of the playable league `key`, or 0 after saying why not.
 int PlayableLeague(const char* command, const std::string& key);
+// Makes the user the national coach of the league's country (a top division
+// only): the national team nominated into NationalTeam, the user's slot 25,
+// play style "n", attacking 50. False after saying why not.
+bool MakeNationalCoach(const char* command);
+// talvora-dev simulate without --seasons: one season day by day
+// (--days D | --season [--national]), in cmd_day.cpp.
+int SimulateDays(const Args& args);
 // True when `clubNumber` is a club (1..count) of the league; says the range otherwise.
 bool ValidClub(const char* command, int league, int clubNumber);
 

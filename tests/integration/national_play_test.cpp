@@ -1,0 +1,186 @@
+// The national team over a whole season of the generated world: the
+// call-ups the day before each qualifier, the qualifiers and the other
+// groups' matches, the group books, and the reset the day after.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <map>
+#include <sstream>
+#include <set>
+
+#include "dayengine/daycodes.h"
+#include "dayengine/dayframe.h"
+#include "platform/core/asker.h"
+#include "play_fixture.h"
+#include "world/national.h"
+
+namespace tlv {
+namespace {
+
+int Marked(const GameState& g, std::set<int>& places) {
+    int n = 0;
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+        for (int j = 1; j <= 30; ++j) {
+            const int p = g.LeagueTeams[c].Players[j].NationalSquadPlace;
+            if (p == 0) continue;
+            ++n;
+            EXPECT_TRUE(places.insert(p).second) << "place " << p << " twice";
+        }
+    return n;
+}
+
+TEST(NationalSeason, CallUpsQualifiersAndBooks) {
+    FixedSeedScope fixed(7);
+    tlvtest::NewGame("eng1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& g = Game();
+    ScriptedAnswerer answerer;
+    g.SimulationMode = true;
+    const std::string own = g.CurrentLeague.CountryCode.str();
+    const int groups = g.TournamentCode == "ks" ? 16 : g.TournamentCode == "ke" ? 8 : 0;
+    int qualifiers = 0, callUps = 0;
+    for (int day = 0; day < 200 && g.TomorrowCode.str() != "k"; ++day) {
+        const std::string today = DayCodeAt(g.SeasonDay);
+        const int qualifierBefore = g.QualifierGroup;
+        tlvtest::PlayDays(1);
+        if (g.TomorrowCode.str() == "r" && g.QualifierGroup <= 10) {
+            // The day before a qualifier: 25 places, each once, marked or pooled.
+            ++callUps;
+            EXPECT_TRUE(g.NominationDue);
+            std::set<int> places;
+            int n = Marked(g, places);
+            for (int e = 1; e <= 25; ++e) {
+                const TNationalPoolEntry& pe = g.NationalSquadPool[e];
+                if (pe.Name.empty()) continue;
+                ++n;
+                EXPECT_TRUE(places.insert(pe.SquadSlot).second);
+                EXPECT_NE(pe.LeagueKey.str(), g.CurrentLeague.Key.str());
+                EXPECT_FALSE(pe.ClubName.empty());
+            }
+            EXPECT_GE(n, 20) << "day " << day;
+            EXPECT_LE(n, 25);
+            // The opponent with a league is nominated and cached.
+            const TQualifierMatch& rec = g.QualifierGroups[g.QualifierGroup];
+            const std::string opp = rec.Teams[1].CountryCode.str() == own ? rec.Teams[2].CountryCode.str()
+                                                                            : rec.Teams[1].CountryCode.str();
+            if (!opp.empty() && IsLeagueCountry(opp)) EXPECT_TRUE(g.TeamCache.contains("repre-" + opp)) << opp;
+            for (int j = 1; j <= groups; ++j)
+                for (int e = 1; e <= 3; ++e) {
+                    const TQualifierFixture& f = g.EuroQualifierFixtures[j][e];
+                    if (f.HomeCode.empty()) continue;
+                    EXPECT_FALSE(f.AwayCode.empty());
+                }
+        }
+        if (today == "r" && qualifierBefore <= 10) {
+            ++qualifiers;
+            EXPECT_EQ(int(g.QualifierGroup), qualifierBefore + 1);
+            const TQualifierMatch& rec = g.QualifierGroups[qualifierBefore];
+            if (!rec.Teams[1].CountryCode.empty()) {
+                EXPECT_FALSE(rec.StadiumName.empty());
+                EXPECT_GT(rec.Attendance, 0);
+            }
+        }
+        // Nothing of the nomination is left the day after a qualifier.
+        if (today != "r" && !g.NominationDue) {
+            std::set<int> places;
+            EXPECT_EQ(Marked(g, places), 0) << "day " << day;
+            for (int e = 1; e <= 25; ++e) EXPECT_TRUE(g.NationalSquadPool[e].Name.empty());
+            for (int l = 1; l <= g.LeagueCount - 1; ++l)
+                if (g.Leagues[l].CountryCode.str() != own)
+                    EXPECT_FALSE(g.TeamCache.contains("repre-" + g.Leagues[l].CountryCode.str()));
+        }
+    }
+    EXPECT_EQ(qualifiers, 10);
+    EXPECT_EQ(callUps, 10);
+    EXPECT_EQ(int(g.QualifierGroup), 11);
+    // The group books: points 3 a win, 1 a draw; goals for equal goals against.
+    for (int j = 1; j <= groups; ++j) {
+        int gf = 0, ga = 0, points = 0;
+        for (int r = 1; r <= 6; ++r) {
+            const TGroupRow& row = g.EuroQualifierGroups[j][r];
+            gf += row.GoalsFor;
+            ga += row.GoalsAgainst;
+            points += row.Points;
+        }
+        EXPECT_EQ(gf, ga) << "group " << j;
+        const int size = g.EuroQualifierGroupSizes[j];
+        const int matches = size * (size - 1);
+        if (size >= 2) {
+            EXPECT_GE(points, 2 * matches) << "group " << j;
+            EXPECT_LE(points, 3 * matches) << "group " << j;
+        }
+        for (int e = 0; e <= 3; ++e) EXPECT_TRUE(g.EuroQualifierFixtures[j][e].HomeCode.empty());
+    }
+}
+
+// The rest day after a qualifier: tomorrow a Champions League day, condition
+// 30 becomes 50 and the player is tired; tomorrow a league day, 70 and fit.
+TEST(NationalSeason, RestDayRecovery) {
+    const struct {
+        const char* tomorrow;
+        double condition;
+        int injury;
+    } cases[] = {{"c", 50.0, 1}, {"l", 70.0, 0}, {"k", 100.0, 0}};
+    for (const auto& c : cases) {
+        tlvtest::NewGame("eng1", 1);
+        ASSERT_FALSE(HasFatalFailure());
+        auto& g = Game();
+        Thrac& p = g.LeagueTeams[2].Players[5];
+        p.Condition = 30.0;
+        p.Injury = 0;
+        g.TomorrowCode = c.tomorrow;
+        OvernightRecovery(RecoveryFactor("r", c.tomorrow), false);
+        HealInjuries();
+        TirednessCheck();
+        EXPECT_DOUBLE_EQ(p.Condition, c.condition) << c.tomorrow;
+        EXPECT_EQ(int(p.Injury), c.injury) << c.tomorrow;
+    }
+}
+
+}  // namespace
+}  // namespace tlv
+
+namespace tlv {
+namespace {
+
+std::string RunDev(const QStringList& args) {
+    QProcess p;
+    p.start(TALVORA_DEV, args + QStringList{"--root", TALVORA_PROGRAM_FOLDER});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+}
+
+// A World Cup and a European Championship played through by the developer
+// command: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1 matches, the books in
+// order, the same output for the same seed.
+TEST(NationalTournament, BothTournamentsPlayThroughAndRepeat) {
+    for (const char* code : {"ms", "me"}) {
+        const QStringList args{"tournament", "--league", "cze1", "--code", code, "--seed", "4"};
+        const std::string a = RunDev(args), b = RunDev(args);
+        EXPECT_EQ(a, b);
+        EXPECT_NE(a.find("check: ok"), std::string::npos) << a;
+        std::vector<int> counts;
+        std::istringstream in(a);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("stage ", 0) == 0) counts.push_back(0);
+            else if (!counts.empty() && line.rfind("  ", 0) == 0 && line.find(":") != std::string::npos &&
+                     line.find("/") != std::string::npos)
+                ++counts.back();
+        }
+        const std::vector<int> expected = std::string(code) == "ms" ? std::vector<int>{16, 16, 16, 8, 4, 2, 1}
+                                                                    : std::vector<int>{8, 8, 8, 4, 2, 1};
+        EXPECT_EQ(counts, expected) << code;
+    }
+}
+
+// The season with the user as national coach: every qualifier booked.
+TEST(NationalTournament, SeasonAsNationalCoach) {
+    const std::string out = RunDev({"simulate", "--league", "eng1", "--seed", "1", "--season", "--national"});
+    EXPECT_NE(out.find("qualifier 10:"), std::string::npos);
+    EXPECT_NE(out.find("check: ok"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+}
+
+}  // namespace
+}  // namespace tlv
