@@ -100,9 +100,14 @@ void PlayerUpkeep() {
             if (p.Name.empty()) continue;
             if (p.Value > 50) p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1) + p.LevelShiftCount * p.LevelShiftStep;
             if (!(p.Value < 0 && p.ContractYears > 0)) {
-                TPlayerSeason& h = p.History.at(season);
-                h.Matches = p.SeasonMatches;
-                h.Goals = p.SeasonGoals;
+                // Written only when it changes: a write gives the player a
+                // history table of his own, apart from the day's undo copy.
+                const TPlayerSeason& now = p.History[season];
+                if (now.Matches != p.SeasonMatches || now.Goals != p.SeasonGoals) {
+                    TPlayerSeason& h = p.History.at(season);
+                    h.Matches = p.SeasonMatches;
+                    h.Goals = p.SeasonGoals;
+                }
             }
             if (p.Condition == 0.0) p.Condition = 100.0;
             if (p.Form == 0) p.Form = RandomStartForm(j, p.Form);

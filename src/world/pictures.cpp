@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
@@ -27,9 +28,19 @@ std::string ButtonsPath, NumbersPath, LogosPath, PickerPicsPath, PlayerMarkersPa
 namespace {
 std::string g_programFolder;
 
+// A crest as its archive holds it: decoded and scaled the first time it is
+// shown, as most crests of a run never are.
+struct Crest {
+    QByteArray png;
+    int width = 0;  // -1: in proportion to the picture at `height`
+    int height = 0;
+    std::string what;
+    std::optional<QImage> image;
+};
+
 struct Caches {
     std::unique_ptr<std::map<std::string, QImage>> pictures;
-    std::unique_ptr<std::map<std::string, QImage>> crests;
+    std::unique_ptr<std::map<std::string, Crest>> crests;
     long long reads = 0;
 };
 Caches& C() {
@@ -129,19 +140,37 @@ QByteArray LoadFileBytes(const std::string& path) {
 
 bool ArchiveExists(const std::string& archive) { return QFileInfo::exists(QString::fromStdString(ResolvePath(archive + ".tlv"))); }
 
-QByteArray ReadArchiveBlob(const std::string& dataFile, long long offset) {
-    QFile f(QString::fromStdString(ResolvePath(dataFile)));
-    if (!f.open(QIODevice::ReadOnly)) throw IoError("Cannot open file \"" + dataFile + "\"");
-    if (offset < 0 || offset + 4 > f.size() || !f.seek(offset))
-        throw IoError("Picture offset " + std::to_string(offset) + " lies outside \"" + dataFile + "\"");
-    QByteArray len = f.read(4);
-    if (len.size() != 4) throw IoError("Read beyond end of file \"" + dataFile + "\"");
-    uint32_t n = ReadLe32(len);
-    if (n > uint32_t(0x7fffffff) || offset + 4 + (long long)n > f.size())
-        throw IoError("Picture length at offset " + std::to_string(offset) + " runs past the end of \"" + dataFile + "\"");
-    ++C().reads;
-    return f.read(qint64(n));
-}
+namespace {
+// An archive's data file, resolved and opened once for as many pictures as
+// are read from it.
+class ArchiveDataFile {
+public:
+    explicit ArchiveDataFile(const std::string& dataFile)
+        : name_(dataFile), file_(QString::fromStdString(ResolvePath(dataFile))) {
+        if (!file_.open(QIODevice::ReadOnly)) throw IoError("Cannot open file \"" + dataFile + "\"");
+        size_ = file_.size();
+    }
+    QByteArray blob(long long offset) {
+        if (offset < 0 || offset + 4 > size_ || !file_.seek(offset))
+            throw IoError("Picture offset " + std::to_string(offset) + " lies outside \"" + name_ + "\"");
+        QByteArray len = file_.read(4);
+        if (len.size() != 4) throw IoError("Read beyond end of file \"" + name_ + "\"");
+        uint32_t n = ReadLe32(len);
+        if (n > uint32_t(0x7fffffff) || offset + 4 + (long long)n > size_)
+            throw IoError("Picture length at offset " + std::to_string(offset) + " runs past the end of \"" + name_ +
+                          "\"");
+        ++C().reads;
+        return file_.read(qint64(n));
+    }
+
+private:
+    std::string name_;
+    QFile file_;
+    long long size_ = 0;
+};
+}  // namespace
+
+QByteArray ReadArchiveBlob(const std::string& dataFile, long long offset) { return ArchiveDataFile(dataFile).blob(offset); }
 
 bool ReadArchiveEntry(const std::string& archive, const std::string& entry, QByteArray& bytes) {
     IndexReader index(archive + ".ind");
@@ -334,29 +363,48 @@ void RescalePng(QImage& png, int width, int height) {
 }
 
 namespace {
-void StoreCrest(const std::string& keyName, int size, const QImage& png) {
+std::map<std::string, Crest>& Crests() {
+    if (!C().crests) C().crests = std::make_unique<std::map<std::string, Crest>>();
+    return *C().crests;
+}
+
+// The name a crest is kept under, empty when no team of the game has its key.
+std::string CrestName(const std::string& keyName, int size) {
     const StringMap& names = Game().TeamNamesByKey;
-    if (keyName.empty() || !names.contains(keyName)) return;
-    (*C().crests)[std::to_string(size) + names.get(keyName)] = png;
+    if (keyName.empty() || !names.contains(keyName)) return {};
+    return std::to_string(size) + names.get(keyName);
+}
+
+void DecodeCrest(Crest& c) {
+    QImage png = DecodePicture(c.png, PictureKind::Png, c.what);
+    const int w = c.width >= 0 ? c.width : (png.height() > 0 ? png.width() * c.height / png.height() : 0);
+    RescalePng(png, w, c.height);
+    c.image = std::move(png);
+    c.png.clear();
 }
 }  // namespace
 
 void LoadCrestArchive(const std::string& archive, int size) {
     if (!ArchiveExists(archive)) return;
-    if (!C().crests) C().crests = std::make_unique<std::map<std::string, QImage>>();
-    for (auto& [rawName, offset] : ReadArchiveIndex(archive)) {
+    auto& crests = Crests();
+    const auto index = ReadArchiveIndex(archive);
+    ArchiveDataFile data(archive + ".tlv");
+    for (auto& [rawName, offset] : index) {
         std::string name = Utf8Left(rawName, 20);
-        QImage png = DecodePicture(ReadArchiveBlob(archive + ".tlv", offset), PictureKind::Png, archive + "*" + name);
-        int w = archive == NationFlagsPath ? 30 : (png.height() > 0 ? png.width() * size / png.height() : 0);
-        RescalePng(png, w, size);
-        std::string keyName = name.substr(0, name.find('.'));
-        StoreCrest(Utf8Left(AnsiLower(keyName), 40), size, png);
+        const std::string key = CrestName(Utf8Left(AnsiLower(name.substr(0, name.find('.'))), 40), size);
+        if (key.empty()) continue;  // no club of the game wears it
+        Crest c;
+        c.png = data.blob(offset);
+        c.width = archive == NationFlagsPath ? 30 : -1;
+        c.height = size;
+        c.what = archive + "*" + name;
+        crests[key] = std::move(c);
     }
 }
 
 void LoadScaledPng(const std::string& file, int height) {
     if (!GameFileExists(file)) return;
-    if (!C().crests) C().crests = std::make_unique<std::map<std::string, QImage>>();
+    auto& crests = Crests();
     QImage png = DecodePicture(LoadFileBytes(file), PictureKind::Png, file);
     if (png.height() <= 0) return;
     RescalePng(png, png.width() * height / png.height(), height);
@@ -370,13 +418,28 @@ void LoadScaledPng(const std::string& file, int height) {
         auto e = base.find(".png", s + 3);
         keyName = base.substr(s + 3, e == std::string::npos ? std::string::npos : e - (s + 3));
     }
-    StoreCrest(Utf8Left(AnsiLower(keyName), 40), height, png);
+    const std::string key = CrestName(Utf8Left(AnsiLower(keyName), 40), height);
+    if (key.empty()) return;
+    Crest c;
+    c.image = std::move(png);
+    crests[key] = std::move(c);
 }
 
 const QImage* GetCrest(const std::string& teamName, int size) {
     if (!C().crests) return nullptr;
     auto it = C().crests->find(std::to_string(size) + teamName);
-    return it == C().crests->end() ? nullptr : &it->second;
+    if (it == C().crests->end()) return nullptr;
+    Crest& c = it->second;
+    if (!c.image) {
+        // A picture that cannot be shown shows nothing.
+        try {
+            DecodeCrest(c);
+        } catch (const std::exception&) {
+            c.image = QImage();
+            c.png.clear();
+        }
+    }
+    return &*c.image;
 }
 
 void ClearCrestCache() { C().crests.reset(); }

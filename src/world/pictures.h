@@ -124,10 +124,13 @@ void RescalePng(QImage& png, int width, int height);
 bool IsRgbOrRgba(const QImage& image);
 
 // Crest entries are stored under their team's full name, found through the
-// game's TeamNamesByKey (lower-case team key to full name).
+// game's TeamNamesByKey (lower-case team key to full name); entries of keys
+// no team has are passed over. An archive's pictures are read at once and
+// decoded and scaled when first asked for.
 void LoadCrestArchive(const std::string& archive, int size);
 void LoadScaledPng(const std::string& file, int height);
-// The crest cached under the decimal size + team name, or nullptr.
+// The crest cached under the decimal size + team name, or nullptr; a crest
+// whose picture cannot be decoded is the null picture.
 const QImage* GetCrest(const std::string& teamName, int size);
 void ClearCrestCache();
 

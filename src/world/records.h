@@ -49,8 +49,8 @@ public:
 
 private:
     std::size_t slot(int i) const {
-        if (i < 0 || i >= length())
-            throw RangeError("index " + std::to_string(i) + " outside 0.." + std::to_string(length() - 1));
+        if (static_cast<std::size_t>(static_cast<unsigned>(i)) >= v_.size()) [[unlikely]]
+            RaiseIndexError(i, 0, length() - 1);
         return static_cast<std::size_t>(i);
     }
     std::vector<T> v_;

@@ -1,5 +1,6 @@
 #include "world/rules.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -55,7 +56,8 @@ int LevelSkillFloor(int level) {
     }
 }
 
-int PlayerPrice(int fs, int ts, int level, int /*flag*/) {
+namespace {
+int UncachedPlayerPrice(int fs, int ts, int level) {
     const int p = RawPrice(fs, ts, level);
     // A negative value would mean "lent out": a level-1 player whose skill
     // average falls below about 22 is priced at least as a level-3 player.
@@ -64,6 +66,22 @@ int PlayerPrice(int fs, int ts, int level, int /*flag*/) {
         if (p < floor) return floor;
     }
     return p;
+}
+}  // namespace
+
+int PlayerPrice(int fs, int ts, int level, int /*flag*/) {
+    // A pure function of the skills and the level, asked for every player
+    // every day: the usual skills and levels are computed once per run.
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+    static std::array<int, 3 * 128 * 128> known = [] {
+        std::array<int, 3 * 128 * 128> a;
+        a.fill(kUnknown);
+        return a;
+    }();
+    if (fs < 0 || fs > 127 || ts < 0 || ts > 127 || level < 1 || level > 3) return UncachedPlayerPrice(fs, ts, level);
+    int& slot = known[std::size_t(((level - 1) * 128 + fs) * 128 + ts)];
+    if (slot == kUnknown) slot = UncachedPlayerPrice(fs, ts, level);
+    return slot;
 }
 
 int PlayerWage(int fs, int ts, int level, int flag) {

@@ -48,7 +48,8 @@ using namespace saveforms;
 // file is read and goes into the caches only once every section was read.
 struct SaveExtras {
     std::vector<std::pair<std::string, std::vector<std::string>>> workingFiles;
-    std::vector<Ttym> otherClubs;
+    std::vector<Ttym> otherClubs;     // read
+    std::vector<std::string> otherClubKeys;  // written, each club as the team cache gives it
     std::vector<Ttym> nationalTeams;
     TDiaryTexts diary;
 };
@@ -167,8 +168,20 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
     }
     for (auto& [key, lines] : x.workingFiles) StoredWorkingFile(io, key, lines);
     // 3: the clubs of the other leagues (short form); 4: national teams (full form).
+    if constexpr (!Io::reading) {
+        // The other leagues' clubs are written straight from the team cache.
+        int32_t n = int32_t(x.otherClubKeys.size());
+        io.I(n);
+        Ttym scratch;
+        for (const auto& key : x.otherClubKeys) {
+            ScrambledWriter w;
+            WriteTeam(w, PeekTeam(key, scratch), false);
+            io.append(w);
+        }
+    }
     for (auto* list : {&x.otherClubs, &x.nationalTeams}) {
         const bool full = list == &x.nationalTeams;
+        if (!Io::reading && !full) continue;
         int32_t n = int32_t(list->size());
         io.I(n);
         if constexpr (Io::reading) {
@@ -225,11 +238,7 @@ SaveExtras CollectExtras(GameState& g) {
     for (int i = 1; i <= int(g.LeagueCount); ++i) {
         const auto& l = g.Leagues[i];
         if (l.Key == g.CurrentLeague.Key) continue;
-        for (int k = 1; k <= int(l.TeamCount); ++k) {
-            Ttym t;
-            GetTeam(l.Teams[k].Key.str(), t);
-            x.otherClubs.push_back(std::move(t));
-        }
+        for (int k = 1; k <= int(l.TeamCount); ++k) x.otherClubKeys.push_back(l.Teams[k].Key.str());
     }
     for (int i = 1; i <= int(g.LeagueCount) - 1; ++i) {
         const std::string key = "repre-" + g.Leagues[i].CountryCode.str();

@@ -186,8 +186,14 @@ void ScrambledReader::RequireNotPastEnd(const std::string& what) const {
 std::string ReadWholeFile(const std::string& realPath) {
     std::ifstream in(realPath, std::ios::binary);
     if (!in) throw IoError("Cannot open file \"" + realPath + "\"");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw IoError("Cannot read file \"" + realPath + "\"");
+    // In one piece: the size first, then one read.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) throw IoError("Cannot read file \"" + realPath + "\"");
+    std::string bytes(std::size_t(size), '\0');
+    in.read(bytes.data(), std::streamsize(size));
+    if (in.gcount() != std::streamsize(size)) throw IoError("Cannot read file \"" + realPath + "\"");
     return bytes;
 }
 

@@ -122,6 +122,24 @@ void GetTeam(const std::string& key, Ttym& out) {
     ApplyLoanAdjustment(out);
 }
 
+const Ttym& PeekTeam(const std::string& key, Ttym& scratch) {
+    GameState& g = Game();
+    if (!g.TeamCache.contains(key) && g.CurrentLeague.TeamCount > 0) {
+        for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
+            if (g.LeagueTeams[s].Key.str() == key) return g.LeagueTeams[s];
+    }
+    const Ttym& cached = g.TeamCache.get(key).Team;
+    if (g.UserTeamSlot >= 1 && g.UserTeamSlot <= 25) {
+        const Ttym& user = g.LeagueTeams[g.UserTeamSlot];
+        for (int j = 1; j <= kSquadSlots; ++j)
+            if (!user.Players[j].LoanFromClub.empty() && user.Players[j].LoanFromClub == cached.Key) {
+                GetTeam(key, scratch);
+                return scratch;
+            }
+    }
+    return cached;
+}
+
 Ttym GetTeam(const std::string& key) {
     Ttym t;
     GetTeam(key, t);

@@ -40,6 +40,10 @@ bool BuildTeamCache();
 // An absent key raises KeyNotFound. Callers pass "repre-" + code themselves.
 Ttym GetTeam(const std::string& key);
 void GetTeam(const std::string& key, Ttym& out);
+// The team GetTeam gives, without copying it where nothing changes it: the
+// cached or current-league club itself, or `scratch` filled by GetTeam when
+// the loan adjustment applies. Valid until the cache or the league changes.
+const Ttym& PeekTeam(const std::string& key, Ttym& scratch);
 // Reads one club out of its league team file (then the loan adjustment).
 // Raises GameError when the key does not occur in the file.
 Ttym LoadTeamFromFile(const std::string& fileName, const std::string& key);

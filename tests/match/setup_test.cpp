@@ -100,6 +100,16 @@ TEST(MatchSetup, FormationGridByLineSize) {
     EXPECT_EQ(MatchState().LineupGrid[1][3][5], 4);
     EXPECT_EQ(MatchState().LineupGrid[1][5][5], 5);
     EXPECT_EQ(MatchState().LineupGrid[1][1][5], 0);
+    // The grid is built again when it was written since, or a position changed.
+    const TFormationGrid built = MatchState().LineupGrid;
+    MatchState().LineupGrid[1][3][5] = 9;
+    MatchState().LineupGrid[0][0][0] = 1;
+    BuildFormationGrid();
+    EXPECT_TRUE(MatchState().LineupGrid[1] == built[1]);
+    Game().MatchBuffer[1].Players[4].Position = "Z";
+    BuildFormationGrid();
+    EXPECT_EQ(MatchState().LineupGrid[1][4][5], 5);
+    EXPECT_EQ(MatchState().LineupGrid[1][3][5], 0);
 }
 
 TEST(MatchSetup, SetPieceTakersAndPricing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QDir>
 #include <QFile>
 
@@ -37,6 +39,40 @@ TEST(RArray, IndexedAsDeclared) {
     EXPECT_EQ(a[3], 7);
     EXPECT_THROW(a[0], RangeError);
     EXPECT_THROW(a[4], RangeError);
+}
+
+// The checks are one unsigned comparison: the extremes of int must still be
+// refused, with the same texts as ever.
+TEST(RArray, ChecksHoldAtTheExtremes) {
+    RArray<int, 1, 3> a;
+    RArray<int, -2, 2> b;
+    for (int i : {INT_MIN, INT_MIN + 1, -1, 0, 4, INT_MAX}) EXPECT_THROW(a[i], RangeError) << i;
+    for (int i : {INT_MIN, -3, 3, INT_MAX}) EXPECT_THROW(b[i], RangeError) << i;
+    b[-2] = 1;
+    b[2] = 2;
+    EXPECT_EQ(b[-2] + b[2], 3);
+    try {
+        a[7];
+        FAIL();
+    } catch (const RangeError& e) {
+        EXPECT_STREQ(e.what(), "Range check error: index 7 outside 1..3");
+    }
+    SByte s;
+    UByte u;
+    Word w;
+    for (int v : {INT_MIN, -129, 128, INT_MAX}) EXPECT_THROW(s = v, RangeError) << v;
+    for (int v : {INT_MIN, -1, 256, INT_MAX}) EXPECT_THROW(u = v, RangeError) << v;
+    for (int v : {INT_MIN, -1, 65536, INT_MAX}) EXPECT_THROW(w = v, RangeError) << v;
+    try {
+        s = 200;
+        FAIL();
+    } catch (const RangeError& e) {
+        EXPECT_STREQ(e.what(), "Range check error: 200 does not fit a signed byte");
+    }
+    u = 255;
+    w = 65535;
+    s = -128;
+    EXPECT_EQ(int(u) + int(w) + int(s), 255 + 65535 - 128);
 }
 
 TEST(FixedText, CutsByCharacters) {

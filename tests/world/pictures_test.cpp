@@ -194,6 +194,35 @@ TEST(Pictures, CrestCacheIsKeyedBySizeAndTeamName) {
     EXPECT_NE(GetCrest("Sparta Lovosice", 23), nullptr);
 }
 
+// A kit archive is read once, under whatever case its files are spelt in;
+// its pictures are decoded when first asked for, and one that cannot be
+// decoded shows nothing instead of failing the archive.
+TEST(Pictures, CrestArchiveIsReadOnceAndDecodedWhenShown) {
+    Fixture fx;
+    worldgen::WriteArchive(fx.root, "update\\dresy\\engdresy",
+                           {{"ars.png", worldgen::EncodePng(Solid(30, 15, Qt::red))},
+                            {"che.png", QByteArray("not a picture")},
+                            {"nob.png", QByteArray("nobody wears this")}});
+    Game().TeamNamesByKey.set("ars", "Arsenal Town");
+    Game().TeamNamesByKey.set("che", "Chelsworth");
+    const long long before = ArchiveEntryReads();
+    LoadCrestArchive(fx.a("update\\dresy\\ENGdresy"), 16);
+    EXPECT_EQ(ArchiveEntryReads() - before, 2);  // no club has the key "nob"
+    const QImage* ars = GetCrest("Arsenal Town", 16);
+    ASSERT_NE(ars, nullptr);
+    EXPECT_EQ(ars->size(), QSize(32, 16));
+    EXPECT_EQ(ars->pixelColor(16, 8), QColor(Qt::red));
+    EXPECT_EQ(GetCrest("Arsenal Town", 16), ars);  // decoded once
+    const QImage* che = GetCrest("Chelsworth", 16);
+    ASSERT_NE(che, nullptr);
+    EXPECT_TRUE(che->isNull());
+    // A later archive with the same key replaces the crest.
+    worldgen::WriteArchive(fx.root, "update\\dresy\\jinedresy", {{"ars.png", worldgen::EncodePng(Solid(16, 16, Qt::blue))}});
+    LoadCrestArchive(fx.a("update\\dresy\\jinedresy"), 16);
+    ASSERT_NE(GetCrest("Arsenal Town", 16), nullptr);
+    EXPECT_EQ(GetCrest("Arsenal Town", 16)->size(), QSize(16, 16));
+}
+
 TEST(Pictures, ImageSpecSplitsAtTheFirstStar) {
     ImageSpecParts p = SplitImageSpec("C:\\tlv\\stream\\buttons*b_zpet.gif");
     EXPECT_TRUE(p.inArchive);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "world/gamestate.h"
 #include "world/records.h"
 
@@ -21,6 +23,15 @@ TEST(Records, TextsAreCut) {
     Tliga l;
     l.Key = "abc12";
     EXPECT_EQ(l.Key.str(), "abc1");
+}
+
+TEST(Records, DynamicArrayRefusesEveryIndexOutside) {
+    DynArray<int> d(2);
+    for (int i : {INT_MIN, -1, 2, INT_MAX}) EXPECT_THROW(d[i], RangeError) << i;
+    d[1] = 4;
+    EXPECT_EQ(d[1], 4);
+    DynArray<int> none;
+    EXPECT_THROW(none[0], RangeError);
 }
 
 TEST(Records, RangeChecks) {

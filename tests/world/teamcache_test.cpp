@@ -78,10 +78,18 @@ TEST(TeamCache, LoanAdjustment) {
     EXPECT_EQ(back.Players[5].Injury, 7);
     EXPECT_EQ(back.Players[5].LoanMatchesLeft, 7);
     EXPECT_EQ(back.Players[5].LoanedToClub.str(), "Uzivatelsky klub s d");
+    // PeekTeam gives what GetTeam gives, copying only a club the loan changes.
+    Ttym scratch;
+    EXPECT_EQ(&PeekTeam(lender, scratch), &scratch);
+    EXPECT_EQ(scratch, back);
+    const std::string other = g.Leagues[2].Teams[2].Key.str();
+    EXPECT_EQ(&PeekTeam(other, scratch), &g.TeamCache.get(other).Team);
+    EXPECT_EQ(PeekTeam(other, scratch), GetTeam(other));
     // A current-league club comes back unchanged, borrowed players or not.
     g.LeagueTeams[1].Players[30].LoanFromClub = g.LeagueTeams[2].Key.str();
     g.LeagueTeams[1].Players[30].Name = g.LeagueTeams[2].Players[1].Name.str();
     EXPECT_EQ(GetTeam(g.LeagueTeams[2].Key.str()), g.LeagueTeams[2]);
+    EXPECT_EQ(&PeekTeam(g.LeagueTeams[2].Key.str(), scratch), &g.LeagueTeams[2]);
 }
 
 TEST(TeamCache, AddReplaceRemove) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/besteleven.h"
@@ -629,9 +630,12 @@ void PlayLeagueRoundDay() {
         g.LeagueResults[away][round] = g.CurrentMatch;
         CardsToBans(g.MatchBuffer[1], Competition::League, 3);
         CardsToBans(g.MatchBuffer[2], Competition::League, 3);
-        g.LeagueTeams[home] = g.MatchBuffer[1];
-        g.LeagueTeams[away] = g.MatchBuffer[2];
+        // The buffer is blanked once after the round: the clubs move back.
+        g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
+        g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
         g.CurrentMatch = g.BlankMatch;
+    }
+    if (T / 2 >= 1) {
         g.MatchBuffer[1] = g.BlankTeam;
         g.MatchBuffer[2] = g.BlankTeam;
     }

@@ -23,6 +23,9 @@ uint8_t& Pitch(int side, int column, int row) { return MatchState().PitchGrid[si
 
 std::string Surname(int side, int slot) { return PlayerSurname(Team(side).Players[slot].Name.str()); }
 std::string FullName(int side, int slot) { return PlayerFullName(Team(side).Players[slot].Name.str()); }
+// The names the commentary says, built only while it is written.
+std::string SaidSurname(int side, int slot) { return MatchState().LiveCommentary ? Surname(side, slot) : std::string(); }
+std::string SaidFullName(int side, int slot) { return MatchState().LiveCommentary ? FullName(side, slot) : std::string(); }
 
 // Occupied cells of a row (columns 1..7) of the side's working grid.
 int OccupiedColumns(int side, int row, int* columns) {
@@ -98,11 +101,11 @@ void PlayCorner(AttackContext& a) {
     const int keeper = 1;
     int ballSlot = 0;
     if (M.AnimationsOn) ballSlot = CurrentMatchView().animateShot(a.t, M.BallColumn, M.BallRow, 4, -2, M.FreeKickTaken);
-    WriteComment("naroh", Surname(a.o, keeper));
+    WriteComment("naroh", SaidSurname(a.o, keeper));
     Inc(rec.Sides[a.t].Corners);
     CommentPause(2);
     const int taker = match::SetPieceTaker(a.t, 1);
-    WriteComment("roh", Surname(a.t, taker));
+    WriteComment("roh", SaidSurname(a.t, taker));
     CommentPause(2);
 
     // The box: five attackers and five defenders at most, fit and on the
@@ -155,7 +158,7 @@ void PlayCorner(AttackContext& a) {
         WriteComment("rohnep");
         outcome = 0;
     } else if (SkillThreshold(keeperRec)) {
-        WriteComment("rohbran", Surname(a.o, keeper));
+        WriteComment("rohbran", SaidSurname(a.o, keeper));
         outcome = 1;
     } else {
         pair = Random(5);
@@ -168,12 +171,12 @@ void PlayCorner(AttackContext& a) {
         else cleared = RandomDuel(Team(a.t).Players[A], Team(a.o).Players[D], TacticsOf(Team(a.t)), TacticsOf(Team(a.o)),
                                   a.attackBonus, a.defenceBonus);
         if (cleared) {
-            WriteComment("rohobr", D ? Surname(a.o, D) : std::string());
+            WriteComment("rohobr", D ? SaidSurname(a.o, D) : std::string());
             outcome = 2;
         } else {
             Inc(rec.Sides[a.t].Shots);
             Inc(rec.Sides[a.t].ShotsOnTarget);
-            WriteComment("rohutok", Surname(a.t, A));
+            WriteComment("rohutok", SaidSurname(a.t, A));
             CommentPause(3);
             if (a.shotGate && rec.Teams[a.t].Goals < 10 &&
                 ShotDuelTest(Team(a.t).Players[A], keeperRec, a.attackBonus, a.defenceBonus)) {
@@ -184,7 +187,7 @@ void PlayCorner(AttackContext& a) {
                 return;
             }
             outcome = 3;
-            WriteComment("chyta", Surname(a.o, keeper));
+            WriteComment("chyta", SaidSurname(a.o, keeper));
         }
     }
     if (M.AnimationsOn) CurrentMatchView().animateCorner(a.t, ballSlot, defenders, attackers, pair, outcome, taker);
@@ -235,7 +238,7 @@ void DoShot(AttackContext& a) {
         return;
     }
     if (M.AnimationsOn) CurrentMatchView().animateShot(a.t, M.BallColumn, M.BallRow, 4, 0, M.FreeKickTaken);
-    WriteComment("chyta", Surname(a.o, 1));
+    WriteComment("chyta", SaidSurname(a.o, 1));
     CommentPause(3);
     a.ended = true;
 }
@@ -519,10 +522,10 @@ void PlayAttack(int t) {
         if (p == 0) return;  // the ball has nobody (a broken cell): the attack fizzles out
         if (M.LiveCommentary) SetCommentColour(t);
         if (a.templ != "q") {
-            if (M.FreeKickPending) WriteComment("primak", FullName(t, p));
-            else if (a.kind == Run) WriteComment("umice", FullName(t, p));
-            else if (a.kind >= 1) WriteComment("kmici", Surname(t, p));
-            else WriteComment("kmici1", FullName(t, p));
+            if (M.FreeKickPending) WriteComment("primak", SaidFullName(t, p));
+            else if (a.kind == Run) WriteComment("umice", SaidFullName(t, p));
+            else if (a.kind >= 1) WriteComment("kmici", SaidSurname(t, p));
+            else WriteComment("kmici1", SaidFullName(t, p));
             CommentPause(2);
         }
 

@@ -18,6 +18,9 @@ constexpr int kMaxFouls = 15;
 
 std::string Surname(int side, int slot) { return PlayerSurname(Team(side).Players[slot].Name.str()); }
 std::string FullName(int side, int slot) { return PlayerFullName(Team(side).Players[slot].Name.str()); }
+// The names the commentary says, built only while it is written.
+std::string SaidSurname(int side, int slot) { return MatchState().LiveCommentary ? Surname(side, slot) : std::string(); }
+std::string SaidFullName(int side, int slot) { return MatchState().LiveCommentary ? FullName(side, slot) : std::string(); }
 
 void CountFoul(int side) {
     auto& sides = match::Record().Sides;
@@ -83,7 +86,7 @@ void InjuryRule(int s, int v) {
         M.SideInjured[s] = true;
         match::Banner("injury", s, v);
         Team(s).Players[v].Injury = Random(4) + 2;
-        WriteComment("zraneni", Surname(s, v));
+        WriteComment("zraneni", SaidSurname(s, v));
         match::EventLine(s, v, "zraneni.png");
         CommentPause(3);
         match::LineupPrompt(s);
@@ -146,14 +149,14 @@ bool PlayFoul(int t, int bc, int br, int c, int defenceBonus, int attackBonus, i
                    attackBonus)) {
         if (M.AnimationsOn) CurrentMatchView().animateTackle(t, c, bc, br, 1);
         if (Random(15) != 0) {
-            WriteComment("micbere", Surname(o, c));
+            WriteComment("micbere", SaidSurname(o, c));
             CommentPause(3);
             return true;
         }
         match::Banner("faul", t, h);
         CountFoul(t);
         const bool lose = CanLosePlayer(t, h);
-        if (kind != Run) WriteComment("ufaul", Surname(t, h));
+        if (kind != Run) WriteComment("ufaul", SaidSurname(t, h));
         else WriteComment("ufaulsam");
         CommentPause(3);
         CardRule(t, h, lose, 30);
@@ -166,8 +169,8 @@ bool PlayFoul(int t, int bc, int br, int c, int defenceBonus, int attackBonus, i
     match::Banner("faul", o, c);
     CountFoul(o);
     const bool lose = CanLosePlayer(o, c);
-    if (kind != Run) WriteComment("ofaul", Surname(t, h), FullName(o, c));
-    else WriteComment("ofaulsam", FullName(o, c));
+    if (kind != Run) WriteComment("ofaul", SaidSurname(t, h), SaidFullName(o, c));
+    else WriteComment("ofaulsam", SaidFullName(o, c));
     CommentPause(3);
     CardRule(o, c, lose, 20);
     InjuryRule(t, h);

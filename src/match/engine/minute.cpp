@@ -34,7 +34,7 @@ void PeriodEnd(const char* text) {
     Separator();
     NeutralLine(text);
     CommentPause(1);
-    NeutralLine(match::ResultLine());
+    if (MatchState().LiveCommentary) NeutralLine(match::ResultLine());
 }
 
 bool LiveWindow() {
@@ -117,8 +117,9 @@ void ShootoutKick(int side) {
     if (M.AnimationsOn) CurrentMatchView().drawPitch(side);
     if (TakePenalty(side, true)) M.ShootoutGoals[side] += 1;
     SetCommentColour(3);
-    WriteCommentLine("NA PENALTY: " + Team(1).Name.str() + " vs. " + Team(2).Name.str() + "  " +
-                     std::to_string(M.ShootoutGoals[1]) + ":" + std::to_string(M.ShootoutGoals[2]));
+    if (M.LiveCommentary)
+        WriteCommentLine("NA PENALTY: " + Team(1).Name.str() + " vs. " + Team(2).Name.str() + "  " +
+                         std::to_string(M.ShootoutGoals[1]) + ":" + std::to_string(M.ShootoutGoals[2]));
     CommentPause(2);
 }
 
@@ -199,7 +200,8 @@ void PlayShootout() {
     Separator();
     NeutralLine("KONEC ZÁPASU");
     CommentPause(1);
-    NeutralLine(match::ResultLine() + ", na penalty " + std::to_string(G[1]) + ":" + std::to_string(G[2]));
+    if (M.LiveCommentary)
+        NeutralLine(match::ResultLine() + ", na penalty " + std::to_string(G[1]) + ":" + std::to_string(G[2]));
     BreakButtons(1);
 
     const int winner = G[1] > G[2] ? 1 : 2;
@@ -268,7 +270,7 @@ void PlayMatchMinute() {
             if (M.AttackMinutes[s][k] != minute) continue;
             Separator();
             SetCommentColour(s);
-            WriteCommentLine(std::to_string(minute) + ". minuta");
+            if (M.LiveCommentary) WriteCommentLine(std::to_string(minute) + ". minuta");
             CommentPause(3);
             WriteComment("utok", Team(s).Name.str());
             CommentPause(2);

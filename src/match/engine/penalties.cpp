@@ -15,6 +15,9 @@ using match::Inc;
 
 std::string Surname(int side, int slot) { return PlayerSurname(Team(side).Players[slot].Name.str()); }
 std::string FullName(int side, int slot) { return PlayerFullName(Team(side).Players[slot].Name.str()); }
+// The names the commentary says, built only while it is written.
+std::string SaidSurname(int side, int slot) { return MatchState().LiveCommentary ? Surname(side, slot) : std::string(); }
+std::string SaidFullName(int side, int slot) { return MatchState().LiveCommentary ? FullName(side, slot) : std::string(); }
 
 // The outfield players of a side's rows 1, 3 and 5 that a special foul can
 // involve (the draw skips column 0, as the row search does).
@@ -37,7 +40,7 @@ bool TakePenalty(int t, bool shootout) {
     const int k = match::SetPieceTaker(t, 3);
     if (M.LiveCommentary) {
         SetCommentColour(t);
-        WriteComment("penkop1", FullName(t, k));
+        WriteComment("penkop1", SaidFullName(t, k));
     }
     CommentPause(3);
     WriteComment("penkop2");
@@ -58,7 +61,7 @@ bool TakePenalty(int t, bool shootout) {
     if (Random(6) == 0) {
         animate(1);
         Inc(rec.Sides[t].ShotsOnTarget);
-        WriteComment("penchyta", Surname(o, 1));
+        WriteComment("penchyta", SaidSurname(o, 1));
         CommentPause(3);
         return false;
     }
@@ -120,9 +123,9 @@ void PlaySpecialFoul(int s) {
             }
     }
 
-    WriteComment("kmici1", Surname(s, a));
+    WriteComment("kmici1", SaidSurname(s, a));
     CommentPause(2);
-    WriteComment("ofaulsam", FullName(o, d));
+    WriteComment("ofaulsam", SaidFullName(o, d));
     CommentPause(2);
 
     Thrac& defender = Team(o).Players[d];
@@ -153,7 +156,7 @@ void PlaySpecialFoul(int s) {
         if (Random(35) == 0 && lose2 && !M.SideInjured[s]) {
             M.SideInjured[s] = true;
             Team(s).Players[a].Injury = Random(4) + 2;
-            WriteComment("zraneni", Surname(s, a));
+            WriteComment("zraneni", SaidSurname(s, a));
             match::Banner("injury", s, a, 1);
             match::EventLine(s, a, "zraneni.png");
             CommentPause(3);

@@ -275,33 +275,66 @@ void InitMatch() {
     if (!match::IsUserTeam(Team(2))) Team(2).Attacking = 100 - home;
 }
 
+namespace {
+// The line of a player as the grid places him: 1 "O", 2 "Z", 3 "U", 0 off
+// the grid (unavailable, or another letter).
+int GridLine(const Thrac& p) {
+    if (!match::Available(p)) return 0;
+    const std::string& letter = p.Position.str();
+    if (letter.size() != 1) return 0;
+    switch (letter[0]) {
+        case 'O': return 1;
+        case 'Z': return 2;
+        case 'U': return 3;
+        default: return 0;
+    }
+}
+
+// What the last grid was built from, and the grid it gave: the grid is
+// rebuilt only when a line-up has changed or the grid was written since.
+struct BuiltGrid {
+    bool valid = false;
+    RArray<uint32_t, 0, 2> lines{};
+    TFormationGrid grid{};
+};
+BuiltGrid& LastGrid() {
+    static BuiltGrid b;
+    return b;
+}
+}  // namespace
+
 void BuildFormationGrid() {
     auto& M = MatchState();
+    RArray<uint32_t, 0, 2> lines{};
+    for (int s = 1; s <= 2; ++s) {
+        const Ttym& team = Team(s);
+        uint32_t key = 0;
+        for (int i = 2; i <= 11; ++i) key = key << 2 | uint32_t(GridLine(team.Players[i]));
+        lines[s] = key;
+    }
+    BuiltGrid& last = LastGrid();
+    if (last.valid && last.lines == lines && last.grid == M.LineupGrid) return;
+
+    static constexpr int kRows[4] = {0, 5, 3, 1};
     for (int s = 1; s <= 2; ++s) {
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 6; ++r) M.LineupGrid[s][c][r] = 0;
         const Ttym& team = Team(s);
-        int nO = 0, nZ = 0, nU = 0;
+        int count[4] = {0, 0, 0, 0};
+        int line[12] = {};
+        for (int i = 2; i <= 11; ++i) ++count[line[i] = GridLine(team.Players[i])];
+        int placed[4] = {0, 0, 0, 0};
         for (int i = 2; i <= 11; ++i) {
-            const Thrac& p = team.Players[i];
-            if (!match::Available(p)) continue;
-            if (p.Position == "O") ++nO;
-            else if (p.Position == "Z") ++nZ;
-            else if (p.Position == "U") ++nU;
-        }
-        int rO = 0, rZ = 0, rU = 0;
-        for (int i = 2; i <= 11; ++i) {
-            const Thrac& p = team.Players[i];
-            if (!match::Available(p)) continue;
-            int row, n, r;
-            if (p.Position == "O") row = 5, n = nO, r = ++rO;
-            else if (p.Position == "Z") row = 3, n = nZ, r = ++rZ;
-            else if (p.Position == "U") row = 1, n = nU, r = ++rU;
-            else continue;
+            const int l = line[i];
+            if (l == 0) continue;
+            const int n = count[l], r = ++placed[l];
             if (n > 5) continue;  // a line of more than five places nobody
-            M.LineupGrid[s][kLineColumns[n][r]][row] = uint8_t(i);
+            M.LineupGrid[s][kLineColumns[n][r]][kRows[l]] = uint8_t(i);
         }
     }
+    last.valid = true;
+    last.lines = lines;
+    last.grid = M.LineupGrid;
 }
 
 void ChooseSetPieceTakers() {

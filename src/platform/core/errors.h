@@ -55,4 +55,9 @@ public:
         : GameError("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
+// The checked tables' and fields' error paths, kept out of line so that the
+// checks themselves inline to one comparison (errors.cpp).
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseIndexError(long long index, long long lo, long long hi);
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseFieldError(long long value, const char* field);
+
 }  // namespace tlv

@@ -28,10 +28,12 @@ public:
     bool operator==(const RArray&) const = default;
 
 private:
+    // One unsigned comparison; the error is raised out of line.
     static constexpr std::size_t slot(int i) {
-        if (i < Lo || i > Hi)
-            throw RangeError("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." + std::to_string(Hi));
-        return static_cast<std::size_t>(i - Lo);
+        const unsigned k = static_cast<unsigned>(i) - static_cast<unsigned>(Lo);
+        if (k > static_cast<unsigned>(Hi - Lo)) [[unlikely]]
+            RaiseIndexError(i, Lo, Hi);
+        return k;
     }
     std::array<T, Hi - Lo + 1> a_{};
 };

@@ -24,7 +24,8 @@ public:
     constexpr int operator--(int) { int old = v_; *this -= 1; return old; }
 
     static constexpr int8_t check(int v) {
-        if (v < -128 || v > 127) throw RangeError(std::to_string(v) + " does not fit a signed byte");
+        if (static_cast<unsigned>(v) + 128u > 255u) [[unlikely]]
+            RaiseFieldError(v, "a signed byte");
         return static_cast<int8_t>(v);
     }
 
@@ -40,7 +41,8 @@ public:
     constexpr UByte& operator=(int v) { v_ = check(v); return *this; }
     constexpr operator int() const { return v_; }
     static constexpr uint8_t check(int v) {
-        if (v < 0 || v > 255) throw RangeError(std::to_string(v) + " does not fit a byte");
+        if (static_cast<unsigned>(v) > 255u) [[unlikely]]
+            RaiseFieldError(v, "a byte");
         return static_cast<uint8_t>(v);
     }
 
@@ -57,7 +59,8 @@ public:
     constexpr operator int() const { return v_; }
     constexpr Word& operator+=(int d) { return *this = int(v_) + d; }
     static constexpr uint16_t check(int v) {
-        if (v < 0 || v > 65535) throw RangeError(std::to_string(v) + " does not fit a word");
+        if (static_cast<unsigned>(v) > 65535u) [[unlikely]]
+            RaiseFieldError(v, "a word");
         return static_cast<uint16_t>(v);
     }
 

@@ -51,16 +51,30 @@ int DecodeUtf8(std::string_view s, std::size_t i, uint32_t& cp) {
     return n;
 }
 
-int ToCp1250(uint32_t cp) {
-    if (cp < 0x80) return int(cp);
-    for (int k = 0; k < 128; ++k)
-        if (kHigh[k] == cp) return 0x80 + k;
-    return -1;
+// The byte of each code point below kReverseSize that the code page has, -1
+// where it has none; every code point of the code page lies below.
+constexpr uint32_t kReverseSize = 0x2200;
+constexpr std::array<int16_t, kReverseSize> MakeReverse() {
+    std::array<int16_t, kReverseSize> r{};
+    for (auto& b : r) b = -1;
+    for (uint32_t c = 0; c < 0x80; ++c) r[c] = int16_t(c);
+    for (int k = 127; k >= 0; --k) r.at(kHigh[std::size_t(k)]) = int16_t(0x80 + k);  // the first byte wins
+    return r;
+}
+constexpr std::array<int16_t, kReverseSize> kReverse = MakeReverse();
+
+int ToCp1250(uint32_t cp) { return cp < kReverseSize ? kReverse[cp] : -1; }
+
+bool AllAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<uint8_t>(c) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
+    if (AllAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char ch : bytes) {
@@ -71,9 +85,10 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1250(std::string_view utf8, bool* lossless) {
+    if (lossless) *lossless = true;
+    if (AllAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    if (lossless) *lossless = true;
     for (std::size_t i = 0; i < utf8.size();) {
         uint32_t cp = 0;
         int n = DecodeUtf8(utf8, i, cp);
