@@ -372,6 +372,29 @@ std::pair<int, int> DrawCandidate() {
     return {c.ClubSlot, c.PlayerSlot};
 }
 
+// The wanted player of an exchange: a fitting, available player at the
+// current level of another club (the user's only when `skipUser` is false)
+// who is no namesake of the buyer's, at a club with no namesake of the
+// offered player X; drawn uniformly. {0, 0} when none.
+std::pair<int, int> DrawPartner(int i, const Target& tg, const Thrac& X, bool skipUser) {
+    auto& g = Game();
+    const Ttym& t = g.LeagueTeams[i];
+    ClearCandidates();
+    for (int m = 1; m <= g.CurrentLeague.TeamCount; ++m) {
+        if (m == i || (skipUser && m == g.UserTeamSlot)) continue;
+        const Ttym& partner = g.LeagueTeams[m];
+        for (int s = 1; s <= 30; ++s) {
+            const Thrac& q = partner.Players[s];
+            if (Fits(q, tg) && IsPlayerAvailable(m, s) && q.PriceLevel == Level() && SlotOf(t, q.Name.str()) == 0 &&
+                SlotOf(partner, X.Name.str()) == 0)
+                AddCandidate(m, 0, s);
+        }
+    }
+    const auto drawn = DrawCandidate();
+    ClearCandidates();
+    return drawn;
+}
+
 void ExchangeOwnBest(int i) {
     auto& g = Game();
     Ttym& t = g.LeagueTeams[i];
@@ -405,19 +428,7 @@ void ExchangeOwnBest(int i) {
         }
     tg.ceiling = std::max(tg.ceiling, LevelSkillFloor(level) + 2);
     tg.floor = tg.ceiling - 2;
-    ClearCandidates();
-    for (int m = 1; m <= g.CurrentLeague.TeamCount; ++m) {
-        if (m == i || m == g.UserTeamSlot) continue;
-        const Ttym& partner = g.LeagueTeams[m];
-        for (int s = 1; s <= 30; ++s) {
-            const Thrac& p = partner.Players[s];
-            if (Fits(p, tg) && IsPlayerAvailable(m, s) && p.PriceLevel == level && SlotOf(t, p.Name.str()) == 0 &&
-                SlotOf(partner, X.Name.str()) == 0)
-                AddCandidate(m, 0, s);
-        }
-    }
-    const auto [m, their] = DrawCandidate();
-    ClearCandidates();
+    const auto [m, their] = DrawPartner(i, tg, X, true);
     if (m == 0) return;
     const int cash = int(std::trunc(0.8 * (double(OwnPrice(X)) - OwnPrice(g.LeagueTeams[m].Players[their]))));
     Propose(i, own, m, their, 0, cash);
@@ -426,7 +437,6 @@ void ExchangeOwnBest(int i) {
 void ExchangeReserve(int i) {
     auto& g = Game();
     Ttym& t = g.LeagueTeams[i];
-    const int level = Level();
     const int st = ClubStrength(t);
     t.Players[0] = g.BlankTeam.Players[0];
     Target tg;
@@ -450,19 +460,7 @@ void ExchangeReserve(int i) {
     if (p == 0) return;
     const int own = places[std::size_t(p)];
     const Thrac& X = t.Players[own];
-    ClearCandidates();
-    for (int m = 1; m <= g.CurrentLeague.TeamCount; ++m) {
-        if (m == i) continue;
-        const Ttym& partner = g.LeagueTeams[m];
-        for (int s = 1; s <= 30; ++s) {
-            const Thrac& q = partner.Players[s];
-            if (Fits(q, tg) && IsPlayerAvailable(m, s) && q.PriceLevel == level && SlotOf(t, q.Name.str()) == 0 &&
-                SlotOf(partner, X.Name.str()) == 0)
-                AddCandidate(m, 0, s);
-        }
-    }
-    const auto [m, their] = DrawCandidate();
-    ClearCandidates();
+    const auto [m, their] = DrawPartner(i, tg, X, false);
     if (m == 0) return;
     const int cash = int(std::trunc(1.2 * (double(OwnPrice(g.LeagueTeams[m].Players[their])) - OwnPrice(X))));
     Propose(i, own, m, their, cash, 0);
