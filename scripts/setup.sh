@@ -9,6 +9,9 @@ packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
+# TALVORA_EXTRA_PACKAGES: more packages a script needs (the sanitizer build's clang).
+# shellcheck disable=SC2206
+packages+=(${TALVORA_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,5 +24,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# TALVORA_SETUP_ONLY=1: the packages only (a script that builds its own way).
+[ "${TALVORA_SETUP_ONLY:-0}" = 1 ] && exit 0
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"

@@ -83,7 +83,12 @@ Ttym SyntheticClub(const std::string& key, const std::string& name, const std::s
         Thrac& p = t.Players[i];
         // Generated players carry "*" and a number, which also keeps the
         // names of one club apart.
-        p.Name = std::string(kFirst[rng.next(16)]) + " ," + kLast[rng.next(18)] + "*" + std::to_string(i);
+        // Drawn one after the other, the surname first (the order seeded runs
+        // have always had): the operands of one expression may be evaluated in
+        // either order, which would change the names with the compiler.
+        const char* last = kLast[rng.next(18)];
+        const char* first = kFirst[rng.next(16)];
+        p.Name = std::string(first) + " ," + last + "*" + std::to_string(i);
         p.Position = positions[i - 1];
         p.Nationality = "CZE";
         p.Age = 18 + rng.next(16);

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "platform/core/durablefile.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
@@ -115,9 +115,9 @@ void ExtractPackage(const std::string& package, const std::string& destination) 
     for (const Item& it : items) {
         const QString path = dest.filePath(QString::fromStdString(it.relative));
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw IoError("Cannot create the folder of \"" + it.relative + "\"");
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(all.constData() + it.at, it.size) != it.size || !out.commit())
-            throw IoError("Cannot write file \"" + path.toStdString() + "\"");
+        // Raises IoError with the reason (no space left, a read-only disk); the
+        // page written before stays as it was.
+        WriteFileDurably(path.toStdString(), std::string_view(all.constData() + it.at, std::size_t(it.size)));
     }
 }
 

@@ -11,7 +11,9 @@ namespace tlv {
 DataFile DataFile::Parse(ScrambledReader& in, const std::string& what) {
     DataFile f;
     f.Header = in.ReadLine();
-    const int n = in.ReadInt();
+    const std::string count = in.ReadLine();
+    int n = 0;
+    if (!TryStrToInt(count, n)) throw ConvertError(count, what);
     if (n > 0) f.Lines.reserve(std::size_t(std::min(n, 1 << 16)));
     for (int i = 0; i < n; ++i) {
         std::string line = in.ReadLine();
@@ -89,7 +91,9 @@ std::string TSoubor::ReadLine() {
 
 int TSoubor::ReadInt() {
     if (Position < 0 || Position >= LineCount()) throw ListIndexError(Position);
-    const int v = StrToInt((*Lines)[std::size_t(Position)]);
+    int v = 0;
+    const std::string& line = (*Lines)[std::size_t(Position)];
+    if (!TryStrToInt(line, v)) throw ConvertError(line, "\"" + Name.str() + "\" line " + std::to_string(Position + 1));
     ++Position;
     return v;
 }

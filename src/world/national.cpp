@@ -120,8 +120,8 @@ void LoadNationalTeams() {
         // reader that splits an entry finds the kit archive in the same part.
         g.TeamKitsByName.set(name, code + ";" + JerseyArchiveName("repre"));
     }
-    if (!NationFlagsPath.empty()) LoadCrestArchive(NationFlagsPath, 19);
-    if (!NationalKitsPath.empty()) LoadCrestArchive(NationalKitsPath, 16);
+    if (!NationFlagsPath.empty()) LoadCrestArchiveIfWhole(NationFlagsPath, 19);
+    if (!NationalKitsPath.empty()) LoadCrestArchiveIfWhole(NationalKitsPath, 16);
 }
 
 void LoadScenarioCrests() {

@@ -315,12 +315,13 @@ void CacheWorkingFiles() {
 void LoadPictureCaches() {
     auto& S = Game();
     const std::string kits = KitsPath.empty() ? BelowProgramFolder("update\\dresy\\") : KitsPath;
-    LoadCrestArchive(kits + S.CurrentLeague.CountryCode.str() + "dresy", 23);
+    // A damaged kit archive costs its pictures, as it does when a game loads.
+    LoadCrestArchiveIfWhole(kits + S.CurrentLeague.CountryCode.str() + "dresy", 23);
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const std::string key = S.Leagues[l].Key;
-        if (key.size() >= 4 && key[3] == '1') LoadCrestArchive(kits + S.Leagues[l].CountryCode.str() + "dresy", 16);
+        if (key.size() >= 4 && key[3] == '1') LoadCrestArchiveIfWhole(kits + S.Leagues[l].CountryCode.str() + "dresy", 16);
     }
-    LoadCrestArchive(kits + "jinedresy", 16);
+    LoadCrestArchiveIfWhole(kits + "jinedresy", 16);
     LoadNationalTeams();
     LoadScenarioCrests();
 }

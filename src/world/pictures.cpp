@@ -138,6 +138,15 @@ QByteArray LoadFileBytes(const std::string& path) {
 }
 }  // namespace
 
+// A count or offset line of an archive's index; a damaged one names the index.
+long long IndexNumber(const std::string& line, const std::string& archive) {
+    try {
+        return StrToInt64(line);
+    } catch (const ConvertError&) {
+        throw ConvertError(line, archive + ".ind");
+    }
+}
+
 bool ArchiveExists(const std::string& archive) { return QFileInfo::exists(QString::fromStdString(ResolvePath(archive + ".tlv"))); }
 
 namespace {
@@ -151,12 +160,14 @@ public:
         size_ = file_.size();
     }
     QByteArray blob(long long offset) {
-        if (offset < 0 || offset + 4 > size_ || !file_.seek(offset))
+        // Compared against what the file holds past the offset: an offset near
+        // the integer limit must not overflow into a small number.
+        if (offset < 0 || size_ < 4 || offset > size_ - 4 || !file_.seek(offset))
             throw IoError("Picture offset " + std::to_string(offset) + " lies outside \"" + name_ + "\"");
         QByteArray len = file_.read(4);
         if (len.size() != 4) throw IoError("Read beyond end of file \"" + name_ + "\"");
         uint32_t n = ReadLe32(len);
-        if (n > uint32_t(0x7fffffff) || offset + 4 + (long long)n > size_)
+        if (n > uint32_t(0x7fffffff) || (long long)n > size_ - 4 - offset)
             throw IoError("Picture length at offset " + std::to_string(offset) + " runs past the end of \"" + name_ +
                           "\"");
         ++C().reads;
@@ -175,13 +186,14 @@ QByteArray ReadArchiveBlob(const std::string& dataFile, long long offset) { retu
 bool ReadArchiveEntry(const std::string& archive, const std::string& entry, QByteArray& bytes) {
     IndexReader index(archive + ".ind");
     index.line();  // header
-    int n = StrToInt(index.line());
+    const long long n = IndexNumber(index.line(), archive);
     std::string wanted = AnsiLower(entry);
-    for (int i = 1; i <= n; ++i) {
+    for (long long i = 1; i <= n; ++i) {
         std::string line = index.line();
+        if (index.pastEnd()) return false;  // a count larger than the index
         if (AnsiLower(line) == wanted) {
             if (i == n) return false;  // the last line is always an offset
-            long long offset = StrToInt64(index.line());
+            long long offset = IndexNumber(index.line(), archive);
             bytes = ReadArchiveBlob(archive + ".tlv", offset);
             return true;
         }
@@ -192,11 +204,13 @@ bool ReadArchiveEntry(const std::string& archive, const std::string& entry, QByt
 std::vector<std::pair<std::string, long long>> ReadArchiveIndex(const std::string& archive) {
     IndexReader index(archive + ".ind");
     index.line();
-    int n = StrToInt(index.line());
+    const long long n = IndexNumber(index.line(), archive);
     std::vector<std::pair<std::string, long long>> out;
-    for (int i = 0; i < n / 2; ++i) {
+    for (long long i = 0; i < n / 2; ++i) {
         std::string name = index.line();
-        long long offset = StrToInt64(index.line());
+        const std::string offsetLine = index.line();
+        if (index.pastEnd()) throw IoError(archive + ".ind holds fewer entries than its count");
+        long long offset = IndexNumber(offsetLine, archive);
         out.emplace_back(name, offset);
     }
     return out;
@@ -399,6 +413,15 @@ void LoadCrestArchive(const std::string& archive, int size) {
         c.height = size;
         c.what = archive + "*" + name;
         crests[key] = std::move(c);
+    }
+}
+
+bool LoadCrestArchiveIfWhole(const std::string& archive, int size) {
+    try {
+        LoadCrestArchive(archive, size);
+        return true;
+    } catch (const GameError&) {
+        return false;
     }
 }
 

@@ -128,6 +128,9 @@ bool IsRgbOrRgba(const QImage& image);
 // no team has are passed over. An archive's pictures are read at once and
 // decoded and scaled when first asked for.
 void LoadCrestArchive(const std::string& archive, int size);
+// The same for the pictures of a world being set up: a damaged archive (index
+// or picture) costs its pictures, not the game. False when it failed.
+bool LoadCrestArchiveIfWhole(const std::string& archive, int size);
 void LoadScaledPng(const std::string& file, int height);
 // The crest cached under the decimal size + team name, or nullptr; a crest
 // whose picture cannot be decoded is the null picture.

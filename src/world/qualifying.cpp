@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
+#include "world/names.h"
 #include "world/national.h"
 #include "world/scrambled.h"
 
@@ -20,14 +21,15 @@ namespace {
 using Pairs = std::vector<std::array<std::pair<int, int>, 3>>;  // per match day: three (row a, row b)
 
 Pairs ReadPairingTable() {
-    ScrambledFileReader f("update\\repre\\loskval.tlv");
+    const std::string file = "update\\repre\\loskval.tlv";
+    ScrambledFileReader f(file);
     f.ReadLine();
     f.ReadLine();
     Pairs days(11);
     for (int d = 1; d <= 10; ++d)
         for (int p = 0; p < 3; ++p) {
-            const int a = f.ReadByte();
-            const int b = f.ReadByte();
+            const int a = ReadByteInRange(f, 1, 6, file);
+            const int b = ReadByteInRange(f, 1, 6, file);
             days[std::size_t(d)][std::size_t(p)] = {a, b};
         }
     return days;
@@ -133,25 +135,39 @@ void SetUpNationalQualifying() {
     // 2. The group draw, zone by zone.
     const std::string potList = worldCup ? "update\\repre\\mskval.tlv" : "update\\repre\\mekval.tlv";
     ScrambledFileReader zones(potList);
+    // A number of the zone list; the end of the data or a text that is no
+    // number refuses the file by name.
+    auto zoneNumber = [&zones, &potList] {
+        int v = 0;
+        if (!TryStrToInt(zones.ReadLine(), v) || zones.pastEnd())
+            throw IoError(potList + ": a number is missing or damaged");
+        return v;
+    };
     zones.ReadLine();
     zones.ReadLine();
-    const int T = zones.ReadInt();
+    const int T = zoneNumber();
     const int G = T / 6;
-    if (G > 16) throw RangeError("more than 16 qualifying groups");
+    if (T <= 0) throw IoError(potList + " holds no qualifying teams");
+    if (G > 16) throw RangeError(potList + ": more than 16 qualifying groups");
     int placed = 0;
     while (placed < T) {
         const std::string zone = zones.ReadLine();
         if (!PlainPotName(zone)) throw GameError("Chybny nazev kose \"" + zone + "\" v " + potList);
-        const int c = zones.ReadInt();
+        const int c = zoneNumber();
         if (c <= 0 || c % 6 != 0 || placed + c > T)
             throw GameError("Chybna kvalifikacni zona " + zone + " (" + std::to_string(c) + " tymu)");
-        ScrambledFileReader zf("update\\repre\\" + zone + ".tlv");
+        const std::string zoneFile = "update\\repre\\" + zone + ".tlv";
+        ScrambledFileReader zf(zoneFile);
         zf.ReadLine();
         zf.ReadLine();
         const int per = c / 6;
         for (int g = 1; g <= 6; ++g)
             for (int k = 0; k < per; ++k) {
                 const std::string team = zf.ReadLine();
+                // An empty or cut zone file would draw nameless teams.
+                if (team.empty() || zf.pastEnd())
+                    throw IoError(zoneFile + " holds fewer than " + std::to_string(c) + " teams");
+                if (NationalityName(team).empty()) throw GameError(zoneFile + ": " + team + " is not a national team");
                 int r = 0;
                 for (int attempt = 0; attempt < kQualifyingDrawAttempts; ++attempt) {
                     const int cand = Random(per) + 1 + placed / 6;

@@ -60,7 +60,10 @@ void StoredWorkingFile(Io& io, std::string& key, std::vector<std::string>& lines
     int32_t n = int32_t(lines.size());
     io.I(n);
     if constexpr (Io::reading) {
-        if (n < 0) throw SaveFileError("Poškozený soubor " + key);
+        // The key names the file in the cache: an empty one is refused here,
+        // before anything of the running game is replaced.
+        if (key.empty()) throw SaveFileError("Poškozený seznam souborů: soubor bez jména");
+        if (n < 0 || !io.canHold(n)) throw SaveFileError("Poškozený soubor " + key);
         lines.clear();
         for (int32_t k = 0; k < n; ++k) {
             std::string s;
@@ -72,8 +75,8 @@ void StoredWorkingFile(Io& io, std::string& key, std::vector<std::string>& lines
     }
 }
 
-// Section 5. The text lists are appended to the lists already there (empty:
-// a run builds or loads one game).
+// Section 5. Reading replaces the text lists (a second load in one run must
+// not append to the first one's).
 template <class Io>
 void StoredScenario(Io& io, TScenarioState& s) {
     io.T(s.Active);
@@ -86,6 +89,7 @@ void StoredScenario(Io& io, TScenarioState& s) {
         io.B(n);
         if constexpr (Io::reading) {
             if (n < 0) throw SaveFileError("Poškozený scénář");
+            list->clear();
             for (int k = 0; k < n; ++k) {
                 std::string line;
                 io.S(line);
@@ -128,7 +132,7 @@ void StoredLeagues(Io& io, GameState& g) {
     int32_t n = std::max(0, g.Leagues.length() - 1);
     io.I(n);
     if constexpr (Io::reading) {
-        if (n < 0 || n > 1000) throw SaveFileError("Poškozený seznam lig");
+        if (n < 0 || n > 1000 || !io.canHold(n)) throw SaveFileError("Poškozený seznam lig");
         g.Leagues.setLength(n + 1);
     }
     for (int i = 1; i <= n; ++i) {
@@ -163,7 +167,7 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
     int32_t files = int32_t(x.workingFiles.size());
     io.I(files);
     if constexpr (Io::reading) {
-        if (files < 0 || files > 10000) throw SaveFileError("Poškozený seznam souborů");
+        if (files < 0 || files > 10000 || !io.canHold(files)) throw SaveFileError("Poškozený seznam souborů");
         x.workingFiles.resize(std::size_t(files));
     }
     for (auto& [key, lines] : x.workingFiles) StoredWorkingFile(io, key, lines);
@@ -185,15 +189,17 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
         int32_t n = int32_t(list->size());
         io.I(n);
         if constexpr (Io::reading) {
-            if (n < 0 || n > 100000) throw SaveFileError("Poškozený seznam týmů");
-            list->assign(std::size_t(n), Ttym{});
-        }
-        for (auto& t : *list) {
-            // The team cache's own stored form of a club.
-            if constexpr (Io::reading) {
-                t = ReadTeam(io.raw(), full);
+            // A club takes many bytes: a count the rest of the file cannot
+            // hold is refused before anything is sized by it.
+            if (n < 0 || n > 100000 || !io.canHold(n)) throw SaveFileError("Poškozený seznam týmů");
+            list->clear();
+            for (int32_t k = 0; k < n; ++k) {
+                // The team cache's own stored form of a club.
+                list->push_back(ReadTeam(io.raw(), full));
                 io.checkNotPastEnd();
-            } else {
+            }
+        } else {
+            for (auto& t : *list) {
                 ScrambledWriter w;
                 WriteTeam(w, t, full);
                 io.append(w);

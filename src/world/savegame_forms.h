@@ -303,7 +303,11 @@ void StoredClub(Io& io, T& t, bool clubSlots) {
     if constexpr (!Io::reading) count = HighestPlayerSlot(t);
     io.B(count);
     if constexpr (Io::reading) {
-        if (count > 30) throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
+        if (count < 0 || count > kSquadSlots)
+            throw SaveFileError("Tým " + t.Name.str() + " má více než 30 hráčů");
+        // A load replaces the club whole: no player of an earlier game stays
+        // above the stored ones.
+        for (int s = count + 1; s <= kSquadSlots; ++s) t.Players[s] = Thrac{};
     }
     for (int s = 1; s <= count; ++s) StoredPlayer(io, t.Players[s], clubSlots);
 }

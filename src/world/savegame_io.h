@@ -9,6 +9,7 @@
 // renamed into place); the reader parses a memory buffer and refuses, with a
 // SaveFileError, a file that ends before its last field or holds a value its
 // field cannot take.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ public:
     void checkNotPastEnd() { check(); }
     // True when every byte was read.
     bool atEnd() const { return r_.position() >= r_.size(); }
+    // Whether the rest of the file can hold `count` more fields (each takes a
+    // byte at least): a count beyond it is damage, refused before it sizes a list.
+    bool canHold(long long count) const { return count <= (long long)(r_.size() - std::min(r_.size(), r_.position())); }
 
 private:
     [[noreturn]] void fail(const std::string& what) const;

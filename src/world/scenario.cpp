@@ -7,6 +7,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/scrambled.h"
 
@@ -239,19 +240,13 @@ void LoadScenarioState(const ScenarioFile& s) {
 std::vector<std::string> ReadCompletedScenarios(const std::string& realPath) {
     std::vector<std::string> ids;
     if (!QFileInfo::exists(QString::fromStdString(realPath))) return ids;
-    ScrambledFileReader f(realPath);
-    f.ReadLine();
-    const int n = f.ReadInt();  // a 32-bit count: more than 127 entries stay readable
-    for (int k = 0; k < n; ++k) ids.push_back(f.ReadLine());
-    return ids;
+    // The data file layout with a 32-bit count (more than 127 entries stay
+    // readable); a count beyond the data is refused, naming the file.
+    return DataFile::Read(realPath).Lines;
 }
 
 void WriteCompletedScenarios(const std::string& realPath, const std::vector<std::string>& ids) {
-    ScrambledFileWriter f(realPath);
-    f.WriteLine(".");
-    f.WriteInt(int(ids.size()));
-    for (const auto& id : ids) f.WriteLine(id);
-    f.Commit();
+    DataFile::WriteFile(realPath, ids);
 }
 
 }  // namespace tlv

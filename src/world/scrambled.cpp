@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/durablefile.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 
@@ -158,11 +159,37 @@ std::string ScrambledReader::ReadLineBytes() {
 
 std::string ScrambledReader::ReadLine() { return Cp1250ToUtf8(ReadLineBytes()); }
 
-int32_t ScrambledReader::ReadInt() { return StrToInt(ReadLineBytes()); }
+void ScrambledReader::notANumber(const std::string& bytes) const {
+    if (name_.empty()) throw ConvertError(Cp1250ToUtf8(bytes));
+    throw ConvertError(Cp1250ToUtf8(bytes), name_ + " (byte " + std::to_string(pos_) + ")");
+}
 
-int64_t ScrambledReader::ReadInt64() { return StrToInt64(ReadLineBytes()); }
+int32_t ScrambledReader::ReadInt() {
+    const std::string bytes = ReadLineBytes();
+    int v = 0;
+    if (!TryStrToInt(bytes, v)) notANumber(bytes);
+    return v;
+}
+
+int64_t ScrambledReader::ReadInt64() {
+    const std::string bytes = ReadLineBytes();
+    try {
+        return StrToInt64(bytes);
+    } catch (const ConvertError&) {
+        notANumber(bytes);
+    }
+}
 
 int ScrambledReader::ReadByte() { return next() - ByteOffset; }
+
+int ReadByteInRange(ScrambledReader& f, int lo, int hi, const std::string& file) {
+    const int v = f.ReadByte();
+    if (f.pastEnd()) throw EndOfData(file + ": the data ends before its last field");
+    if (v < lo || v > hi)
+        throw RangeError(file + ": value " + std::to_string(v) + " outside " + std::to_string(lo) + ".." +
+                         std::to_string(hi));
+    return v;
+}
 
 std::string ScrambledReader::ReadRawString() {
     const int32_t n = ReadInt();
@@ -197,36 +224,16 @@ std::string ReadWholeFile(const std::string& realPath) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& realPath, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    const std::string temp = realPath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw IoError("Cannot create file \"" + temp + "\"");
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw IoError("Cannot write file \"" + temp + "\"");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, realPath, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw IoError("Cannot replace file \"" + realPath + "\": " + ec.message());
-    }
-}
+void WriteFileAtomically(const std::string& realPath, std::string_view bytes) { WriteFileDurably(realPath, bytes); }
 
 namespace detail {
 FileBytes::FileBytes(const std::string& path) : path_(ResolvePath(path)), bytes_(ReadWholeFile(path_)) {}
 }  // namespace detail
 
 ScrambledFileReader::ScrambledFileReader(const std::string& path)
-    : detail::FileBytes(path), ScrambledReader(std::string_view(bytes_)) {}
+    : detail::FileBytes(path), ScrambledReader(std::string_view(bytes_)) {
+    setName(path);
+}
 
 ScrambledFileWriter::ScrambledFileWriter(const std::string& path, LinePolicy policy)
     : ScrambledWriter(policy), path_(ResolvePath(path)) {}

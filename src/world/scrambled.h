@@ -136,9 +136,13 @@ public:
     std::size_t size() const { return data_.size(); }
     // Raises EndOfData with `what` when a read met the end.
     void RequireNotPastEnd(const std::string& what) const;
+    // The file the data comes from, named by the number errors.
+    void setName(std::string name) { name_ = std::move(name); }
 
 private:
     int next();
+    [[noreturn]] void notANumber(const std::string& bytes) const;
+    std::string name_;
     std::string_view data_;
     std::size_t pos_ = 0;
     bool pastEnd_ = false;
@@ -178,7 +182,13 @@ private:
     std::string path_;
 };
 
-// Writes bytes to a file through a temporary file and a rename. Raises IoError.
+// A byte field that must hold a number lo..hi (a club of a fixture table, a
+// row of a group): the end of the data or any other value refuses the file,
+// which `file` names (EndOfData, RangeError).
+int ReadByteInRange(ScrambledReader& f, int lo, int hi, const std::string& file);
+
+// Writes bytes to a file through a temporary file, synced to the disk, and a
+// rename. Raises IoError with the reason; an earlier file stays as it was.
 void WriteFileAtomically(const std::string& realPath, std::string_view bytes);
 // Reads a whole file. Raises IoError.
 std::string ReadWholeFile(const std::string& realPath);

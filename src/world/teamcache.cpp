@@ -345,10 +345,14 @@ std::vector<TLeagueTeamEntry> ReadLeagueTeamList(const std::string& leagueKey, i
 // ---------------------------------------------------------------------------
 
 TeamFileText TeamFileText::Load(const std::string& fileName) {
-    TeamFileText t(ReadWholeFile(ResolvePath(fileName)));
+    TeamFileText t(ReadWholeFile(ResolvePath(fileName)), fileName);
     t.Pos = 0;
     t.ReadLine();  // the header
     return t;
+}
+
+void TeamFileText::fail(const std::string& what) const {
+    throw RangeError(what + " in " + name_ + " (character " + std::to_string(Pos + 1) + ")");
 }
 
 std::size_t TeamFileText::Find(const std::string& bytes) const {
@@ -357,26 +361,38 @@ std::size_t TeamFileText::Find(const std::string& bytes) const {
 }
 
 char TeamFileText::ReadChar() {
-    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    if (Pos >= text_.size()) fail("read past the end");
     return text_[Pos++];
 }
 
 std::string TeamFileText::ReadLine() {
-    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    if (Pos >= text_.size()) fail("read past the end");
     const int len = uint8_t(text_[Pos]) - scrambled::LengthOffset;
-    if (len > 127) throw RangeError("team file line of " + std::to_string(len) + " characters");
-    if (len < 0 || Pos + 1 + std::size_t(len) > text_.size()) throw RangeError("read past the end of the team file");
+    if (len > 127) fail("line of " + std::to_string(len) + " characters");
+    if (len < 0 || Pos + 1 + std::size_t(len) > text_.size()) fail("read past the end");
     ScrambledReader r(std::string_view(text_).substr(Pos));
     std::string line = r.ReadLine();
-    if (r.pastEnd()) throw RangeError("read past the end of the team file");
+    if (r.pastEnd()) fail("read past the end");
     Pos += r.position();
     return line;
 }
 
-int TeamFileText::ReadInt() { return StrToInt(ReadLine()); }
+int TeamFileText::ReadInt() {
+    const std::size_t at = Pos;
+    const std::string line = ReadLine();
+    try {
+        return StrToInt(line);
+    } catch (const ConvertError&) {
+        Pos = at;
+        fail("'" + line + "' is not a whole number");
+    }
+}
 
 int TeamFileText::ReadByte() {
-    if (Pos >= text_.size()) throw RangeError("read past the end of the team file");
+    if (Pos >= text_.size()) fail("read past the end");
+    // Character 26 ends the readable text: a byte field there is the end of
+    // the data, not the value -102 (which no file can hold).
+    if (uint8_t(text_[Pos]) == scrambled::EndOfFileChar) fail("the data ends inside a byte field");
     return uint8_t(text_[Pos++]) - scrambled::ByteOffset;
 }
 
@@ -390,7 +406,7 @@ Ttym TeamFileText::ReadTeamRecord() {
     t.CountryCode = ReadLine();
     t.Level = ReadByte();
     const int count = ReadByte();
-    if (count > kSquadSlots) throw RangeError("team " + t.Key.str() + " has " + std::to_string(count) + " players");
+    if (count < 0 || count > kSquadSlots) fail("team " + t.Key.str() + " has " + std::to_string(count) + " players");
     for (int s = 1; s <= count; ++s) {
         Thrac& p = t.Players[s];
         p.Name = ReadLine();

@@ -73,7 +73,9 @@ std::vector<TLeagueTeamEntry> ReadLeagueTeamList(const std::string& leagueKey, i
 // RangeError.
 class TeamFileText {
 public:
-    explicit TeamFileText(std::string bytes) : text_(std::move(bytes)) {}
+    // name is the file's game path, which every error about its data names.
+    explicit TeamFileText(std::string bytes, std::string name = "team file")
+        : text_(std::move(bytes)), name_(std::move(name)) {}
     static TeamFileText Load(const std::string& fileName);
     // 1-based position of the last character consumed (0 = before the first).
     std::size_t Pos = 0;
@@ -87,9 +89,12 @@ public:
     // Reads a team record (after its marker) into a copy of the blank team.
     Ttym ReadTeamRecord();
     const std::string& text() const { return text_; }
+    const std::string& name() const { return name_; }
 
 private:
+    [[noreturn]] void fail(const std::string& what) const;
     std::string text_;
+    std::string name_;
 };
 
 }  // namespace tlv

@@ -98,24 +98,29 @@ TEST(FixturePlay, ConditionFormVenueAndTickets) {
     EXPECT_LT(G.MatchBuffer[1].Players[3].Condition, 100.0);
 
     // A friendly starts every unset player fresh and books no tickets.
+    // A reset replaces the state: it is taken again after each one.
     ResetSandbox();
     Prepare("p", home, away);
     PlayFixture();
-    EXPECT_EQ(G.MatchBuffer[1].Money, money);
-    EXPECT_EQ(G.MatchBuffer[1].Players[14].Condition, 100.0);  // a substitute who did not come on
+    {
+        auto& F = Game();
+        EXPECT_EQ(F.MatchBuffer[1].Money, money);
+        EXPECT_EQ(F.MatchBuffer[1].Players[14].Condition, 100.0);  // a substitute who did not come on
+    }
 
     // The national cup final at the national stadium: no home advantage, no tickets.
     ResetSandbox();
-    G.NationalCupRound = 6;
-    G.NationalStadium.Name = "Národní stadion";
-    G.NationalStadium.Capacity = 40000;
+    auto& N = Game();
+    N.NationalCupRound = 6;
+    N.NationalStadium.Name = "Národní stadion";
+    N.NationalStadium.Capacity = 40000;
     home.TicketPriceCup = 200;
     Prepare("n", home, away);
     PlayFixture();
-    EXPECT_EQ(G.CurrentMatch.StadiumName, "Národní stadion");
-    EXPECT_EQ(G.CurrentMatch.Capacity, 40000);
-    EXPECT_EQ(G.MatchBuffer[1].Money, money);
-    EXPECT_EQ(G.CurrentCareerSeason().Finals[kNationalCupFinal], G.CurrentMatch);
+    EXPECT_EQ(N.CurrentMatch.StadiumName, "Národní stadion");
+    EXPECT_EQ(N.CurrentMatch.Capacity, 40000);
+    EXPECT_EQ(N.MatchBuffer[1].Money, money);
+    EXPECT_EQ(N.CurrentCareerSeason().Finals[kNationalCupFinal], N.CurrentMatch);
 }
 
 TEST(FixturePlay, BiggestWinAndDefeat) {

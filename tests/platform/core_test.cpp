@@ -84,6 +84,18 @@ TEST(FixedText, CutsByCharacters) {
     EXPECT_EQ(k, "abc");
 }
 
+TEST(FixedText, TextsOfOtherCapacitiesCompareWhole) {
+    const FixedText<3> code = "cze";
+    const FixedText<20> longer = "czeX", same = "cze";
+    EXPECT_FALSE(code == longer);
+    EXPECT_FALSE(longer == code);
+    EXPECT_TRUE(code != longer);
+    EXPECT_TRUE(code == same);
+    EXPECT_TRUE(same == code);
+    EXPECT_TRUE(code < longer);
+    EXPECT_TRUE(longer > code);
+}
+
 TEST(Text, Cp1250RoundTrip) {
     const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy „€“";
     bool lossless = false;

@@ -102,3 +102,13 @@ TEST(CompletedScenarios, CountBeyondASignedByteStaysReadable) {
     WriteCompletedScenarios(dir.file("scenare.tlv"), ids);
     EXPECT_EQ(ReadCompletedScenarios(dir.file("scenare.tlv")), ids);
 }
+
+TEST(CompletedScenarios, ACountBeyondTheDataIsRefused) {
+    tlvtest::TempDir dir;
+    ScrambledWriter w;
+    w.WriteLine(".");
+    w.WriteInt(2000000000);
+    w.WriteLine("scenar1");
+    WriteFileAtomically(dir.file("scenare.tlv"), w.bytes());
+    EXPECT_THROW(ReadCompletedScenarios(dir.file("scenare.tlv")), EndOfData);
+}

@@ -8,6 +8,7 @@
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
+#include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 #include "worldgen/lib/picture_archives.h"
@@ -280,4 +281,33 @@ TEST(Pictures, GeneratedWorldHasTheFramePictures) {
     QImage side = LoadSpec(SideBarPicsPath + "*diary_over.gif");
     EXPECT_EQ(side.size(), QSize(64, 64));
     FreePictureCaches();
+}
+
+TEST(Pictures, DamagedIndexOrOffsetIsRefusedByName) {
+    Fixture fx;
+    const std::string kits = fx.a("update\\dresy\\kits");
+    // An offset at the integer limit must not wrap into a small one.
+    EXPECT_THROW(ReadArchiveBlob(kits + ".tlv", 9223372036854775807LL), IoError);
+    EXPECT_THROW(ReadArchiveBlob(kits + ".tlv", 9223372036854775800LL), IoError);
+    // An index whose count or offset is no number names the index.
+    const std::string index = ResolvePath("update\\dresy\\kits.ind", fx.root);
+    DataFile::WriteFile(index, {"cze.png", "12x"});
+    try {
+        ReadArchiveIndex(kits);
+        ADD_FAILURE() << "a damaged offset was accepted";
+    } catch (const ConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("kits.ind"), std::string::npos) << e.what();
+    }
+    // A count far beyond the index: the search stops at its end, the listing refuses it.
+    ScrambledWriter w;
+    w.WriteLine(".");
+    w.WriteInt(2000000000);
+    w.WriteLine("cze.png");
+    w.WriteLine("0");
+    WriteFileAtomically(index, w.bytes());
+    QByteArray bytes;
+    EXPECT_FALSE(ReadArchiveEntry(kits, "absent.png", bytes));
+    EXPECT_THROW(ReadArchiveIndex(kits), IoError);
+    // The world's set-up keeps going without the pictures.
+    EXPECT_FALSE(LoadCrestArchiveIfWhole(kits, 16));
 }

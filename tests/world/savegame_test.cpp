@@ -134,6 +134,33 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndLeaveTheGameAsItWas) {
     garbage.insert(good.size() / 2, "\x7f\x01garbage\x02");
     std::string overwritten = good;
     for (std::size_t k = good.size() / 3; k < good.size() / 3 + 40; ++k) overwritten[k] = '\x05';
+    // The head of the file up to the working files' count, then a tail.
+    auto head = [](int files) {
+        ScrambledWriter w;
+        w.WriteLine(".");
+        w.WriteInt(0);
+        w.WriteLine(Game().UpdateCode);
+        w.WriteInt(files);
+        return w.take();
+    };
+    // A tiny file claiming 100,000 clubs is refused without sizing a list by it.
+    std::string hugeCount = head(0);
+    {
+        ScrambledWriter w;
+        w.WriteInt(100000);
+        hugeCount += w.take();
+    }
+    // The first working file's key emptied, the rest of the file intact: the
+    // key is refused while its section is read.
+    std::string emptyKey;
+    {
+        tlvtest::BuildVariedGame(5);
+        const std::string prefix = head(3 + 2 * (int(Game().LeagueCount) - 1));
+        const std::string key = scrambled::ScrambleLine("rozpis");
+        ASSERT_EQ(good.compare(0, prefix.size() + key.size(), prefix + key), 0);
+        emptyKey = prefix + scrambled::ScrambleLine("") + good.substr(prefix.size() + key.size());
+        tlvtest::BuildVariedGame(6);
+    }
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"header only", good.substr(0, 40)},
@@ -142,6 +169,8 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndLeaveTheGameAsItWas) {
         {"garbage inserted", garbage},
         {"garbage over the data", overwritten},
         {"bytes after the end", good + "x"},
+        {"a count of 100,000 clubs", hugeCount},
+        {"an empty working-file key", emptyKey},
     };
     for (const auto& [what, bytes] : cases) {
         WriteBytes(file("bad.svc"), bytes);
@@ -171,6 +200,21 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndLeaveTheGameAsItWas) {
     // The intact file loads.
     EXPECT_EQ(LoadGame(file("good.svc")), LoadOutcome::Loaded);
     EXPECT_TRUE(Game().GameInProgress);
+}
+
+TEST_F(SaveGameTest, ALoadReplacesTheRunningGameWhole) {
+    tlvtest::BuildVariedGame(5);
+    WriteSaveFile(file("a.svc"));
+    const std::string a = ReadBytes(file("a.svc"));
+    // Another game with fuller squads and scenario texts is running; the load
+    // keeps none of its players above the stored ones and none of its texts.
+    tlvtest::BuildVariedGame(6);
+    for (int s = 1; s <= 24; ++s) Game().LeagueTeams[s].Players[30].Name = "Hráč ,Navíc";
+    Game().ScenarioState.Text1Lines.push_back("text of the other game");
+    ReadSaveFile(file("a.svc"));
+    EXPECT_TRUE(BuildSaveImage() == a);
+    ReadSaveFile(file("a.svc"));
+    EXPECT_TRUE(BuildSaveImage() == a);
 }
 
 TEST_F(SaveGameTest, AnotherUpdateFolderIsRefusedBeforeAnythingIsRead) {

@@ -205,3 +205,35 @@ TEST(TeamCache, InMemoryReaderBounds) {
     TeamFileText t2(std::string(1, char(scrambled::LengthOffset + 200)) + std::string(200, 'a'));
     EXPECT_THROW(t2.ReadLine(), RangeError);
 }
+
+TEST(TeamCache, DamagedFieldsNameTheFile) {
+    const std::string name = "update\\tymy\\xyztymy.tlv";
+    auto expectRefused = [&](TeamFileText t, auto read, const char* what) {
+        try {
+            read(t);
+            ADD_FAILURE() << what << ": accepted";
+        } catch (const RangeError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << what << ": " << e.what();
+        }
+    };
+    // Character 26 where a byte stands is the end of the data, never -102.
+    expectRefused(TeamFileText(std::string(1, char(scrambled::EndOfFileChar)), name),
+                  [](TeamFileText& t) { t.ReadByte(); }, "end-of-file byte");
+    expectRefused(TeamFileText("", name), [](TeamFileText& t) { t.ReadByte(); }, "cut byte");
+    expectRefused(TeamFileText("", name), [](TeamFileText& t) { t.ReadLine(); }, "cut line");
+    ScrambledWriter w;
+    w.WriteLine("");
+    w.WriteLine("12x");
+    expectRefused(TeamFileText(w.bytes(), name), [](TeamFileText& t) { t.ReadInt(); }, "empty number");
+    TeamFileText second(w.bytes(), name);
+    second.ReadLine();
+    expectRefused(second, [](TeamFileText& t) { t.ReadInt(); }, "not a number");
+    // A club whose player count reads negative is refused as a whole.
+    ScrambledWriter club;
+    for (int i = 0; i < 4; ++i) club.WriteLine("x");
+    club.WriteInt(100);
+    club.WriteLine("CZE");
+    club.WriteByte(1);
+    club.WriteByte(-5);
+    expectRefused(TeamFileText(club.bytes(), name), [](TeamFileText& t) { t.ReadTeamRecord(); }, "negative count");
+}

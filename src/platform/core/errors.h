@@ -28,6 +28,9 @@ class ConvertError : public GameError {
 public:
     explicit ConvertError(const std::string& text)
         : GameError("'" + text + "' is not a valid integer value") {}
+    // `where` names the file or list the text was read from.
+    ConvertError(const std::string& text, const std::string& where)
+        : GameError(where + ": '" + text + "' is not a valid integer value") {}
 };
 
 // A file that cannot be opened, read or written.

@@ -34,10 +34,14 @@ public:
     int length() const { return Utf8Length(s_); }
     void clear() { s_.clear(); }
 
-    bool operator==(const FixedText& o) const { return s_ == o.s_; }
+    // Texts of any capacities compare whole: the other side is never cut to
+    // this one's capacity first.
+    template <int M>
+    bool operator==(const FixedText<M>& o) const { return s_ == o.str(); }
     bool operator==(std::string_view o) const { return s_ == o; }
     bool operator==(const char* o) const { return s_ == o; }
-    auto operator<=>(const FixedText& o) const { return s_ <=> o.s_; }
+    template <int M>
+    auto operator<=>(const FixedText<M>& o) const { return s_ <=> o.str(); }
 
 private:
     void assign(std::string_view s) {

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <string_view>
+
+#include "platform/core/durablefile.h"
+#include "platform/core/errors.h"
 
 namespace tlv {
 
@@ -44,10 +47,13 @@ bool AppendErrorLog(const std::string& path, const std::string& text, long long 
         else if (nl >= 0 && nl + 1 < all.size()) cut = nl + 1;
         all = all.mid(cut);
     }
-    QSaveFile out(qpath);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(all) != all.size()) return false;
-    return out.commit();
+    // A write that fails (a full or read-only disk) keeps the old log and says so.
+    try {
+        WriteFileDurably(path, std::string_view(all.constData(), std::size_t(all.size())));
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 }  // namespace tlv

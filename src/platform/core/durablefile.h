@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file writes that survive a killed process and a power cut: the bytes go
+// to a temporary file beside the target, are flushed to the disk, and only then
+// renamed over the target; the folder is synced so the rename itself is kept.
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace tlv {
+
+// Writes `bytes` to realPath through realPath + ".tmp". A failure (no space
+// left, a read-only disk, a folder that cannot be written) removes the
+// temporary file, leaves an earlier file as it was and raises IoError naming
+// the file and the reason.
+void WriteFileDurably(const std::string& realPath, std::string_view bytes);
+
+// The system call the writer uses to write; tests put in one that fails as a
+// full disk does. nullptr restores the real one.
+using FileWriteCall = ssize_t (*)(int fd, const void* data, size_t size);
+void SetFileWriteCall(FileWriteCall call);
+
+}  // namespace tlv

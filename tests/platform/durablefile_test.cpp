@@ -1,0 +1,78 @@
+#include "platform/core/durablefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+#include "common/tempdir.h"
+#include "platform/core/errors.h"
+#include "platform/widgets/errorlog.h"
+
+using namespace tlv;
+
+namespace {
+std::string Contents(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return "<none>";
+    return f.readAll().toStdString();
+}
+
+// A disk that takes a few bytes, then is full.
+ssize_t FullAfterFour(int fd, const void* data, size_t size) {
+    static thread_local int calls = 0;
+    if (calls++ % 2 == 0) return ::write(fd, data, size < 4 ? size : 4);
+    errno = ENOSPC;
+    return -1;
+}
+ssize_t WritesNothing(int, const void*, size_t) { return 0; }
+
+struct FailingWrites {
+    explicit FailingWrites(FileWriteCall call) { SetFileWriteCall(call); }
+    ~FailingWrites() { SetFileWriteCall(nullptr); }
+};
+}  // namespace
+
+TEST(DurableFile, ReplacesTheFileWholeOrNotAtAll) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("hra.svc");
+    WriteFileDurably(path, "first");
+    WriteFileDurably(path, "second game");
+    EXPECT_EQ(Contents(path), "second game");
+    struct Case {
+        const char* what;
+        FileWriteCall call;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a full disk", &FullAfterFour, "No space left"},
+                          Case{"a device that takes nothing", &WritesNothing, "No space left"}}) {
+        FailingWrites failing(c.call);
+        try {
+            WriteFileDurably(path, std::string(5000, 'x'));
+            ADD_FAILURE() << c.what << ": reported as written";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(Contents(path), "second game") << c.what;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".tmp"))) << c.what;
+    }
+    // A folder that does not exist: the reason is given.
+    try {
+        WriteFileDurably(dir.file("missing/hra.svc"), "x");
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DurableFile, ErrorLogKeepsItsOldTextWhenTheDiskIsFull) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("errors.log");
+    ASSERT_TRUE(AppendErrorLog(path, "first report\r\n", 100000));
+    {
+        FailingWrites failing(&FullAfterFour);
+        EXPECT_FALSE(AppendErrorLog(path, std::string(5000, 'r'), 100000));
+    }
+    EXPECT_EQ(Contents(path), "first report\r\n");
+}
