@@ -64,6 +64,7 @@ void ClubFinancePass(int i) {
         const int payment = int(std::trunc(x / 100.0 * 69.0));
         t.Money += payment;
         t.Finance[6] += payment;
+        if (i >= 0 && i <= 25) Business().OtherMoney[std::size_t(i)] += payment;
         if (i == 1) RerankExpectedPositions();
     }
 
@@ -75,11 +76,8 @@ void ClubFinancePass(int i) {
         for (int k = 1; k <= 30; ++k) W += club.Players[k].Wage;
         club.Money -= W;
         club.Finance[5] -= int32_t(W);
+        if (i >= 0 && i <= 25) Business().OtherMoney[std::size_t(i)] -= W;
     }
-}
-
-void PlanClubBusiness(int i) {
-    if (Business().BusinessPhase == "t") ClubFinancePass(i);
 }
 
 }  // namespace tlv

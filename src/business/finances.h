@@ -11,8 +11,10 @@ namespace tlv {
 std::vector<int> BusinessRounds(const char* logicalPath);
 // The finance pass of the club in slot i (every club, the user's included).
 void ClubFinancePass(int i);
-// The club's plan for Business().BusinessPhase: "t" the finance pass; the
-// transfer pass ("o") belongs to the computer clubs' business.
+// The club's plan for Business().BusinessPhase (business/plan.cpp): the
+// finance pass ("t"), the foreign market, the trade rounds of
+// "data\obchody.tlv", the bids from outside and the world transfers ("o"),
+// the market emptied after the season's last league round.
 void PlanClubBusiness(int i);
 // Expected positions 1..N by strength over slots 1..11 (a stable bubble
 // sort: ties keep slot order).

@@ -15,6 +15,7 @@ LedgerSnapshot TakeLedgerSnapshot() {
     s.money.assign(std::size_t(g.CurrentLeague.TeamCount) + 1, 0);
     for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) s.money[std::size_t(c)] = g.LeagueTeams[c].Money;
     s.logRows = TransferLog().size();
+    s.other = Business().OtherMoney;
     for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
         for (int k = 1; k <= 30; ++k)
             if (!g.LeagueTeams[c].Players[k].Name.empty()) ++s.names[g.LeagueTeams[c].Players[k].Name.str()];
@@ -43,6 +44,8 @@ std::vector<std::string> LedgerFaults(const LedgerSnapshot& before, const std::v
     std::vector<std::string> out;
     std::vector<int64_t> expected(std::size_t(T) + 1, 0);
     for (int c = 1; c <= T && std::size_t(c) < otherChange.size(); ++c) expected[std::size_t(c)] = otherChange[std::size_t(c)];
+    for (int c = 1; c <= T && c <= 25; ++c)
+        expected[std::size_t(c)] += Business().OtherMoney[std::size_t(c)] - before.other[std::size_t(c)];
     const auto& log = TransferLog();
     std::map<std::string, int> nameChange;
     for (std::size_t r = before.logRows; r < log.size(); ++r) {

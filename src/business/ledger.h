@@ -5,6 +5,7 @@
 // players without holes, no stored name twice in a club, a bought player only
 // at his buyer, deal lists and the foreign market compact, and no player
 // in two open deals.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,7 +16,8 @@ namespace tlv {
 struct LedgerSnapshot {
     std::vector<int64_t> money;  // LeagueTeams[1..TeamCount].Money, index 0 unused
     std::size_t logRows = 0;     // TransferLog() rows so far
-    std::map<std::string, int> names;  // stored name -> players of that name in the league
+    std::map<std::string, int> names;
+    std::array<int64_t, 26> other{};  // Business().OtherMoney  // stored name -> players of that name in the league
 };
 LedgerSnapshot TakeLedgerSnapshot();
 

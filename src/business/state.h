@@ -2,6 +2,7 @@
 // The club business's working state (not saved): the phase of the daily step,
 // the flags the negotiation steps pass each other, the reason the asking
 // price left, the running plan's strategy, and the contract dialog's protocol.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ struct BusinessState {
     // A pause of that many milliseconds after an inconsistency box that keeps
     // the screens live (the screens install it; none without a display).
     std::function<void(int)> Pause;
+    // Per club slot, the money the plans moved besides deals (sponsors, wages,
+    // the stadium fund), summed for the books' check.
+    std::array<int64_t, 26> OtherMoney{};
     // WorkTeam's slot of the player the exchange proposal ("Tvymenf") is for.
     int ExchangeWantedSlot = 0;
 };

@@ -26,11 +26,6 @@ TNextMatchInfo& NextMatchInfo() {
     return info;
 }
 
-std::vector<TClubSummary>& AllClubs() {
-    static std::vector<TClubSummary> clubs;
-    return clubs;
-}
-
 SeasonProgramme& CurrentProgramme() {
     static SeasonProgramme p;
     return p;
@@ -502,20 +497,7 @@ void PrepareMainMenu() {
     v.TableHeading = "Tabulka:";
     v.NextRoundHeading = "Příští kolo:";
     // Every club of every league, for the computer clubs' business.
-    auto& all = AllClubs();
-    all.clear();
-    for (int l = 1; l <= int(g.LeagueCount) && l < g.Leagues.length(); ++l) {
-        const Tliga& league = g.Leagues[l];
-        const bool current = league.Key == g.CurrentLeague.Key;
-        for (int t = 1; t <= int(league.TeamCount) && t < league.Teams.length(); ++t) {
-            Ttym club;
-            if (current) club = g.LeagueTeams[t];
-            else GetTeam(league.Teams[t].Key.str(), club);
-            int sum = 0;
-            for (int s = 1; s <= 11; ++s) sum += int(club.Players[s].FS) + int(club.Players[s].TS);
-            all.push_back({l, club.Key, sum / 22, club.CountryCode.str()});
-        }
-    }
+    RebuildAllClubs();
     SetCrashLocation("HL_FS");
     v.ButsState = "n";
     v.NextState = "n";

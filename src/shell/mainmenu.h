@@ -12,6 +12,7 @@
 #include "platform/core/fixedtext.h"
 #include "shell/mainmenu_items.h"
 #include "shell/programme.h"
+#include "world/allclubs.h"
 
 namespace tlv {
 
@@ -25,14 +26,6 @@ struct TNextMatchInfo {
 };
 TNextMatchInfo& NextMatchInfo();
 
-// One club of the world for the computer clubs' business.
-struct TClubSummary {
-    int LeagueIndex = 0;
-    FixedText<20> Key;
-    int Strength = 0;  // (FS + TS over slots 1..11) div 22
-    FixedText<4> CountryCode;
-};
-std::vector<TClubSummary>& AllClubs();
 
 // The season's programme: day codes ("k" last) and the rows of the
 // programme screen; rebuilt at every showing of the main menu.

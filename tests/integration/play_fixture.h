@@ -15,6 +15,7 @@
 #include "platform/core/random.h"
 #include "shell/nationalhooks.h"
 #include "shell/title.h"
+#include "world/allclubs.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/newgame.h"
@@ -48,6 +49,7 @@ inline std::string PlayDays(int days) {
     for (int d = 0; d < days && g.TomorrowCode.str() != "k"; ++d) {
         tlv::ClearNewsLines();
         const int before = g.LeagueRound;
+        tlv::RebuildAllClubs();
         tlv::AdvanceDay();
         o << int(g.SeasonDay) << g.DayCode.str() << ':';
         for (int r = before; r < g.LeagueRound; ++r)

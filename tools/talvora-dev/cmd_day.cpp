@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command.h"
+#include "business_watch.h"
 #include "competitions_book.h"
 #include "headless.h"
 #include "dayengine/daystep.h"
@@ -17,6 +18,7 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "shell/title.h"
+#include "world/allclubs.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/names_format.h"
@@ -257,6 +259,7 @@ int SimulateDays(const dev::Args& args) {
     const std::string root = dev::OptionValue(args, "--root");
     const bool season = dev::HasFlag(args, "--season");
     const bool competitions = dev::HasFlag(args, "--competitions");
+    const bool transfers = dev::HasFlag(args, "--transfers");
     const bool national = dev::HasFlag(args, "--national");
     int clubNumber = 0, seedValue = 0, days = 0;
     using namespace tlv;
@@ -264,7 +267,7 @@ int SimulateDays(const dev::Args& args) {
         (!season && !TryStrToInt(daysText, days))) {
         std::fprintf(stderr,
                      "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--national] "
-                     "[--competitions] [--save FILE] [--root DIR]\n");
+                     "[--competitions] [--save FILE] [--root DIR] [--transfers]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -281,6 +284,7 @@ int SimulateDays(const dev::Args& args) {
     if (national && !dev::MakeNationalCoach("simulate")) return 1;
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
+    const dev::BusinessWatch business;
     int played = 0;
     bool seasonOver = false;
     int nationalFaults = 0;
@@ -294,6 +298,7 @@ int SimulateDays(const dev::Args& args) {
         }
         const int day = g.SeasonDay;
         const auto t0 = std::chrono::steady_clock::now();
+        RebuildAllClubs();
         books.before();
         AdvanceDay();
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -307,7 +312,9 @@ int SimulateDays(const dev::Args& args) {
     PrintScorers();
     PrintClubMoney();
     if (season) books.end();
-    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults;
+    business.print(transfers);
+    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults +
+                       int(business.faults().size());
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }

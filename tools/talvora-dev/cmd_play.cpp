@@ -19,6 +19,7 @@
 #include "platform/core/text.h"
 #include "world/scenario.h"
 #include "shell/title.h"
+#include "world/allclubs.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/newgame.h"
@@ -147,6 +148,8 @@ int Play(const dev::Args& args) {
         }
         ClearNewsLines();
         const int seasonDay = g.SeasonDay, roundBefore = g.LeagueRound;
+        // The clubs of the world as the main menu lists them before each day.
+        RebuildAllClubs();
         AdvanceDay();
         Line("day " + std::to_string(d) + " (season day " + std::to_string(seasonDay) + "): " + g.DayCode.str() +
              ", tomorrow " + g.TomorrowCode.str());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "business_watch.h"
 #include "command.h"
 #include "dayengine/daystep.h"
 #include "headless.h"
@@ -27,6 +28,7 @@
 #include "shell/continue.h"
 #include "shell/mainmenu.h"
 #include "shell/title.h"
+#include "world/allclubs.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/newgame.h"
@@ -208,12 +210,13 @@ int Simulate(const dev::Args& args) {
     const std::string load = dev::OptionValue(args, "--load");
     const std::string save = dev::OptionValue(args, "--save");
     const std::string jobs = dev::OptionValue(args, "--jobs", "none");
+    const bool transfers = dev::HasFlag(args, "--transfers");
     int clubNumber = 0, seasonCount = 0, seedValue = 0;
     if ((leagueKey.empty() && load.empty()) || !TryStrToInt(club, clubNumber) || !TryStrToInt(seasons, seasonCount) ||
         seasonCount < 0 || (!seed.empty() && !TryStrToInt(seed, seedValue)) || (jobs != "none" && jobs != "first")) {
         std::fprintf(stderr,
                      "usage: talvora-dev simulate (--league KEY [--club N] | --load FILE) --seasons N [--seed S] "
-                     "[--jobs first] [--root DIR] [--save FILE]\n");
+                     "[--jobs first] [--root DIR] [--save FILE] [--transfers]\n");
         return 2;
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
@@ -233,6 +236,8 @@ int Simulate(const dev::Args& args) {
     Line("league: " + g.CurrentLeague.Key.str() + ", club: " + g.LeagueTeams[g.UserTeamSlot].Key.str() + ", season " +
          std::to_string(int(g.Career.Season)));
     bool allOk = true;
+    // The business's books are checked around every business step.
+    const dev::BusinessWatch business;
     for (int n = 0; n < seasonCount; ++n) {
         // The save's round trip below builds a fresh world: the state is
         // looked up again every season.
@@ -259,6 +264,7 @@ int Simulate(const dev::Args& args) {
                 MainMenuServices().playTournamentDay();
                 continue;
             }
+            RebuildAllClubs();
             AdvanceDay();
         }
         if (!transition) {
@@ -266,6 +272,7 @@ int Simulate(const dev::Args& args) {
             if (g.Career.Season != kMaxSeasons) allOk = false;
             break;
         }
+        business.print(transfers);
         Before before;
         before.ages = AgesByName(AllClubs());
         before.tableFaults = TableFaults();
@@ -298,6 +305,7 @@ int Simulate(const dev::Args& args) {
             for (const auto& fault : faults) Line("check: " + fault);
         }
     }
+    if (!business.faults().empty()) allOk = false;
     if (!save.empty()) {
         WriteSaveFile(save);
         Line("saved: " + save);
@@ -306,11 +314,12 @@ int Simulate(const dev::Args& args) {
 }
 
 dev::Command reg("simulate",
-                 "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE]: "
-                 "a career played headless for N seasons through the season transition, each checked; "
-                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--competitions] [--save FILE] [--root DIR]: "
-                 "one season day by day with the national team's days, the table, the top scorers and (--competitions) "
-                 "every competition's book",
+                 "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE] "
+                 "[--transfers]: a career played headless for N seasons through the season transition, each checked, "
+                 "with the business's books before each transition (--transfers: every deal); "
+                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--competitions] [--save FILE] "
+                 "[--root DIR] [--transfers]: one season day by day with the national team's days, the table, the top "
+                 "scorers, the business's books and (--competitions) every competition's book",
                  &Simulate);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The club finance files: after which league rounds the finance counters
 // start again ("data\5kol.tlv", one list for every league size), the
 // sponsors pay ("data\spon<N>.tlv") and the salaries are paid
-// ("data\platy<N>.tlv"), for every league size of the world.
+// ("data\platy<N>.tlv"), for every league size of the world, and the rounds
+// after which the computer clubs trade ("data\obchody.tlv").
 #include <algorithm>
 #include <set>
 
@@ -26,6 +27,14 @@ tlv::LineList Rounds(int every, int last) {
     return lines;
 }
 
+// Every third round from the second, before the longest season's last.
+tlv::LineList TradeRounds(int longest) {
+    tlv::LineList lines;
+    for (int r = 2; r < longest; r += 3) lines.push_back(N(r));
+    if (lines.empty()) lines.push_back("1");
+    return lines;
+}
+
 int LongestSeason(const std::map<int, int>& bySize) {
     int longest = 1;
     for (const auto& [n, rounds] : bySize) longest = std::max(longest, rounds);
@@ -35,6 +44,7 @@ int LongestSeason(const std::map<int, int>& bySize) {
 Step businessFiles(855, "business files", [](Context& ctx) {
     const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.options().out));
     WriteDataFile(ctx, "data\\5kol.tlv", Rounds(5, LongestSeason(bySize)));
+    WriteDataFile(ctx, "data\\obchody.tlv", TradeRounds(LongestSeason(bySize)));
     for (const auto& [n, rounds] : bySize) {
         if (rounds < 1) continue;
         WriteDataFile(ctx, "data\\spon" + N(n) + ".tlv", Rounds(6, rounds));
@@ -69,6 +79,20 @@ void CheckRounds(CheckContext& ctx, const std::string& name, int longest, bool n
 Rule businessRule("business files", [](CheckContext& ctx) {
     const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.root()));
     CheckRounds(ctx, "data\\5kol.tlv", LongestSeason(bySize), false);
+    // The trade rounds: ascending, unique, and some within every league's season.
+    const std::string trade = "data\\obchody.tlv";
+    CheckRounds(ctx, trade, LongestSeason(bySize), true);
+    if (tlv::GameFileExists(trade, ctx.root())) {
+        const tlv::DataFile f = ReadDataFile(ctx, trade);
+        for (const auto& [n, rounds] : bySize) {
+            bool some = false;
+            for (const auto& line : f.Lines) {
+                int r = 0;
+                some = some || (tlv::TryStrToInt(line, r) && r >= 1 && r <= rounds);
+            }
+            if (!some && rounds >= 1) ctx.fail(trade + ": no trade round within a season of " + N(rounds) + " rounds");
+        }
+    }
     for (const auto& [n, rounds] : bySize) {
         CheckRounds(ctx, "data\\spon" + N(n) + ".tlv", rounds, true);
         CheckRounds(ctx, "data\\platy" + N(n) + ".tlv", rounds, true);

@@ -1,0 +1,31 @@
+#include "world/allclubs.h"
+
+#include "world/gamestate.h"
+#include "world/teamcache.h"
+
+namespace tlv {
+
+std::vector<TClubSummary>& AllClubs() {
+    static std::vector<TClubSummary> clubs;
+    return clubs;
+}
+
+void RebuildAllClubs() {
+    auto& g = Game();
+    auto& all = AllClubs();
+    all.clear();
+    for (int l = 1; l <= int(g.LeagueCount) && l < g.Leagues.length(); ++l) {
+        const Tliga& league = g.Leagues[l];
+        const bool current = league.Key == g.CurrentLeague.Key;
+        for (int t = 1; t <= int(league.TeamCount) && t < league.Teams.length(); ++t) {
+            Ttym club;
+            if (current) club = g.LeagueTeams[t];
+            else GetTeam(league.Teams[t].Key.str(), club);
+            int sum = 0;
+            for (int s = 1; s <= 11; ++s) sum += int(club.Players[s].FS) + int(club.Players[s].TS);
+            all.push_back({l, club.Key, sum / 22, club.CountryCode.str()});
+        }
+    }
+}
+
+}  // namespace tlv
