@@ -57,6 +57,8 @@ void ReadHolders(bool second) {
     int year = f.ReadInt();
     std::string clName = f.ReadLine(), clCode = f.ReadLine();
     std::string elName = f.ReadLine(), elCode = f.ReadLine();
+    // A cut file would give a holder of half a name, which no list holds.
+    f.RequireNotPastEnd("update\\data\\lmpumsme.tlv");
     if (!second) {
         S.Career.SeasonYear = year;
         S.ChampionsLeagueHolder.Name = clName;
@@ -65,13 +67,16 @@ void ReadHolders(bool second) {
         S.EuropaLeagueHolder.CountryCode = elCode;
         return;
     }
-    S.TournamentCode = f.ReadLine();
-    S.WorldCupHolder.Name = f.ReadLine();
-    S.WorldCupHolder.CountryCode = f.ReadLine();
-    S.TournamentHostsA[1].HostCode = f.ReadLine();
-    S.EuroHolder.Name = f.ReadLine();
-    S.EuroHolder.CountryCode = f.ReadLine();
-    S.TournamentHostsB[1].HostCode = f.ReadLine();
+    std::string fields[7];
+    for (auto& field : fields) field = f.ReadLine();
+    f.RequireNotPastEnd("update\\data\\lmpumsme.tlv");
+    S.TournamentCode = fields[0];
+    S.WorldCupHolder.Name = fields[1];
+    S.WorldCupHolder.CountryCode = fields[2];
+    S.TournamentHostsA[1].HostCode = fields[3];
+    S.EuroHolder.Name = fields[4];
+    S.EuroHolder.CountryCode = fields[5];
+    S.TournamentHostsB[1].HostCode = fields[6];
 }
 
 // Reads one club record of a league team file (after its marker).

@@ -167,7 +167,9 @@ void SetUpNationalQualifying() {
                 // An empty or cut zone file would draw nameless teams.
                 if (team.empty() || zf.pastEnd())
                     throw IoError(zoneFile + " holds fewer than " + std::to_string(c) + " teams");
-                if (NationalityName(team).empty()) throw GameError(zoneFile + ": " + team + " is not a national team");
+                // Either file may be the damaged one: both are named.
+                if (NationalityName(team).empty())
+                    throw GameError(zoneFile + ": " + team + " is not a national team of update\\data\\narodni.tlv");
                 int r = 0;
                 for (int attempt = 0; attempt < kQualifyingDrawAttempts; ++attempt) {
                     const int cand = Random(per) + 1 + placed / 6;
