@@ -73,6 +73,13 @@ SByte& TournamentEditionNumber(const TournamentKind& t) {
     return t.code == "ms" ? Game().TournamentHostA : Game().TournamentHostB;
 }
 THostEntry& TournamentEdition(const TournamentKind& t, int edition) {
+    // The host tables hold ten editions; a longer career's later editions have
+    // no host, and what is written of them is dropped.
+    if (edition < 0 || edition > 10) {
+        static THostEntry beyond;
+        beyond = THostEntry{};
+        return beyond;
+    }
     return t.code == "ms" ? Game().TournamentHostsA[edition] : Game().TournamentHostsB[edition];
 }
 
