@@ -295,22 +295,24 @@ TEST(ExchangeDialog, RefusalsAreAllShown) {
           "Tento hráč je již součástí výměnné transakce s některým týmem."}},
     };
     for (const auto& c : cases) {
+        // A new league replaces the game state: it is taken again after each.
         tlvtest::BusinessLeague();
+        auto& state = Game();
         ExchangeSetUp();
-        Ttym& user = g.LeagueTeams[1];
+        Ttym& user = state.LeagueTeams[1];
         if (*c.league) {
             user.SaleList[1].Player = name;
             user.SaleList[1].League = c.league;
             user.SaleList[1].Status = 1;
         }
         if (c.purchase) {
-            g.LeagueTeams[7].Purchases[1].Club = user.Key.str();
-            g.LeagueTeams[7].Purchases[1].Player = name;
-            g.LeagueTeams[7].Purchases[1].Status = 1;
+            state.LeagueTeams[7].Purchases[1].Club = user.Key.str();
+            state.LeagueTeams[7].Purchases[1].Player = name;
+            state.LeagueTeams[7].Purchases[1].Status = 1;
         }
         if (c.exchange) {
-            g.LeagueTeams[8].Exchanges[1].TheirPlayer = name;
-            g.LeagueTeams[8].Exchanges[1].Status = 1;
+            state.LeagueTeams[8].Exchanges[1].TheirPlayer = name;
+            state.LeagueTeams[8].Exchanges[1].Status = 1;
         }
         answers.clear();
         EXPECT_FALSE(ProposeExchange(own, wanted, [] { return 0LL; }));
