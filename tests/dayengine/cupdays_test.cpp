@@ -10,15 +10,10 @@
 
 using namespace tlv;
 using tlv::testing::MakeLeague;
+using tlv::testing::Lines;
 using tlv::testing::SetTemplate;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& codes) {
-    std::vector<std::string> v;
-    for (char c : codes) v.emplace_back(1, c);
-    return v;
-}
 
 // The country's list of further clubs: `count` clubs "Další N" of level 3.
 void MakeTeamList(int count) {

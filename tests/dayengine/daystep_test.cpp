@@ -10,15 +10,10 @@
 #include "league_fixture.h"
 
 using namespace tlv;
+using tlv::testing::Lines;
 using tlv::testing::MakeLeague;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& codes) {
-    std::vector<std::string> v;
-    for (char c : codes) v.emplace_back(1, c);
-    return v;
-}
 
 std::string Expand(const std::vector<std::string>& lines, int days, DayScanRules rules) {
     std::string s;

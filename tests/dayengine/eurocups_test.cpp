@@ -17,15 +17,10 @@
 
 using namespace tlv;
 using tlv::testing::MakeLeague;
+using tlv::testing::Lines;
 using tlv::testing::SetTemplate;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& codes) {
-    std::vector<std::string> v;
-    for (char c : codes) v.emplace_back(1, c);
-    return v;
-}
 
 // The working file "evropa": clubs "Evropa N" of country "EVR" + N % 3.
 void MakeEvropa(int count) {

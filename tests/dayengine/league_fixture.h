@@ -51,6 +51,13 @@ inline void MakeSchedule(int T, int meetings) {
     }
 }
 
+// A season template of one day code a character ("lpl" gives "l", "p", "l").
+inline std::vector<std::string> Lines(const std::string& codes) {
+    std::vector<std::string> v;
+    for (char c : codes) v.emplace_back(1, c);
+    return v;
+}
+
 inline void SetTemplate(const std::vector<std::string>& lines) { FileCache::Instance().Store("rozpis", lines); }
 
 inline void MakeLeague(int T = 16, int meetings = 2) {
