@@ -17,6 +17,8 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/continue.h"
+#include "shell/mainmenu.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -250,6 +252,36 @@ private:
 
 namespace dev {
 
+DaysStop PlayDays(int limit, const DayHooks& hooks) {
+    using namespace tlv;
+    for (int played = 0; played < limit; ++played) {
+        auto& g = Game();
+        ContinueInput in;
+        in.tomorrowCode = g.TomorrowCode.str();
+        in.tournamentCode = g.TournamentCode.str();
+        in.tournamentStage = int(g.TournamentStage);
+        in.season = int(g.Career.Season);
+        in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
+        const ContinueStep step = DecideContinue(in, nullptr);
+        if (step == ContinueStep::CareerEnd) return DaysStop::CareerEnd;
+        if (step == ContinueStep::SeasonTransition) return DaysStop::SeasonEnd;
+        const int day = g.SeasonDay;
+        const auto t0 = std::chrono::steady_clock::now();
+        ClearNewsLines();
+        if (hooks.before) hooks.before();
+        if (step == ContinueStep::TournamentDay) {
+            g.DayCode = "m";
+            MainMenuServices().playTournamentDay();
+        } else {
+            RebuildAllClubs();
+            AdvanceDay();
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (hooks.after) hooks.after(day, ms);
+    }
+    return DaysStop::Limit;
+}
+
 int SimulateDays(const dev::Args& args) {
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
@@ -285,28 +317,15 @@ int SimulateDays(const dev::Args& args) {
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
     const dev::BusinessWatch business;
-    int played = 0;
-    bool seasonOver = false;
     int nationalFaults = 0;
     NationalBooks books(nationalFaults);
     // A season never has more than the template's 127 days.
-    const int limit = season ? 200 : days;
-    while (played < limit) {
-        if (season && g.TomorrowCode == "k") {
-            seasonOver = true;
-            break;
-        }
-        const int day = g.SeasonDay;
-        const auto t0 = std::chrono::steady_clock::now();
-        RebuildAllClubs();
-        books.before();
-        AdvanceDay();
-        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
-        books.after();
-        ++played;
-        if (g.TomorrowCode == "k" && !season) break;
-    }
+    const DaysStop stop = PlayDays(season ? 200 : days, {[&books] { books.before(); },
+                                                         [&books, &g](int day, double ms) {
+                                                             std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
+                                                             books.after();
+                                                         }});
+    const bool seasonOver = season && stop == DaysStop::SeasonEnd;
     g.SimulationMode = false;
     PrintTable();
     PrintScorers();
