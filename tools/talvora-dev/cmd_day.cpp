@@ -17,6 +17,8 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/continue.h"
+#include "shell/mainmenu.h"
 #include "shell/programme.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
@@ -281,6 +283,36 @@ private:
 
 namespace dev {
 
+DaysStop PlayDays(int limit, const DayHooks& hooks) {
+    using namespace tlv;
+    for (int played = 0; played < limit; ++played) {
+        auto& g = Game();
+        ContinueInput in;
+        in.tomorrowCode = g.TomorrowCode.str();
+        in.tournamentCode = g.TournamentCode.str();
+        in.tournamentStage = int(g.TournamentStage);
+        in.season = int(g.Career.Season);
+        in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
+        const ContinueStep step = DecideContinue(in, nullptr);
+        if (step == ContinueStep::CareerEnd) return DaysStop::CareerEnd;
+        if (step == ContinueStep::SeasonTransition) return DaysStop::SeasonEnd;
+        const int day = g.SeasonDay;
+        const auto t0 = std::chrono::steady_clock::now();
+        ClearNewsLines();
+        if (hooks.before) hooks.before();
+        if (step == ContinueStep::TournamentDay) {
+            g.DayCode = "m";
+            MainMenuServices().playTournamentDay();
+        } else {
+            RebuildAllClubs();
+            AdvanceDay();
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (hooks.after) hooks.after(day, ms);
+    }
+    return DaysStop::Limit;
+}
+
 int SimulateDays(const dev::Args& args) {
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
@@ -316,36 +348,26 @@ int SimulateDays(const dev::Args& args) {
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
     const dev::BusinessWatch business;
-    int played = 0;
-    bool seasonOver = false;
     int nationalFaults = 0;
     NationalBooks books(nationalFaults);
     dev::CupDayMoney money;
     int moneyFaults = 0;
     // A season never has more than the template's 127 days.
-    const int limit = season ? 200 : days;
-    while (played < limit) {
-        if (season && g.TomorrowCode == "k") {
-            seasonOver = true;
-            break;
-        }
-        const int day = g.SeasonDay;
-        const auto t0 = std::chrono::steady_clock::now();
-        RebuildAllClubs();
-        books.before();
-        money.before();
-        DayCounters counters;
-        counters.take();
-        AdvanceDay();
-        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        // The time goes to stderr: the same seed gives the same output.
-        std::printf("day %3d %s %s\n", day, g.DayCode.c_str(), DayName(g.DayCode.str(), counters).c_str());
-        std::fprintf(stderr, "day %3d %8.2f ms\n", day, ms);
-        moneyFaults += money.after();
-        books.after();
-        ++played;
-        if (g.TomorrowCode == "k" && !season) break;
-    }
+    DayCounters counters;
+    const DaysStop stop = PlayDays(season ? 200 : days, {[&] {
+                                                             books.before();
+                                                             money.before();
+                                                             counters.take();
+                                                         },
+                                                         [&](int day, double ms) {
+                                                             // The time goes to stderr: one seed, one output.
+                                                             std::printf("day %3d %s %s\n", day, g.DayCode.c_str(),
+                                                                         DayName(g.DayCode.str(), counters).c_str());
+                                                             std::fprintf(stderr, "day %3d %8.2f ms\n", day, ms);
+                                                             moneyFaults += money.after();
+                                                             books.after();
+                                                         }});
+    const bool seasonOver = season && stop == DaysStop::SeasonEnd;
     g.SimulationMode = false;
     PrintTable();
     PrintScorers();
