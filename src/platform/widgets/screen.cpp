@@ -165,7 +165,7 @@ void PopupForm::showEvent(QShowEvent* event) {
         counted_ = true;
         BeginPopup(this);
     }
-    formShow();
+    if (!suspended_) formShow();
 }
 
 void PopupForm::closeEvent(QCloseEvent* event) {
@@ -182,7 +182,21 @@ void PopupForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous() || !isHidden()) return;
     uncount();
-    if (loop_) loop_->quit();
+    if (loop_ && !suspended_) loop_->quit();
+}
+
+void PopupForm::hideWhile(const std::function<void()>& run) {
+    struct Resume {
+        PopupForm* form;
+        ~Resume() {
+            form->show();
+            form->suspended_ = false;
+        }
+    };
+    suspended_ = true;
+    hide();
+    Resume resume{this};
+    run();
 }
 
 bool PopupForm::eventFilter(QObject* watched, QEvent* event) {

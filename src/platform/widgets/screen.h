@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 class QEventLoop;
@@ -117,6 +118,11 @@ public:
     bool running() const { return loop_ != nullptr; }
     bool counted() const { return counted_; }
 
+    // Hides the popup while `run` shows another screen and shows it again
+    // afterwards: its loop goes on, it is not counted meanwhile, and its show
+    // handler does not run again.
+    void hideWhile(const std::function<void()>& run);
+
     // Dragging `handle` (the title) moves the popup; the grab offset is the
     // mouse position within the handle when the drag started.
     void setDragHandle(QWidget* handle);
@@ -133,6 +139,7 @@ protected:
 private:
     void uncount();
     bool counted_ = false;
+    bool suspended_ = false;
     bool dragging_ = false;
     QPoint grabOffset_;
     QPointer<QWidget> handle_;
