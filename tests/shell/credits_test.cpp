@@ -23,11 +23,15 @@ TEST(CreditsScreen, ShowsTheGeneratedUpdateAndLeagues) {
     EXPECT_EQ(screen.StringGrid3->rowCount(), 3);
     EXPECT_GT(screen.StringGrid2->rowCount(), 3);
     EXPECT_EQ(screen.StringGrid3->item(0, 0)->text(), QStringLiteral("Název aktualizace"));
+    // The generated background, at the screen's size; released when it closes.
+    ASSERT_FALSE(screen.pozadi->pixmap().isNull());
+    EXPECT_EQ(screen.pozadi->pixmap().size(), QSize(640, 480));
     tlvtest::SaveScreenshot(&screen, "credits");
     screen.close();
     EXPECT_TRUE(screen.isVisible());
     screen.zpetbClick();
     EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(screen.pozadi->pixmap().isNull());
 }
 
 namespace {
