@@ -39,9 +39,11 @@ protected:
         Game().GameInProgress = true;
         saved_ = MainMenuServices();
         PrepareMainMenu();
+        watch_ = WatchUserMatch();
         WatchUserMatch() = true;
     }
     void TearDown() override {
+        WatchUserMatch() = watch_;
         MainMenuServices() = saved_;
         Services().RefreshMainMenu = nullptr;
     }
@@ -54,6 +56,7 @@ protected:
     }
     static std::string image_;
     MainMenuHooks saved_;
+    bool watch_ = false;
     std::vector<bool> transitionsInSimulation_;
     ScriptedAnswerer answerer;
 };

@@ -6,7 +6,9 @@
 
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
+#include "platform/core/folders.h"
 #include "platform/core/paths.h"
+#include "world/pictures.h"
 #include "shell/credits.h"
 #include "shell/screens/credsf.h"
 #include "common/screenshots.h"
@@ -16,6 +18,8 @@ using namespace tlv;
 
 TEST(CreditsScreen, ShowsTheGeneratedUpdateAndLeagues) {
     SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    // The archives of the generated world, whatever an earlier test pointed them at.
+    SetArchivePaths(TALVORA_PROGRAM_FOLDER, TempFolder());
     Tcredsf screen;
     screen.show();
     QCoreApplication::processEvents();
