@@ -17,7 +17,10 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/continue.h"
 #include "shell/devtools.h"
+#include "shell/mainmenu.h"
+#include "shell/programme.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -75,6 +78,37 @@ void PrintClubMoney() {
     }
 }
 
+// What a day played: the competition and its stage, from the counters the
+// day found.
+struct DayCounters {
+    int leagueRound = 0, cupRound = 0, champions = 0, europa = 0, friendly = 0, qualifier = 0;
+    void take() {
+        auto& g = Game();
+        leagueRound = g.LeagueRound;
+        cupRound = g.NationalCupRound;
+        champions = g.ChampionsLeagueStage;
+        europa = g.EuropaLeagueStage;
+        friendly = g.FriendlyNumber;
+        qualifier = g.QualifierGroup;
+    }
+};
+
+std::string DayName(const std::string& code, const DayCounters& c) {
+    auto& g = Game();
+    auto stage = [](const std::string& text) { return text.empty() ? std::string("over") : text; };
+    if (code == "l") return "league, " + std::to_string(c.leagueRound) + ". kolo";
+    if (code == "n")
+        return "national cup " + g.CurrentLeague.CupName.str() + ", " +
+               stage(c.cupRound == 0 ? "1. kolo" : NationalCupRoundText(c.cupRound));
+    if (code == "c") return "Champions League, " + stage(EuropeanRoundText('c', c.champions));
+    if (code == "u") return "Europa League, " + stage(EuropeanRoundText('u', c.europa));
+    if (code == "s") return "super cup";
+    if (code == "o") return "own cup (Pohár TLV)";
+    if (code == "p") return "friendly " + std::to_string(c.friendly);
+    if (code == "r") return "qualifier " + std::to_string(c.qualifier);
+    return code;
+}
+
 // The season's books against the stored results; returns the faults found.
 int CheckSeason() {
     auto& g = Game();
@@ -106,7 +140,6 @@ int CheckSeason() {
             if (!p.Name.empty() && p.Value < 0 && p.ContractYears == 0) fault(p.Name.str() + " has a negative value");
         }
     }
-    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     return faults;
 }
 
@@ -263,6 +296,9 @@ int SimulateDays(const dev::Args& args, HeadlessGame& session) {
     const dev::BusinessWatch business;
     int nationalFaults = 0;
     NationalBooks books(nationalFaults);
+    dev::CupDayMoney money;
+    int moneyFaults = 0;
+    DayCounters counters;
     std::size_t shown = 0;
     int day = 0;
     auto t0 = std::chrono::steady_clock::now();
@@ -272,11 +308,16 @@ int SimulateDays(const dev::Args& args, HeadlessGame& session) {
         t0 = std::chrono::steady_clock::now();
         RebuildAllClubs();
         books.before();
+        money.before();
+        counters.take();
     };
     watch.afterDay = [&] {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
+        // The time goes to stderr: one seed, one output.
+        std::printf("day %3d %s %s\n", day, g.DayCode.c_str(), DayName(g.DayCode.str(), counters).c_str());
+        std::fprintf(stderr, "day %3d %8.2f ms\n", day, ms);
         shown = PrintMessages(session.answerer, shown);
+        moneyFaults += money.after();
         books.after();
     };
     // Nobody watches and nobody answers: the days run as the developer
@@ -294,8 +335,10 @@ int SimulateDays(const dev::Args& args, HeadlessGame& session) {
     if (season) books.end();
     business.print(transfers);
     PrintScenarioState();
-    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults +
+    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults + moneyFaults +
                        int(business.faults().size()) + stopFaults;
+    // The last line sums up every book of the season.
+    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }
