@@ -17,6 +17,9 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/continue.h"
+#include "shell/mainmenu.h"
+#include "shell/programme.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -74,6 +77,37 @@ void PrintClubMoney() {
     }
 }
 
+// What a day played: the competition and its stage, from the counters the
+// day found.
+struct DayCounters {
+    int leagueRound = 0, cupRound = 0, champions = 0, europa = 0, friendly = 0, qualifier = 0;
+    void take() {
+        auto& g = Game();
+        leagueRound = g.LeagueRound;
+        cupRound = g.NationalCupRound;
+        champions = g.ChampionsLeagueStage;
+        europa = g.EuropaLeagueStage;
+        friendly = g.FriendlyNumber;
+        qualifier = g.QualifierGroup;
+    }
+};
+
+std::string DayName(const std::string& code, const DayCounters& c) {
+    auto& g = Game();
+    auto stage = [](const std::string& text) { return text.empty() ? std::string("over") : text; };
+    if (code == "l") return "league, " + std::to_string(c.leagueRound) + ". kolo";
+    if (code == "n")
+        return "national cup " + g.CurrentLeague.CupName.str() + ", " +
+               stage(c.cupRound == 0 ? "1. kolo" : NationalCupRoundText(c.cupRound));
+    if (code == "c") return "Champions League, " + stage(EuropeanRoundText('c', c.champions));
+    if (code == "u") return "Europa League, " + stage(EuropeanRoundText('u', c.europa));
+    if (code == "s") return "super cup";
+    if (code == "o") return "own cup (Pohár TLV)";
+    if (code == "p") return "friendly " + std::to_string(c.friendly);
+    if (code == "r") return "qualifier " + std::to_string(c.qualifier);
+    return code;
+}
+
 // The season's books against the stored results; returns the faults found.
 int CheckSeason() {
     auto& g = Game();
@@ -105,7 +139,6 @@ int CheckSeason() {
             if (!p.Name.empty() && p.Value < 0 && p.ContractYears == 0) fault(p.Name.str() + " has a negative value");
         }
     }
-    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     return faults;
 }
 
@@ -250,6 +283,36 @@ private:
 
 namespace dev {
 
+DaysStop PlayDays(int limit, const DayHooks& hooks) {
+    using namespace tlv;
+    for (int played = 0; played < limit; ++played) {
+        auto& g = Game();
+        ContinueInput in;
+        in.tomorrowCode = g.TomorrowCode.str();
+        in.tournamentCode = g.TournamentCode.str();
+        in.tournamentStage = int(g.TournamentStage);
+        in.season = int(g.Career.Season);
+        in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
+        const ContinueStep step = DecideContinue(in, nullptr);
+        if (step == ContinueStep::CareerEnd) return DaysStop::CareerEnd;
+        if (step == ContinueStep::SeasonTransition) return DaysStop::SeasonEnd;
+        const int day = g.SeasonDay;
+        const auto t0 = std::chrono::steady_clock::now();
+        ClearNewsLines();
+        if (hooks.before) hooks.before();
+        if (step == ContinueStep::TournamentDay) {
+            g.DayCode = "m";
+            MainMenuServices().playTournamentDay();
+        } else {
+            RebuildAllClubs();
+            AdvanceDay();
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (hooks.after) hooks.after(day, ms);
+    }
+    return DaysStop::Limit;
+}
+
 int SimulateDays(const dev::Args& args) {
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
@@ -285,36 +348,36 @@ int SimulateDays(const dev::Args& args) {
     // Nobody watches and nobody answers: the rest of the season is simulated.
     g.SimulationMode = true;
     const dev::BusinessWatch business;
-    int played = 0;
-    bool seasonOver = false;
     int nationalFaults = 0;
     NationalBooks books(nationalFaults);
+    dev::CupDayMoney money;
+    int moneyFaults = 0;
     // A season never has more than the template's 127 days.
-    const int limit = season ? 200 : days;
-    while (played < limit) {
-        if (season && g.TomorrowCode == "k") {
-            seasonOver = true;
-            break;
-        }
-        const int day = g.SeasonDay;
-        const auto t0 = std::chrono::steady_clock::now();
-        RebuildAllClubs();
-        books.before();
-        AdvanceDay();
-        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
-        books.after();
-        ++played;
-        if (g.TomorrowCode == "k" && !season) break;
-    }
+    DayCounters counters;
+    const DaysStop stop = PlayDays(season ? 200 : days, {[&] {
+                                                             books.before();
+                                                             money.before();
+                                                             counters.take();
+                                                         },
+                                                         [&](int day, double ms) {
+                                                             // The time goes to stderr: one seed, one output.
+                                                             std::printf("day %3d %s %s\n", day, g.DayCode.c_str(),
+                                                                         DayName(g.DayCode.str(), counters).c_str());
+                                                             std::fprintf(stderr, "day %3d %8.2f ms\n", day, ms);
+                                                             moneyFaults += money.after();
+                                                             books.after();
+                                                         }});
+    const bool seasonOver = season && stop == DaysStop::SeasonEnd;
     g.SimulationMode = false;
     PrintTable();
     PrintScorers();
     PrintClubMoney();
     if (season) books.end();
     business.print(transfers);
-    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults +
+    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults + moneyFaults +
                        int(business.faults().size());
+    // The last line sums up every book of the season.
+    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }

@@ -244,29 +244,7 @@ int Simulate(const dev::Args& args) {
         auto& g = Game();
         g.SimulationMode = true;
         const auto start = std::chrono::steady_clock::now();
-        bool transition = false;
-        for (int day = 0; day < 1000 && !transition; ++day) {
-            ContinueInput in;
-            in.tomorrowCode = g.TomorrowCode.str();
-            in.tournamentCode = g.TournamentCode.str();
-            in.tournamentStage = int(g.TournamentStage);
-            in.season = int(g.Career.Season);
-            in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
-            const ContinueStep step = DecideContinue(in, nullptr);
-            if (step == ContinueStep::CareerEnd) break;
-            if (step == ContinueStep::SeasonTransition) {
-                transition = true;
-                break;
-            }
-            ClearNewsLines();
-            if (step == ContinueStep::TournamentDay) {
-                g.DayCode = "m";
-                MainMenuServices().playTournamentDay();
-                continue;
-            }
-            RebuildAllClubs();
-            AdvanceDay();
-        }
+        const bool transition = dev::PlayDays(1000) == dev::DaysStop::SeasonEnd;
         if (!transition) {
             Line(g.Career.Season == kMaxSeasons ? "career end" : "the season did not reach its end");
             if (g.Career.Season != kMaxSeasons) allOk = false;

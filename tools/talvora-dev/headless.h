@@ -1,6 +1,7 @@
 #pragma once
 // The common start of the commands that run a game without a display.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,17 @@ bool MakeNationalCoach(const char* command);
 // talvora-dev simulate without --seasons: one season day by day
 // (--days D | --season [--national]), in cmd_day.cpp.
 int SimulateDays(const Args& args);
+// The one day loop of `talvora-dev simulate` (a season, days, a career):
+// plays up to `limit` days as the main menu's Continue does, a World Cup or
+// European Championship finals day at the season's end while one is pending,
+// and stops at the season transition or at the career's end. `before` runs
+// before each day, `after` after it with the day's number and its time.
+enum class DaysStop { Limit, SeasonEnd, CareerEnd };
+struct DayHooks {
+    std::function<void()> before;
+    std::function<void(int day, double ms)> after;
+};
+DaysStop PlayDays(int limit, const DayHooks& hooks = {});
 // True when `clubNumber` is a club (1..count) of the league; says the range otherwise.
 bool ValidClub(const char* command, int league, int clubNumber);
 
