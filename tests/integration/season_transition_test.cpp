@@ -117,7 +117,7 @@ TEST_F(SeasonTransitionTest, AFailedStageReadsTheSeasonEndBack) {
 
     const char* stages[] = {"KS_ULOZ", "KS_PENIZE", "KS_EVROPA", "KS_STADION", "KS_SEZONA", "0%", "0.1%",
                             "0.2%",    "0.3%",      "0.4%",      "0.5%",       "1%",        "2%", "3%",
-                            "4%",      "5%",        "21%",       "KS_ULOZ2"};
+                            "4%",      "5%",        "KS_SESTAVY", "21%",     "KS_ULOZ2"};
     for (const char* stage : stages) {
         SCOPED_TRACE(stage);
         SeasonRunOptions().failAtStage = stage;

@@ -709,3 +709,25 @@ TEST(SquadPass, AReserveWithoutAGoalkeeperSometimesDrawsOne) {
     EXPECT_GT(positions["Z"], positions["B"]);
     EXPECT_GT(positions["B"], 0);
 }
+
+// The zone notes of a European country: the cup places win over the
+// relegation zone, and only the first nine Europa League entrants count.
+TEST(SeasonHelpers, TableZoneNoteOfAEuropeanCountry) {
+    MakeWorld(kEuropeanWorld, "cze1");
+    auto& g = Game();
+    g.NextChampionsLeagueClubs[1][1] = Club("cze1", 1);
+    g.NextEuropaLeagueClubs[1][1] = Club("cze1", 9);
+    for (int k = 2; k <= 9; ++k) g.NextEuropaLeagueClubs[1][k] = "Jiný klub " + std::to_string(k);
+    g.NextEuropaLeagueClubs[1][10] = Club("cze1", 5);
+    struct Case {
+        int team, position;
+        const char* note;
+    } cases[] = {{1, 1, "Liga mistrů"}, {9, 9, "Evropská liga"}, {10, 10, "Sestup"}, {5, 5, ""}, {3, 3, ""}};
+    for (const Case& c : cases) {
+        int position = 0;
+        std::string note;
+        TableZoneNote(1, c.team, position, note);
+        EXPECT_EQ(position, c.position) << c.team;
+        EXPECT_EQ(note, c.note) << c.team;
+    }
+}
