@@ -86,7 +86,7 @@ void Tpratelf::dzubClick() {
             g.TeamPickerMode = "prat";
             g.FriendlySlot = n;
             try {
-                hideWhile([] { OpenScreen("Tvybligf"); });
+                stepAside([] { OpenScreen("Tvybligf"); });
             } catch (...) {
                 g.TeamPickerMode = "";
                 throw;
@@ -103,7 +103,7 @@ void Tpratelf::dzubClick() {
             g.MatchScreenMode = "prat";
             g.ShownRound = n;
             g.LastMatch = g.WorkTeam.Friendlies[n].Sides;
-            hideWhile([] { OpenScreen("Tdetailyf"); });
+            stepAside([] { OpenScreen("Tdetailyf"); });
             g.ShownRound = 0;
             g.MatchScreenMode = "";
             break;

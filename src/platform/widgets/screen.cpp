@@ -165,7 +165,7 @@ void PopupForm::showEvent(QShowEvent* event) {
         counted_ = true;
         BeginPopup(this);
     }
-    if (!suspended_) formShow();
+    formShow();
 }
 
 void PopupForm::closeEvent(QCloseEvent* event) {
@@ -182,21 +182,21 @@ void PopupForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous() || !isHidden()) return;
     uncount();
-    if (loop_ && !suspended_) loop_->quit();
+    if (loop_ && !steppingAside_) loop_->quit();
 }
 
-void PopupForm::hideWhile(const std::function<void()>& run) {
-    struct Resume {
+void PopupForm::stepAside(const std::function<void()>& f) {
+    struct Back {
         PopupForm* form;
-        ~Resume() {
+        ~Back() {
+            form->steppingAside_ = false;
             form->show();
-            form->suspended_ = false;
+            form->raise();
         }
-    };
-    suspended_ = true;
+    } back{this};
+    steppingAside_ = true;
     hide();
-    Resume resume{this};
-    run();
+    f();
 }
 
 bool PopupForm::eventFilter(QObject* watched, QEvent* event) {

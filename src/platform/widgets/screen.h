@@ -118,14 +118,14 @@ public:
     bool running() const { return loop_ != nullptr; }
     bool counted() const { return counted_; }
 
-    // Hides the popup while `run` shows another screen and shows it again
-    // afterwards: its loop goes on, it is not counted meanwhile, and its show
-    // handler does not run again.
-    void hideWhile(const std::function<void()>& run);
-
     // Dragging `handle` (the title) moves the popup; the grab offset is the
     // mouse position within the handle when the drag started.
     void setDragHandle(QWidget* handle);
+
+    // Runs `f` (a screen the popup opens) with the popup hidden and its popup
+    // state ended, then shows it again and begins its popup state anew; the
+    // popup's own wait goes on.
+    void stepAside(const std::function<void()>& f);
 
 protected:
     virtual bool allowClose() { return true; }
@@ -139,8 +139,8 @@ protected:
 private:
     void uncount();
     bool counted_ = false;
-    bool suspended_ = false;
     bool dragging_ = false;
+    bool steppingAside_ = false;
     QPoint grabOffset_;
     QPointer<QWidget> handle_;
     QEventLoop* loop_ = nullptr;
