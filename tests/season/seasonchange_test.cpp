@@ -58,13 +58,7 @@ void MakeWorld(const std::vector<LeagueSpec>& specs, const std::string& current,
     SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     ResetGame();
     auto& g = Game();
-    if (!NameLists().Contains("jine")) {
-        auto names = std::make_unique<TJmena>();
-        names->Nation = "jine";
-        names->FirstNames = {"Jan", "Petr"};
-        names->Surnames = {"Dorost", "Mladý"};
-        NameLists().Store(std::move(names));
-    }
+    tlv::testing::StoreFallbackNames();
     InitTeamCache();
     const int count = int(specs.size()) + 1;
     g.LeagueCount = count;
