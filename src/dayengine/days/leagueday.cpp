@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "dayengine/dayframe.h"
 #include "dayengine/dayservices.h"
 #include "dayengine/loans.h"
+#include "match/engine/engine.h"
 #include "world/deals.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
@@ -616,23 +619,38 @@ void PlayLeagueRoundDay() {
     for (int k = 1; k <= T / 2; ++k) {
         const int home = g.LeagueSchedule[round][k].Home, away = g.LeagueSchedule[round][k].Away;
         g.CurrentMatch = g.BlankMatch;
-        g.MatchBuffer[1] = g.LeagueTeams[home];
-        g.MatchBuffer[2] = g.LeagueTeams[away];
+        const bool watched = g.LeagueResults[home][round].Watch == 1 || g.LeagueResults[away][round].Watch == 1;
+        // A match nobody watches and the user's club does not play is played
+        // on the two clubs where they stand: no screen reads the league while
+        // it runs, and a failed day puts the league back through the day's
+        // undo. The others go through MatchBuffer, where the match screens and
+        // the user's screens find them, while the league keeps the clubs as
+        // they were before the match.
+        const bool inPlace = !watched && home != g.UserTeamSlot && away != g.UserTeamSlot;
+        std::optional<PlayOnClubs> clubs;
+        if (inPlace) {
+            clubs.emplace(g.LeagueTeams[home], g.LeagueTeams[away]);
+        } else {
+            g.MatchBuffer[1] = g.LeagueTeams[home];
+            g.MatchBuffer[2] = g.LeagueTeams[away];
+        }
         CompleteMatchSquads();
-        g.CurrentMatch.Watch = (g.LeagueResults[home][round].Watch == 1 || g.LeagueResults[away][round].Watch == 1) ? 1 : 0;
+        g.CurrentMatch.Watch = watched ? 1 : 0;
         g.CurrentMatch.Teams[1].LeagueKey = g.CurrentLeague.Key;
         g.CurrentMatch.Teams[2].LeagueKey = g.CurrentLeague.Key;
         PlayFixture();
         ShowBusyScreen();  // repainted between matches
-        g.CurrentMatch.Teams[1].TeamName = g.MatchBuffer[1].Key;
-        g.CurrentMatch.Teams[2].TeamName = g.MatchBuffer[2].Key;
+        g.CurrentMatch.Teams[1].TeamName = MatchClub(1).Key;
+        g.CurrentMatch.Teams[2].TeamName = MatchClub(2).Key;
         g.LeagueResults[home][round] = g.CurrentMatch;
         g.LeagueResults[away][round] = g.CurrentMatch;
-        CardsToBans(g.MatchBuffer[1], Competition::League, 3);
-        CardsToBans(g.MatchBuffer[2], Competition::League, 3);
+        CardsToBans(MatchClub(1), Competition::League, 3);
+        CardsToBans(MatchClub(2), Competition::League, 3);
         // The buffer is blanked once after the round: the clubs move back.
-        g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
-        g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
+        if (!inPlace) {
+            g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
+            g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
+        }
         g.CurrentMatch = g.BlankMatch;
     }
     if (T / 2 >= 1) {
