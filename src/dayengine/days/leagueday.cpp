@@ -64,25 +64,39 @@ struct ListedPlayer {
     double value;
 };
 
-// Gives each player the first place whose text matches his and takes the
-// place out; returns the places (1-based) in player order.
-std::vector<int> GivePlaces(const std::vector<ListedPlayer>& players, std::vector<double> sorted, bool byText) {
-    std::vector<std::string> texts;
-    std::vector<bool> taken(sorted.size(), false);
-    for (double d : sorted) texts.push_back(AverageText(d));
+// Gives each player the first place whose text matches his (or, not by text,
+// whose number equals his) and takes the place out; returns the places
+// (1-based) in player order. The places of each text are queued in order, so
+// that a player takes the first one left without a search.
+std::vector<int> GivePlaces(const std::vector<ListedPlayer>& players, const std::vector<double>& sorted, bool byText) {
+    std::map<double, std::string> textOf;  // each number's text, made once
+    auto text = [&](double d) -> const std::string& {
+        auto it = textOf.find(d);
+        if (it == textOf.end()) it = textOf.emplace(d, AverageText(d)).first;
+        return it->second;
+    };
+    struct Queue {
+        std::vector<int> places;
+        std::size_t next = 0;
+    };
+    std::map<std::string, Queue> byTextQueues;
+    std::map<double, Queue> byNumberQueues;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (byText) byTextQueues[text(sorted[i])].places.push_back(int(i) + 1);
+        else byNumberQueues[sorted[i]].places.push_back(int(i) + 1);
+    }
     std::vector<int> places;
+    places.reserve(players.size());
     for (const auto& lp : players) {
-        int r = 0;
-        const std::string t = AverageText(lp.value);
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            if (taken[i]) continue;
-            if (byText ? texts[i] == t : sorted[i] == lp.value) {
-                r = int(i) + 1;
-                taken[i] = true;
-                break;
-            }
+        Queue* q = nullptr;
+        if (byText) {
+            auto it = byTextQueues.find(text(lp.value));
+            if (it != byTextQueues.end()) q = &it->second;
+        } else {
+            auto it = byNumberQueues.find(lp.value);
+            if (it != byNumberQueues.end()) q = &it->second;
         }
-        places.push_back(r);
+        places.push_back(q && q->next < q->places.size() ? q->places[q->next++] : 0);
     }
     return places;
 }
