@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
@@ -11,10 +16,14 @@
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "dayengine/dayservices.h"
+#include "dayengine/menubackground.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "platform/core/folders.h"
 #include "shell/mainmenu.h"
+#include "shell/nationalhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/scrolllabel.h"
 #include "world/datafile.h"
@@ -100,6 +109,56 @@ TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
     QDir().mkpath(QString::fromStdString(ProgramFolder() + "/../screenshots"));
     screen.grab().save(QString::fromStdString(ProgramFolder() + "/../screenshots/mainmenu.png"));
     screen.hide();
+}
+
+// The end of a day now and then gives the menu another background: the open
+// menu shows the archive's picture at once, under the menu's overlay.
+TEST(MainMenuScreen, ARefreshedBackgroundIsShownAtOnce) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    // The game's hooks, as start-up installs them, for this test only.
+    const auto services = Services();
+    const auto menuServices = MainMenuServices();
+    InstallNationalServices();
+    auto* background = screen.findChild<QLabel*>("pozadi");
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(MainMenu().Background, kStandardMenuBackground);
+    const QImage standard = background->pixmap().toImage();
+    ASSERT_FALSE(standard.isNull());
+    FixedSeedScope fixed(5);
+    int days = 0;
+    while (days < 500 && MainMenu().Background == kStandardMenuBackground) {
+        Services().RefreshMenuBackground();
+        ++days;
+    }
+    const std::string entry = MainMenu().Background;
+    ASSERT_NE(entry, kStandardMenuBackground) << "no other picture in " << days << " days";
+    QImage picture, overlay;
+    LoadPictureFromArchive(picture, MainMenuPicsPath, entry, 0);
+    EXPECT_EQ(picture.size(), QSize(640, 480)) << entry;
+    const QImage shown = background->pixmap().toImage();
+    EXPECT_NE(shown, standard);
+    // The overlay still lies on it: where it is opaque both show the same.
+    LoadPictureFromArchive(overlay, MainPicsPath, "hlmenu_transparent.png", 0);
+    overlay = overlay.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, same = 0;
+    for (int y = 0; y < overlay.height() && y < 480; y += 4)
+        for (int x = 0; x < overlay.width() && x < 640; x += 4)
+            if (qAlpha(overlay.pixel(x, y)) == 255) {
+                ++opaque;
+                same += shown.pixel(x, y) == standard.pixel(x, y);
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(same, opaque);
+    tlvtest::SaveImage(standard, "mainmenu_standard_background_layer");
+    tlvtest::SaveImage(shown, "mainmenu_refreshed_background_layer");
+    tlvtest::SaveScreenshot(&screen, "mainmenu_refreshed_background");
+    Services() = services;
+    MainMenuServices() = menuServices;
+    screen.hide();
+    MainMenu().Background = kStandardMenuBackground;
 }
 
 TEST(MainMenuScreen, WithoutNewsTheTickerIsClearedAndNoNewsIsShown) {
@@ -341,5 +400,56 @@ TEST(MainMenuScreen, OneHighlightAtATimeAndTheLastColumnFits) {
         EXPECT_LE(item->geometry().right(), 639) << tag;
     }
     tlvtest::SaveScreenshot(&screen, "mainmenu_repre_column");
+    screen.hide();
+}
+
+// The developer panel: a double-click on the club name shows it only in
+// developer mode with "test.txt" in the program folder; then it stays.
+TEST(MainMenuScreen, DeveloperPanelNeedsTheModeAndTheTestFile) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const auto& panel = screen.developerPanel();
+    const std::string program = ProgramFolder();
+    tlvtest::TempDir folder;
+    SetProgramFolder(folder.path());
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    EXPECT_FALSE(panel.SimSezonu->isVisible()) << "no developer mode";
+    Game().DeveloperMode = true;
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    EXPECT_FALSE(panel.SimSezonu->isVisible()) << "no test.txt";
+    QFile(QString::fromStdString(folder.file("test.txt"))).open(QIODevice::WriteOnly);
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    SetProgramFolder(program);
+    for (QWidget* w : std::initializer_list<QWidget*>{panel.SpinButton1Up, panel.SpinButton1Down, panel.ulozitb, panel.Gauge1,
+                                                      panel.spb, panel.SimSezonCount, panel.SimSezonu, panel.simKola,
+                                                      panel.tymySwitch, panel.SimKolo})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(panel.Timer1->isActive());
+    EXPECT_GE(panel.Gauge1->value(), 0);
+    EXPECT_FALSE(panel.spb->isEnabled()) << "not on the season's eve";
+    EXPECT_EQ(panel.SimSezonCount->minimum(), 1);
+    EXPECT_EQ(panel.SimSezonCount->maximum(), 40);
+    // The club list: the country of a top division, then the league's clubs; the user's selected.
+    ASSERT_EQ(panel.tymySwitch->count(), 19);
+    EXPECT_EQ(panel.tymySwitch->itemText(0).toStdString(), "Abcánie");
+    EXPECT_EQ(panel.tymySwitch->itemText(7).toStdString(), "FC Město 7");
+    EXPECT_EQ(panel.tymySwitch->currentIndex(), 4);
+    tlvtest::SaveScreenshot(&screen, "mainmenu_developer");
+    // Choosing a club makes the user its manager; the day buttons step the day.
+    panel.tymySwitch->setCurrentIndex(7);
+    EXPECT_EQ(int(Game().UserTeamSlot), 7);
+    EXPECT_EQ(screen.label("tyml")->text().toStdString(), "FC MĚSTO 7");
+    const int day = Game().SeasonDay;
+    panel.SpinButton1Up->click();
+    EXPECT_EQ(int(Game().SeasonDay), day + 1);
+    panel.SpinButton1Down->click();
+    EXPECT_EQ(int(Game().SeasonDay), day);
+    // The next showing clears developer mode; the panel stays.
+    PrepareMainMenu();
+    screen.Redraw();
+    EXPECT_FALSE(Game().DeveloperMode);
+    EXPECT_TRUE(panel.SimSezonu->isVisible());
     screen.hide();
 }

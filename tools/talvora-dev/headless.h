@@ -1,7 +1,7 @@
 #pragma once
 // The common start of the commands that run a game without a display.
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,20 +29,19 @@ int PlayableLeague(const char* command, const std::string& key);
 // only): the national team nominated into NationalTeam, the user's slot 25,
 // play style "n", attacking 50. False after saying why not.
 bool MakeNationalCoach(const char* command);
+// The game a simulation plays: --load FILE, or a new game of --league KEY
+// [--club N] or of the scenario --scenario N (its league and club, else the
+// options'); then --national or --switch I (the developer panel's team
+// switch); the main menu prepared as when it is shown. False after saying why.
+bool StartSimulatedGame(const char* command, const Args& args);
+// Prints the messages recorded from `from` on ("message: title: text") and
+// returns the count printed up to.
+std::size_t PrintMessages(const tlv::ScriptedAnswerer& answerer, std::size_t from);
+// A running scenario's goals (each one's Met) and its state.
+void PrintScenarioState();
 // talvora-dev simulate without --seasons: one season day by day
-// (--days D | --season [--national]), in cmd_day.cpp.
-int SimulateDays(const Args& args);
-// The one day loop of `talvora-dev simulate` (a season, days, a career):
-// plays up to `limit` days as the main menu's Continue does, a World Cup or
-// European Championship finals day at the season's end while one is pending,
-// and stops at the season transition or at the career's end. `before` runs
-// before each day, `after` after it with the day's number and its time.
-enum class DaysStop { Limit, SeasonEnd, CareerEnd };
-struct DayHooks {
-    std::function<void()> before;
-    std::function<void(int day, double ms)> after;
-};
-DaysStop PlayDays(int limit, const DayHooks& hooks = {});
+// (--days D | --season [--national]), in cmd_day.cpp, on the started game.
+int SimulateDays(const Args& args, HeadlessGame& session);
 // True when `clubNumber` is a club (1..count) of the league; says the range otherwise.
 bool ValidClub(const char* command, int league, int clubNumber);
 
