@@ -482,6 +482,8 @@ struct GameState {
     FixedText<15> MarketMode;
     FixedText<15> TablesMode;
     FixedText<15> MatchScreenMode;
+    FixedText<15> CupTableMode;     // the competition of the top scorers screen (not saved)
+    FixedText<15> GroupTablesMode;  // "I": the group tables show the Champions League (not saved)
     FixedText<10> TeamScreenLeague;
     SByte ShownRound;
     SByte ShownClub;
