@@ -40,6 +40,9 @@ void SetHistoryClub(Thrac& p, const std::string& clubName) {
     p.History.at(1) = season;
 }
 
+// The position letter of a slot; an empty slot has none.
+std::string Letter(const std::string& position) { return position.empty() ? std::string() : PositionLetter(position); }
+
 // A form of 0 becomes a starting form of the slot the player takes.
 int FormFor(const PoolCandidate& c, int slot) { return c.Form == 0 ? RandomStartForm(slot, 10) : int(c.Form); }
 
@@ -64,7 +67,7 @@ NominationPool GatherNominationPool() {
                 const int value = p.Value <= 0 ? PlayerPrice(p.FS, p.TS, level, 1) : int(p.Value);
                 if (value <= 50) continue;  // a youth player on trial
                 PoolRow row;
-                row.cells = {PlayerFullName(p.Name.str()), PositionLetter(p.Position.str()), p.Nationality.str(),
+                row.cells = {PlayerFullName(p.Name.str()), Letter(p.Position.str()), p.Nationality.str(),
                              std::to_string(int(p.Age)), FormatThousands(std::to_string(value)) + "€",
                              std::to_string(int(p.FS)), std::to_string(int(p.TS)), club.Name.str(), league.Name.str()};
                 if (p.Injury > 0 || Banned(p.Name.str())) row.unavailable = true;
@@ -75,7 +78,7 @@ NominationPool GatherNominationPool() {
                 cand.ClubKey = club.Key.str();
                 cand.Level = level;
                 cand.LeagueKey = league.Key.str();
-                cand.Position = PositionLetter(p.Position.str());
+                cand.Position = Letter(p.Position.str());
                 cand.ClubName = club.ShortName.str();
                 cand.Value = value;
                 cand.FS = p.FS;
@@ -177,6 +180,9 @@ bool ApplyNominationPool(const NominationPool& pool) {
     std::vector<PoolCandidate> chosen;
     for (std::size_t r = 0; r < pool.rows.size() && chosen.size() < 25; ++r)
         if (pool.rows[r].selected) chosen.push_back(pool.PoolCandidates[r]);
+    // Nobody of the nation can play (none eligible, all injured): the squad
+    // stands as it is rather than being emptied.
+    if (chosen.empty()) return true;
     std::vector<bool> placed(chosen.size(), false);
     Ttym& team = g.NationalTeam;
 
@@ -198,7 +204,7 @@ bool ApplyNominationPool(const NominationPool& pool) {
             SetHistoryClub(p, c.ClubName.str());
             placed[k] = true;
         } else {
-            const std::string letter = PositionLetter(p.Position.str());
+            const std::string letter = Letter(p.Position.str());
             p = team.Players[0];
             // The line-up's place keeps its position for a player of the same.
             if (s <= 16) p.Position = letter;
@@ -211,8 +217,8 @@ bool ApplyNominationPool(const NominationPool& pool) {
         const std::string letter = team.Players[s].Position.str();
         for (int from = s <= 11 ? 12 : 17; from <= 25; ++from) {
             Thrac& q = team.Players[from];
-            if (q.Name.empty() || PositionLetter(q.Position.str()) != letter || letter.empty()) continue;
-            const std::string leftLetter = PositionLetter(q.Position.str());
+            if (q.Name.empty() || Letter(q.Position.str()) != letter || letter.empty()) continue;
+            const std::string leftLetter = Letter(q.Position.str());
             team.Players[s] = q;
             q = team.Players[0];
             if (from <= 16) q.Position = leftLetter;

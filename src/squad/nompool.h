@@ -81,7 +81,8 @@ PoolRequirement PoolRequirementOf(const NominationPool& pool);
 bool PoolSelectionValid(const NominationPool& pool);
 
 // The confirm button: a selection breaking the rules gets the message and
-// false; otherwise the selection becomes NationalTeam and NationalSquadPool.
+// false; otherwise the selection becomes NationalTeam and NationalSquadPool
+// (an empty selection, when the nation has nobody to pick, changes nothing).
 bool ApplyNominationPool(const NominationPool& pool);
 
 // What the screen does without one: in simulation mode it closes at once and
