@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "business/screens/smlouvaf.h"
+#include "business/screens/stadionf.h"
 #include "business/screens/vymenf.h"
 #include "business/state.h"
 #include "platform/core/asker.h"
@@ -15,6 +16,10 @@ namespace tlv {
 void RegisterBusinessScreens() {
     RegisterScreen("Tsmlouvaf", [] { RunContractDialog(); });
     RegisterScreen("Tvymenf", [] { RunExchangeDialog(Business().ExchangeWantedSlot); });
+    RegisterScreen("Tstadionf", [] {
+        Tstadionf popup;
+        popup.runModal();
+    });
     Business().Beep = [] { QApplication::beep(); };
     // The pause after an inconsistency box keeps the window live.
     Business().Pause = [](int ms) {
