@@ -335,7 +335,9 @@ int SimulateDays(const dev::Args& args, HeadlessGame& session) {
     if (season) books.end();
     business.print(transfers);
     PrintScenarioState();
-    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults + moneyFaults +
+    int faults = dev::CompetitionBooks(competitions, seasonOver);
+    if (competitions) money.print();
+    faults += CheckSeason() + nationalFaults + moneyFaults +
                        int(business.faults().size()) + stopFaults;
     // The last line sums up every book of the season.
     std::printf("check: %s\n", faults ? "FAILED" : "ok");

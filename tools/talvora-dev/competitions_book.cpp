@@ -405,6 +405,12 @@ int CupDayMoney::after() {
         } rows[] = {{"European income", got.income, w.income}, {"finance 1", got.cup, w.cup},
                     {"finance 4", got.tickets, w.tickets},     {"finance 6", got.prizes, w.prizes},
                     {"money", got.money, w.money}};
+        Books& sum = booked_[day][t.Key.str()];
+        sum.income += got.income;
+        sum.cup += got.cup;
+        sum.tickets += got.tickets;
+        sum.prizes += got.prizes;
+        sum.money += got.money;
         for (const auto& r : rows)
             if (r.got != r.want) {
                 std::printf("check: day %d %s: %s %s changed by %lld, earned %lld\n", seasonDay_, day.c_str(),
@@ -413,6 +419,20 @@ int CupDayMoney::after() {
             }
     }
     return found;
+}
+
+void CupDayMoney::print() const {
+    const std::pair<const char*, const char*> competitions[] = {
+        {"n", "national cup"}, {"c", "Champions League"}, {"u", "Europa League"}, {"s", "super cup"}, {"o", "own cup"}};
+    std::printf("money of the cups (European income, finance 1, tickets, finance 6, account):\n");
+    for (const auto& [code, name] : competitions) {
+        auto it = booked_.find(code);
+        if (it == booked_.end()) continue;
+        std::printf("  %s:\n", name);
+        for (const auto& [key, b] : it->second)
+            if (b.income || b.cup || b.tickets || b.prizes || b.money)
+                std::printf("    %s %lld %lld %lld %lld %lld\n", key.c_str(), b.income, b.cup, b.tickets, b.prizes, b.money);
+    }
 }
 
 }  // namespace dev

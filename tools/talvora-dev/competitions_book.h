@@ -21,12 +21,15 @@ class CupDayMoney {
 public:
     void before();
     int after();
+    // What each league club was booked on the days of each competition.
+    void print() const;
 
 private:
     struct Books {
         long long income = 0, cup = 0, tickets = 0, prizes = 0, money = 0;
     };
     std::map<std::string, Books> clubs_;
+    std::map<std::string, std::map<std::string, Books>> booked_;  // day code -> club -> sums
     std::map<std::string, std::array<int, 3>> prices_;  // cup, Champions League, Europa League
     int seasonDay_ = 0, cupRound_ = 0, championsStage_ = 0, europaStage_ = 0, superCupStage_ = 0, ownCupStage_ = 0;
 };
