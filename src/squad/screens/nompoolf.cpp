@@ -65,12 +65,12 @@ void Tnompoolf::formShow() {
     pokracb->SetImages(ButtonsPath + "b_pokracovat.gif", ButtonsPath + "b_pokracovat_over.gif");
     zrusb->SetImages(ButtonsPath + "b_zrusit.gif", ButtonsPath + "b_zrusit_over.gif");
     setMayClose(false);
-    QStringList header;
-    for (const char* h : kPoolHeader) header << QString::fromUtf8(h);
-    hraci->setHeaderTexts(header);
     pool_ = GatherNominationPool();
     hraci->clearContents();
     hraci->setRowCount(std::max<int>(int(pool_.rows.size()) + 1, 2));
+    QStringList header;
+    for (const char* h : kPoolHeader) header << QString::fromUtf8(h);
+    hraci->setHeaderTexts(header);
     for (int r = 1; r <= int(pool_.rows.size()); ++r) {
         for (int c = 0; c < 9; ++c) hraci->setCellText(r, c, Q(pool_.rows[std::size_t(r - 1)].cells[std::size_t(c)]));
         paintRow(r);
