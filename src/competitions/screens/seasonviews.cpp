@@ -229,6 +229,25 @@ Tnominacf::Tnominacf(QWidget* parent) : ScreenForm(parent) {
     hraci->setRowCount(26);
     hraci->fitRows(26);
     hraci->move((640 - hraci->width()) / 2, 46);
+    // Separator lines over the grid: below squad rows 11 (the line-up) and 16
+    // (the bench), and between the column groups.
+    const int rowStep = hraci->rowPixels() + 1;
+    const auto line = [this](const char* name, const QRect& r) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(name);
+        panel->setGeometry(r);
+        panel->setAutoFillBackground(true);
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, WinColor(7343872));
+        panel->setPalette(pal);
+    };
+    line("Panel1", QRect(hraci->x(), hraci->y() + 12 * rowStep, hraci->width(), 1));
+    line("Panel2", QRect(hraci->x(), hraci->y() + 17 * rowStep, hraci->width(), 1));
+    int x = hraci->x() + 1;
+    for (int c = 0; c < 7; ++c) x += hraci->columnPixels(c) + 1;
+    line("Panel3", QRect(x - 1, hraci->y(), 1, hraci->height()));
+    for (int c = 7; c < 13; ++c) x += hraci->columnPixels(c) + 1;
+    line("panel4", QRect(x - 1, hraci->y(), 1, hraci->height()));
     QFont narrow("Arial Narrow");
     narrow.setPixelSize(11);
     hraci->setFont(narrow);
