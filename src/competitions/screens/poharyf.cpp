@@ -21,10 +21,7 @@ Tpoharyf::Tpoharyf(QWidget* parent) : ScreenForm(parent) {
     pozadi = StyleCompetitionScreen(this);
     napisl = CompetitionHeading(this, QRect(140, 7, 440, 34));
     napisl->setObjectName("napisl");
-    iliga = new QLabel(this);
-    iliga->setObjectName("iliga");
-    iliga->setGeometry(8, 4, 105, 42);
-    iliga->setAlignment(Qt::AlignCenter);
+    iliga = CompetitionLogo(this);
     Ssipleft = new TSwapImage(this);
     Ssipleft->setObjectName("Ssipleft");
     Ssipleft->setGeometry(116, 14, 18, 18);

@@ -27,9 +27,7 @@ Ttabulkyf::Ttabulkyf(QWidget* parent) : ScreenForm(parent) {
     pozadi = StyleCompetitionScreen(this);
     napisl = CompetitionHeading(this, QRect(140, 7, 440, 34));
     napisl->setObjectName("napisl");
-    iliga = new QLabel(this);
-    iliga->setObjectName("iliga");
-    iliga->setGeometry(8, 4, 105, 42);
+    iliga = CompetitionLogo(this);
     for (int level = 1; level <= 3; ++level) {
         auto* grid = new GameGrid(this);
         grid->setObjectName(QString("liga%1").arg(level));
@@ -210,9 +208,7 @@ Tnominacf::Tnominacf(QWidget* parent) : ScreenForm(parent) {
     pozadi = StyleCompetitionScreen(this);
     napisl = CompetitionHeading(this, QRect(120, 7, 480, 34));
     napisl->setObjectName("napisl");
-    iliga = new QLabel(this);
-    iliga->setObjectName("iliga");
-    iliga->setGeometry(4, 4, 105, 42);
+    iliga = CompetitionLogo(this, QPoint(4, 4));
     help = new TSwapImage(this);
     help->setObjectName("help");
     help->setGeometry(621, 6, 13, 13);

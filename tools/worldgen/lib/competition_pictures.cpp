@@ -11,6 +11,7 @@
 #include "world/pictures.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
+#include "worldgen/lib/picture_check.h"
 #include "worldgen/lib/world_checked.h"
 #include "worldgen/lib/world_leagues.h"
 #include "worldgen/lib/worldgen.h"
@@ -105,11 +106,7 @@ Step competitionPictures(336, "competition screen pictures", [](Context& ctx) {
 // Every picture the competition screens load is in its archive and decodes;
 // the backgrounds fill the screen, the logos the cups screen's logo place.
 const Rule checkCompetitionPictures("competition screen pictures", [](CheckContext& ctx) {
-    struct Want {
-        std::string archive, entry;
-        int w = 0, h = 0;
-    };
-    std::vector<Want> wants;
+    std::vector<PictureWant> wants;
     for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, 640, 480});
     for (const Button& b : kButtons) {
         wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", kButtonWidth, 22});
@@ -124,19 +121,7 @@ const Rule checkCompetitionPictures("competition screen pictures", [](CheckConte
     for (const auto& l : ReadCheckedWorld(ctx).leagues)
         if (!l.league.CountryCode.empty()) countries.insert(l.league.CountryCode.str());
     for (const std::string& code : countries) wants.push_back({"update\\znaky\\logos", "i_cup_" + code + ".png", kLogoW, kLogoH});
-    for (const Want& w : wants) {
-        QByteArray bytes;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) {
-            ctx.fail(w.archive + " lacks " + w.entry);
-            continue;
-        }
-        const QImage img = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
-        const std::string what = w.archive + "*" + w.entry;
-        if (img.isNull()) ctx.fail(what + " does not decode");
-        else if (w.w && (img.width() != w.w || img.height() != w.h))
-            ctx.fail(what + " is " + std::to_string(img.width()) + " x " + std::to_string(img.height()) + ", not " +
-                     std::to_string(w.w) + " x " + std::to_string(w.h));
-    }
+    CheckPictures(ctx, wants);
 });
 
 }  // namespace
