@@ -27,17 +27,17 @@ Tnompoolf::Tnompoolf(QWidget* parent) : ScreenForm(parent) {
     hraci->setColumnAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     hraci->useGameScrollBar();
     hraci->setSelectMode(GameGrid::Select::None);
-    hraci->fitRows(26);
+    hraci->fitRows(25);
     hraci->fitWidth(GameGrid::kScrollBarWidth);
-    hraci->move(4, 46);
+    hraci->move(4, 40);
     for (int k = 0; k < 5; ++k) {
         static const char* kCaptions[5] = {"Celkem:", "B:", "O:", "Z:", "U:"};
         auto* caption = new QLabel(QString::fromUtf8(kCaptions[k]), this);
-        caption->setGeometry(20 + 90 * k, 426, 50, 16);
+        caption->setGeometry(20 + 84 * k, 432, 54, 16);
         caption->setStyleSheet("color: white; background: transparent;");
         auto* value = new QLabel(this);
         value->setObjectName(kCounterNames[k]);
-        value->setGeometry(72 + 90 * k, 426, 30, 16);
+        value->setGeometry(76 + 84 * k, 432, 26, 16);
         counters_[std::size_t(k)] = value;
     }
     pokracb = new TSwapImage(this);
