@@ -29,25 +29,25 @@ struct Background {
     const char* archive;
     const char* entry;
     const char* caption;
+    QRect box;  // where the screen leaves room for its name
 };
 const Background kBackgrounds[] = {
-    {"stream\\btabs", "dtrh.jpg", "DOMÁCÍ TRH"},
-    {"stream\\btabs", "etrh.jpg", "SVĚTOVÝ TRH"},
-    {"stream\\bmatch", "obchody.jpg", "OBCHODY"},
+    {"stream\\btabs", "dtrh.jpg", "DOMÁCÍ TRH", QRect(12, 6, 500, 40)},
+    {"stream\\btabs", "etrh.jpg", "SVĚTOVÝ TRH", QRect(12, 6, 500, 40)},
+    {"stream\\bmatch", "obchody.jpg", "OBCHODY", QRect(130, 440, 400, 36)},
 };
 
-// The screens' backdrop with the screen's name low in the free band.
-QImage BusinessBackground(const char* caption) {
+// The screens' backdrop with the screen's name in a free band.
+QImage BusinessBackground(const Background& b) {
     QImage img = ScreenBackdrop();
-    Caption(img, QRect(12, 432, 404, 40), QString::fromUtf8(caption), 28, QColor(255, 255, 255, 70),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Caption(img, b.box, QString::fromUtf8(b.caption), 28, QColor(255, 255, 255, 70), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
 Step businessPictures(327, "business pictures", [](Context& ctx) {
     EnsureDrawing();
     auto& set = ctx.data<PictureArchives>();
-    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(BusinessBackground(b.caption)));
+    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(BusinessBackground(b)));
     for (const BusinessButton& b : kButtons) {
         const QString caption = QString::fromUtf8(b.caption);
         set.add("stream\\buttons", std::string(b.name) + ".gif", EncodeGif({ButtonFace(b.w, 22, caption, false)}));
