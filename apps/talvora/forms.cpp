@@ -24,6 +24,7 @@
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/dorostf.h"
 #include "squad/screens/sestava.h"
 #include "shell/screens/chooserscreen.h"
 
@@ -35,6 +36,7 @@ void RegisterForms() {
     tlv::RegisterTableScreens();
     tlv::RegisterCalendarScreen();
     tlv::RegisterTeamScreens();
+    tlv::RegisterYouthDialog();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::RegisterSettingsScreen();
