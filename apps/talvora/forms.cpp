@@ -19,6 +19,7 @@
 #include "shell/seasonhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/credsf.h"
+#include "shell/screens/denikf.h"
 #include "shell/screens/scenaref.h"
 #include "shell/screens/settingsf.h"
 #include "shell/screens/startup.h"
@@ -42,6 +43,7 @@ void RegisterForms() {
     tlv::RegisterSettingsScreen();
     tlv::RegisterScenarioScreen();
     tlv::RegisterCreditsScreen();
+    tlv::RegisterDiaryWindow();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();

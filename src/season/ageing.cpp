@@ -212,7 +212,7 @@ void CreateYouthPlayer(int slot, const std::string& position, int level, int pri
     auto& g = Game();
     Thrac& p = g.WorkTeam.Players[slot];
     const std::string code = g.WorkTeam.CountryCode.str();
-    p.Name = RandomNameForNation(code) + "*" + std::to_string(int(g.Career.Season));
+    p.Name = GeneratedNameFor(g.WorkTeam, code, "*" + std::to_string(int(g.Career.Season)));
     p.Position = position.substr(0, 1);
     p.Nationality = code;
     p.PriceLevel = priceLevel;

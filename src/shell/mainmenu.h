@@ -68,6 +68,9 @@ struct MainMenuView {
     std::vector<std::string> TeamSwitch;  // tymySwitch
     int TeamSwitchIndex = 0;
     int SeasonLabelClicks = 0;
+    // The developer panel (SpinButton1, ulozitb, Gauge1, spb, the
+    // simulations and tymySwitch): once shown it stays for the run.
+    bool DeveloperPanelVisible = false;
     bool MenuMayClose = false;
     std::string ButsState = "n", NextState = "n";
     // The background picture (an entry of the main-menu archive), drawn

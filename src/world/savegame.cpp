@@ -34,6 +34,11 @@
 
 namespace tlv {
 
+std::function<void()>& DiaryLoadedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 TDiaryTexts& DiaryTexts() {
     static TDiaryTexts d;
     return d;
@@ -465,6 +470,7 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     for (auto& [key, lines] : x.workingFiles) FileCache::Instance().Store(key, std::move(lines));
     DiaryTexts() = std::move(x.diary);
     g.TeamCacheBuilt = true;
+    if (DiaryLoadedHook()) DiaryLoadedHook()();
 }
 
 LoadOutcome LoadGame(const std::string& path) {

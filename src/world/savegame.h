@@ -10,6 +10,7 @@
 // message and leaves the game (or the title screen) as it was.
 #include <array>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace tlv {
@@ -23,6 +24,9 @@ struct TDiaryTexts {
     bool operator==(const TDiaryTexts&) const = default;
 };
 TDiaryTexts& DiaryTexts();
+// Called when a load has put the saved diary into DiaryTexts(): the diary
+// window takes its font, colour and pages from there.
+std::function<void()>& DiaryLoadedHook();
 
 // Writes the running game to `path` (creating or replacing it). Raises
 // GameError (or IoError) on failure; an earlier file at `path` stays as it was.

@@ -9,6 +9,19 @@
 
 namespace tlv {
 
+std::string GeneratedNameFor(const Ttym& club, const std::string& code, const std::string& suffix) {
+    std::string name;
+    for (int draw = 0; draw < 20; ++draw) {
+        name = RandomNameForNation(code) + suffix;
+        if (FindPlayerSlot(club, name) == 0) return name;
+    }
+    const std::string base = name;
+    for (int n = 2;; ++n) {
+        name = base + "." + std::to_string(n);
+        if (FindPlayerSlot(club, name) == 0) return name;
+    }
+}
+
 void AddToPositionPool(const Thrac& player, THraci& pool) {
     const int n = pool.length();
     pool.setLength(n + 1);
@@ -30,7 +43,7 @@ Thrac TakeBestOrNewPlayer(THraci& pool, const Ttym& club, const std::string& pos
         return best;
     }
     Thrac p;
-    p.Name = RandomNameForNation(club.CountryCode.str()) + "*";
+    p.Name = GeneratedNameFor(club, club.CountryCode.str(), "*");
     p.Position = position;
     p.Nationality = club.CountryCode.str();
     const int league = LeagueOfTeamKey(club.Key.str());

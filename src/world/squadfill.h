@@ -12,6 +12,13 @@
 
 namespace tlv {
 
+// A generated player's stored name for the club: a random name of the
+// nation's list followed by `suffix` ("*", or "*" and the season), drawn
+// again while the club already holds a player of that name (at most 20
+// draws); past that a number after the suffix tells the new one apart. Two
+// players of one stored name in one club would be one player to every
+// look-up by name (deals, line-ups, the books).
+std::string GeneratedNameFor(const Ttym& club, const std::string& code, const std::string& suffix);
 // Inserts a copy of the player at its place in the pool's order.
 void AddToPositionPool(const Thrac& player, THraci& pool);
 // Removes and returns the pool's strongest player, or a new player of that

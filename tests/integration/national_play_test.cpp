@@ -3,7 +3,6 @@
 // groups' matches, the group books, and the reset the day after.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStringList>
 #include <map>
 #include <sstream>
@@ -144,13 +143,7 @@ TEST(NationalSeason, RestDayRecovery) {
 namespace tlv {
 namespace {
 
-std::string RunDev(const QStringList& args) {
-    QProcess p;
-    p.start(TALVORA_DEV, args + QStringList{"--root", TALVORA_PROGRAM_FOLDER});
-    EXPECT_TRUE(p.waitForFinished(300000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput().toStdString();
-}
+using tlvtest::RunDev;
 
 // A World Cup and a European Championship played through by the developer
 // command: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1 matches, the books in

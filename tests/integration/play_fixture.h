@@ -4,6 +4,9 @@
 // must hold after any number of rounds.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStringList>
+
 #include <map>
 #include <sstream>
 #include <string>
@@ -144,6 +147,16 @@ inline void CheckLeagueBooks() {
         for (int p = 1; p < n; ++p)
             EXPECT_GE(g.LeagueTeams[byPosition[p]].Points, g.LeagueTeams[byPosition[p + 1]].Points) << "position " << p;
     }
+}
+
+// Runs `talvora-dev` on the generated world and returns what it printed;
+// a run that does not end with exit code `exitCode` fails the test.
+inline std::string RunDev(const QStringList& args, int exitCode = 0) {
+    QProcess p;
+    p.start(TALVORA_DEV, args + QStringList{"--root", TALVORA_PROGRAM_FOLDER});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), exitCode) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
 }
 
 }  // namespace tlvtest

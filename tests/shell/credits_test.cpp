@@ -6,7 +6,9 @@
 
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
+#include "platform/core/folders.h"
 #include "platform/core/paths.h"
+#include "world/pictures.h"
 #include "shell/credits.h"
 #include "shell/screens/credsf.h"
 #include "common/screenshots.h"
@@ -16,6 +18,8 @@ using namespace tlv;
 
 TEST(CreditsScreen, ShowsTheGeneratedUpdateAndLeagues) {
     SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    // The archives of the generated world, whatever an earlier test pointed them at.
+    SetArchivePaths(TALVORA_PROGRAM_FOLDER, TempFolder());
     Tcredsf screen;
     screen.show();
     QCoreApplication::processEvents();
@@ -23,11 +27,15 @@ TEST(CreditsScreen, ShowsTheGeneratedUpdateAndLeagues) {
     EXPECT_EQ(screen.StringGrid3->rowCount(), 3);
     EXPECT_GT(screen.StringGrid2->rowCount(), 3);
     EXPECT_EQ(screen.StringGrid3->item(0, 0)->text(), QStringLiteral("Název aktualizace"));
+    // The generated background, at the screen's size; released when it closes.
+    ASSERT_FALSE(screen.pozadi->pixmap().isNull());
+    EXPECT_EQ(screen.pozadi->pixmap().size(), QSize(640, 480));
     tlvtest::SaveScreenshot(&screen, "credits");
     screen.close();
     EXPECT_TRUE(screen.isVisible());
     screen.zpetbClick();
     EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(screen.pozadi->pixmap().isNull());
 }
 
 namespace {

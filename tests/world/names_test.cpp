@@ -8,6 +8,9 @@
 #include "platform/core/random.h"
 #include "world/datafile.h"
 #include "world/scrambled.h"
+#include "world/squadfill.h"
+
+#include <set>
 
 using namespace tlv;
 
@@ -131,4 +134,32 @@ TEST(GeneratedNames, EveryNationOfTheWorldHasNames) {
     EXPECT_TRUE(NameLists().Contains("jine"));
     NameLists().Clear();
     Nationalities().clear();
+}
+
+// A nation whose list gives one name only: every generated player of a club
+// still gets a stored name of his own, or look-ups by name would take two
+// players for one.
+TEST(GeneratedNames, ClubNeverHoldsTwoOfOneName) {
+    NameLists().Clear();
+    auto list = std::make_unique<TJmena>();
+    list->Nation = "one";
+    list->FirstNames = {FixedText<64>("Marek")};
+    list->Surnames = {FixedText<64>("Jelínek")};
+    NameLists().Store(std::move(list));
+    FixedSeedScope seed(3);
+    Ttym club;
+    club.CountryCode = "ONE";
+    EXPECT_EQ(GeneratedNameFor(club, "one", "*24"), "Marek ,Jelínek*24");
+    club.Players[1].Name = "Marek ,Jelínek*24";
+    club.Players[2].Name = "Marek ,Jelínek*24.2";
+    EXPECT_EQ(GeneratedNameFor(club, "one", "*24"), "Marek ,Jelínek*24.3");
+    EXPECT_EQ(GeneratedNameFor(club, "one", "*"), "Marek ,Jelínek*");
+
+    // The new game's squad filling makes new players one after another.
+    Ttym empty;
+    empty.CountryCode = "ONE";
+    FillSquadByPositions(empty);
+    std::set<std::string> names;
+    for (int s = 1; s <= 16; ++s) EXPECT_TRUE(names.insert(empty.Players[s].Name.str()).second) << s;
+    NameLists().Clear();
 }

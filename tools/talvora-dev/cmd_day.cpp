@@ -1,6 +1,6 @@
-// talvora-dev simulate: builds a new game without a display and plays it day
-// by day through the day engine (the rest of the season simulated, nobody
-// watching, every question answered with its first button), then prints the
+// talvora-dev simulate without --seasons: the started game played day by day
+// by the developer panel's simulation (the rest of the season simulated,
+// nobody watching, every question answered with its first button), then the
 // league table and the top scorers, and per day its code and how long it took.
 #include <chrono>
 #include <cstdio>
@@ -17,6 +17,10 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "shell/continue.h"
+#include "shell/devtools.h"
+#include "shell/mainmenu.h"
+#include "shell/programme.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"
@@ -74,6 +78,37 @@ void PrintClubMoney() {
     }
 }
 
+// What a day played: the competition and its stage, from the counters the
+// day found.
+struct DayCounters {
+    int leagueRound = 0, cupRound = 0, champions = 0, europa = 0, friendly = 0, qualifier = 0;
+    void take() {
+        auto& g = Game();
+        leagueRound = g.LeagueRound;
+        cupRound = g.NationalCupRound;
+        champions = g.ChampionsLeagueStage;
+        europa = g.EuropaLeagueStage;
+        friendly = g.FriendlyNumber;
+        qualifier = g.QualifierGroup;
+    }
+};
+
+std::string DayName(const std::string& code, const DayCounters& c) {
+    auto& g = Game();
+    auto stage = [](const std::string& text) { return text.empty() ? std::string("over") : text; };
+    if (code == "l") return "league, " + std::to_string(c.leagueRound) + ". kolo";
+    if (code == "n")
+        return "national cup " + g.CurrentLeague.CupName.str() + ", " +
+               stage(c.cupRound == 0 ? "1. kolo" : NationalCupRoundText(c.cupRound));
+    if (code == "c") return "Champions League, " + stage(EuropeanRoundText('c', c.champions));
+    if (code == "u") return "Europa League, " + stage(EuropeanRoundText('u', c.europa));
+    if (code == "s") return "super cup";
+    if (code == "o") return "own cup (Pohár TLV)";
+    if (code == "p") return "friendly " + std::to_string(c.friendly);
+    if (code == "r") return "qualifier " + std::to_string(c.qualifier);
+    return code;
+}
+
 // The season's books against the stored results; returns the faults found.
 int CheckSeason() {
     auto& g = Game();
@@ -105,7 +140,6 @@ int CheckSeason() {
             if (!p.Name.empty() && p.Value < 0 && p.ContractYears == 0) fault(p.Name.str() + " has a negative value");
         }
     }
-    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     return faults;
 }
 
@@ -250,75 +284,63 @@ private:
 
 namespace dev {
 
-int SimulateDays(const dev::Args& args) {
-    const std::string leagueKey = dev::OptionValue(args, "--league");
-    const std::string club = dev::OptionValue(args, "--club", "1");
-    const std::string seed = dev::OptionValue(args, "--seed");
-    const std::string daysText = dev::OptionValue(args, "--days");
+int SimulateDays(const dev::Args& args, HeadlessGame& session) {
+    using namespace tlv;
     const std::string save = dev::OptionValue(args, "--save");
-    const std::string root = dev::OptionValue(args, "--root");
     const bool season = dev::HasFlag(args, "--season");
     const bool competitions = dev::HasFlag(args, "--competitions");
     const bool transfers = dev::HasFlag(args, "--transfers");
-    const bool national = dev::HasFlag(args, "--national");
-    int clubNumber = 0, seedValue = 0, days = 0;
-    using namespace tlv;
-    if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || (!seed.empty() && !TryStrToInt(seed, seedValue)) ||
-        (!season && !TryStrToInt(daysText, days))) {
-        std::fprintf(stderr,
-                     "usage: talvora-dev simulate --league KEY [--club N] [--seed S] (--days D | --season) [--national] "
-                     "[--competitions] [--save FILE] [--root DIR] [--transfers]\n");
-        return 2;
-    }
-    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
+    int days = 0;
+    if (!season) TryStrToInt(dev::OptionValue(args, "--days"), days);
     auto& g = Game();
-    const int league = dev::PlayableLeague("simulate", leagueKey);
-    if (league == 0 || !dev::ValidClub("simulate", league, clubNumber)) return 1;
-    NewGameChoice choice;
-    choice.league = league;
-    choice.clubIndex = clubNumber - 1;
-    if (BuildNewGame(choice) != NewGameResult::Built) {
-        std::fprintf(stderr, "talvora-dev simulate: the new game was not built\n");
-        return 1;
-    }
-    if (national && !dev::MakeNationalCoach("simulate")) return 1;
-    // Nobody watches and nobody answers: the rest of the season is simulated.
-    g.SimulationMode = true;
     const dev::BusinessWatch business;
-    int played = 0;
-    bool seasonOver = false;
     int nationalFaults = 0;
     NationalBooks books(nationalFaults);
-    // A season never has more than the template's 127 days.
-    const int limit = season ? 200 : days;
-    while (played < limit) {
-        if (season && g.TomorrowCode == "k") {
-            seasonOver = true;
-            break;
-        }
-        const int day = g.SeasonDay;
-        const auto t0 = std::chrono::steady_clock::now();
+    dev::CupDayMoney money;
+    int moneyFaults = 0;
+    DayCounters counters;
+    std::size_t shown = 0;
+    int day = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    SimulationObserver watch;
+    watch.beforeDay = [&] {
+        day = g.SeasonDay;
+        t0 = std::chrono::steady_clock::now();
         RebuildAllClubs();
         books.before();
-        AdvanceDay();
+        money.before();
+        counters.take();
+    };
+    watch.afterDay = [&] {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("day %3d %s %8.2f ms\n", day, g.DayCode.c_str(), ms);
+        // The time goes to stderr: one seed, one output.
+        std::printf("day %3d %s %s\n", day, g.DayCode.c_str(), DayName(g.DayCode.str(), counters).c_str());
+        std::fprintf(stderr, "day %3d %8.2f ms\n", day, ms);
+        shown = PrintMessages(session.answerer, shown);
+        moneyFaults += money.after();
         books.after();
-        ++played;
-        if (g.TomorrowCode == "k" && !season) break;
+    };
+    // Nobody watches and nobody answers: the days run as the developer
+    // panel runs them, up to the season's eve.
+    const SimulationResult result = season ? SimulateSeasons(1, watch) : tlv::SimulateDays(days, watch);
+    const bool seasonOver = SimulationSeasonEnd();
+    int stopFaults = 0;
+    if (result.stop != SimulationStop::Finished && result.stop != SimulationStop::SeasonEnd) {
+        std::printf("stopped: %s\n", result.why.c_str());
+        if (result.stop != SimulationStop::ContinueDisabled) ++stopFaults;
     }
-    g.SimulationMode = false;
     PrintTable();
     PrintScorers();
     PrintClubMoney();
     if (season) books.end();
     business.print(transfers);
-    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults +
-                       int(business.faults().size());
+    PrintScenarioState();
+    const int faults = dev::CompetitionBooks(competitions, seasonOver) + CheckSeason() + nationalFaults + moneyFaults +
+                       int(business.faults().size()) + stopFaults;
+    // The last line sums up every book of the season.
+    std::printf("check: %s\n", faults ? "FAILED" : "ok");
     if (!save.empty()) WriteSaveFile(save);
     return faults ? 1 : 0;
 }
-
-
 
 }  // namespace dev

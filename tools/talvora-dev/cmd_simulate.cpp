@@ -26,6 +26,7 @@
 #include "season/seasonend.h"
 #include "setup_report.h"
 #include "shell/continue.h"
+#include "shell/devtools.h"
 #include "shell/mainmenu.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
@@ -199,86 +200,56 @@ std::string SaveRoundTripFault() {
 }
 
 int Simulate(const dev::Args& args) {
-    // Without --seasons the one season is played day by day and its days printed.
-    if (dev::OptionValue(args, "--seasons").empty() && (dev::HasFlag(args, "--season") || !dev::OptionValue(args, "--days").empty()))
-        return dev::SimulateDays(args);
-    const std::string leagueKey = dev::OptionValue(args, "--league");
-    const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seasons = dev::OptionValue(args, "--seasons");
     const std::string seed = dev::OptionValue(args, "--seed");
-    const std::string root = dev::OptionValue(args, "--root");
-    const std::string load = dev::OptionValue(args, "--load");
     const std::string save = dev::OptionValue(args, "--save");
     const std::string jobs = dev::OptionValue(args, "--jobs", "none");
     const bool transfers = dev::HasFlag(args, "--transfers");
-    int clubNumber = 0, seasonCount = 0, seedValue = 0;
-    if ((leagueKey.empty() && load.empty()) || !TryStrToInt(club, clubNumber) || !TryStrToInt(seasons, seasonCount) ||
-        seasonCount < 0 || (!seed.empty() && !TryStrToInt(seed, seedValue)) || (jobs != "none" && jobs != "first")) {
+    const bool dayByDay = seasons.empty();
+    int seasonCount = 0, seedValue = 0, days = 0;
+    if ((!dayByDay && (!TryStrToInt(seasons, seasonCount) || seasonCount < 0)) ||
+        (dayByDay && !dev::HasFlag(args, "--season") && !TryStrToInt(dev::OptionValue(args, "--days"), days)) ||
+        (!seed.empty() && !TryStrToInt(seed, seedValue)) || (jobs != "none" && jobs != "first")) {
         std::fprintf(stderr,
-                     "usage: talvora-dev simulate (--league KEY [--club N] | --load FILE) --seasons N [--seed S] "
-                     "[--jobs first] [--root DIR] [--save FILE] [--transfers]\n");
+                     "usage: talvora-dev simulate (--league KEY [--club N] | --load FILE | --scenario N) "
+                     "(--seasons N [--jobs first] | --days D | --season) [--national | --switch I] [--competitions] "
+                     "[--seed S] [--root DIR] [--save FILE] [--transfers]\n");
         return 2;
     }
-    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
+    dev::HeadlessGame session(dev::OptionValue(args, "--root"), !seed.empty(), uint32_t(seedValue));
+    if (!dev::StartSimulatedGame("simulate", args)) return 1;
+    // Without --seasons the one season (or its first days) is played day by day and its days printed.
+    if (dayByDay) return dev::SimulateDays(args, session);
     auto& g = Game();
-    if (!load.empty()) {
-        ReadSaveFile(load, false);
-        g.GameInProgress = true;
-    } else {
-        const int league = dev::PlayableLeague("simulate", leagueKey);
-        if (league == 0 || !dev::ValidClub("simulate", league, clubNumber)) return 1;
-        if (BuildNewGame({league, clubNumber - 1, 0}) != NewGameResult::Built) {
-            std::fprintf(stderr, "talvora-dev simulate: the new game did not build\n");
-            return 1;
-        }
-    }
     SeasonRunOptions().takeFirstOffer = jobs == "first";
     Line("league: " + g.CurrentLeague.Key.str() + ", club: " + g.LeagueTeams[g.UserTeamSlot].Key.str() + ", season " +
          std::to_string(int(g.Career.Season)));
     bool allOk = true;
     // The business's books are checked around every business step.
     const dev::BusinessWatch business;
-    for (int n = 0; n < seasonCount; ++n) {
+    std::size_t shown = 0;
+    Before before;
+    int year = 0, place = 0;
+    std::string leagueBefore;
+    auto start = std::chrono::steady_clock::now();
+    SimulationObserver watch;
+    watch.beforeDay = [] { RebuildAllClubs(); };
+    watch.afterDay = [&] { shown = dev::PrintMessages(session.answerer, shown); };
+    watch.beforeTransition = [&] {
         // The save's round trip below builds a fresh world: the state is
         // looked up again every season.
         auto& g = Game();
-        g.SimulationMode = true;
-        const auto start = std::chrono::steady_clock::now();
-        bool transition = false;
-        for (int day = 0; day < 1000 && !transition; ++day) {
-            ContinueInput in;
-            in.tomorrowCode = g.TomorrowCode.str();
-            in.tournamentCode = g.TournamentCode.str();
-            in.tournamentStage = int(g.TournamentStage);
-            in.season = int(g.Career.Season);
-            in.tournamentDayInstalled = bool(MainMenuServices().playTournamentDay);
-            const ContinueStep step = DecideContinue(in, nullptr);
-            if (step == ContinueStep::CareerEnd) break;
-            if (step == ContinueStep::SeasonTransition) {
-                transition = true;
-                break;
-            }
-            ClearNewsLines();
-            if (step == ContinueStep::TournamentDay) {
-                g.DayCode = "m";
-                MainMenuServices().playTournamentDay();
-                continue;
-            }
-            RebuildAllClubs();
-            AdvanceDay();
-        }
-        if (!transition) {
-            Line(g.Career.Season == kMaxSeasons ? "career end" : "the season did not reach its end");
-            if (g.Career.Season != kMaxSeasons) allOk = false;
-            break;
-        }
         business.print(transfers);
-        Before before;
+        before = Before();
         before.ages = AgesByName(AllClubs());
         before.tableFaults = TableFaults();
-        const int year = g.Career.SeasonYear, place = g.LeagueTeams[g.UserTeamSlot].Position;
-        const std::string leagueBefore = g.CurrentLeague.Key.str();
-        RunSeasonTransition();
+        year = g.Career.SeasonYear;
+        place = g.LeagueTeams[g.UserTeamSlot].Position;
+        leagueBefore = g.CurrentLeague.Key.str();
+    };
+    watch.afterTransition = [&] {
+        auto& g = Game();
+        shown = dev::PrintMessages(session.answerer, shown);
         const SeasonReport& r = LastSeasonReport();
         std::vector<std::string> faults = CheckWorld(before);
         Line("season " + std::to_string(year) + ": " + leagueBefore + " place " + std::to_string(place) + ", now " +
@@ -298,13 +269,23 @@ int Simulate(const dev::Args& args) {
         if (!roundTrip.empty()) faults.push_back(roundTrip);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "season %d: %.2f s\n", year, secs);
+        start = std::chrono::steady_clock::now();
         if (faults.empty()) {
             Line("check: ok");
         } else {
             allOk = false;
             for (const auto& fault : faults) Line("check: " + fault);
         }
+    };
+    // Every season through its transition, each one checked after it.
+    const SimulationResult result = SimulateSeasons(seasonCount, watch, {}, true);
+    if (result.stop == SimulationStop::CareerEnd) {
+        Line("career end");
+    } else if (result.stop != SimulationStop::Finished) {
+        Line("stopped: " + result.why);
+        if (result.stop != SimulationStop::ContinueDisabled) allOk = false;
     }
+    dev::PrintScenarioState();
     if (!business.faults().empty()) allOk = false;
     if (!save.empty()) {
         WriteSaveFile(save);
@@ -314,12 +295,13 @@ int Simulate(const dev::Args& args) {
 }
 
 dev::Command reg("simulate",
-                 "(--league KEY [--club N] | --load FILE) --seasons N [--seed S] [--jobs first] [--root DIR] [--save FILE] "
-                 "[--transfers]: a career played headless for N seasons through the season transition, each checked, "
-                 "with the business's books before each transition (--transfers: every deal); "
-                 "--league KEY [--club N] [--seed S] (--days D | --season) [--national] [--competitions] [--save FILE] "
-                 "[--root DIR] [--transfers]: one season day by day with the national team's days, the table, the top "
-                 "scorers, the business's books and (--competitions) every competition's book",
+                 "(--league KEY [--club N] | --load FILE | --scenario N) [--national | --switch I] [--seed S] [--root DIR] "
+                 "[--save FILE] [--transfers], then --seasons N [--jobs first]: a career played by the developer panel's "
+                 "simulation (Continue with SimulationMode) for N seasons through the season transition, each checked, "
+                 "with the business's books before each transition (--transfers: every deal); or (--days D | --season) "
+                 "[--competitions]: D days (or the season) day by day, stopping on the season's eve, with the national "
+                 "team's days, the table, the top scorers, the business's books and (--competitions) every competition's "
+                 "book; every message shown, and a scenario's goals at the end",
                  &Simulate);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dayengine/days/eurocup.h"
 #include "world/gamestate.h"
@@ -54,17 +55,47 @@ void Fault(const std::string& what) {
     ++faults;
 }
 
+// The clubs of a stage's records (names without " (P)").
+template <class Record>
+std::multiset<std::string> SidesOf(Record record, int ties) {
+    std::multiset<std::string> sides;
+    for (int i = 1; i <= ties; ++i)
+        for (int k = 1; k <= 2; ++k) sides.insert(Plain(record(i).Teams[k].TeamName.str()));
+    return sides;
+}
+
+// Every club drawn plays once in its stage, and every winner of the stage
+// before stands in it.
+void CheckDrawnStage(const std::string& what, const std::multiset<std::string>& sides,
+                     const std::vector<std::string>& winners) {
+    for (auto it = sides.begin(); it != sides.end(); it = sides.upper_bound(*it))
+        if (sides.count(*it) > 1) Fault(what + ": " + *it + " plays twice");
+    for (const auto& w : winners)
+        if (!sides.count(w)) Fault(what + ": " + w + ", a winner of the stage before, is not drawn");
+}
+
 void NationalCupBook() {
     auto& g = Game();
     Out("national cup (%s):\n", g.CurrentLeague.CupName.c_str());
+    std::vector<std::string> winners;
     for (int s = 0; s <= 6; ++s) {
         const int T = g.NationalCupTeams[s] / 2;
         if (T == 0) continue;
         Out("  stage %d:\n", s);
-        for (int i = 1; i <= T && i <= 64; ++i) {
+        int drawn = 0;
+        while (drawn < T && drawn < 64 && !g.NationalCupMatches[s][drawn + 1].Teams[1].TeamName.empty() &&
+               !g.NationalCupMatches[s][drawn + 1].Teams[2].TeamName.empty())
+            ++drawn;
+        const std::string what = "national cup stage " + std::to_string(s);
+        if (s <= g.NationalCupRound && s <= 6) {
+            if (drawn < T) Fault(what + ": tie " + std::to_string(drawn + 1) + " has an empty side");
+            CheckDrawnStage(what, SidesOf([&](int i) { return g.NationalCupMatches[s][i]; }, drawn), winners);
+        }
+        winners.clear();
+        for (int i = 1; i <= drawn; ++i) {
             const TMatchRecord& m = g.NationalCupMatches[s][i];
-            if (m.Teams[1].TeamName.empty() || m.Teams[2].TeamName.empty()) break;
             PrintTie(m);
+            if (s < g.NationalCupRound) winners.push_back(Plain(m.Teams[m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2].TeamName.str()));
             if (s >= g.NationalCupRound) continue;
             if (m.Teams[1].Goals == m.Teams[2].Goals) Fault("national cup stage " + std::to_string(s) + " tie " + std::to_string(i) + " undecided");
             const int w = m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2;
@@ -76,24 +107,42 @@ void NationalCupBook() {
 }
 
 void EuroBook(Cup cl) {
-    auto& g = Game();
     const int final = EuroFinalStage(cl);
+    const std::string cup = cl ? "CL" : "EL";
     Out("%s:\n", cl ? "Champions League" : "Europa League");
+    // The clubs the stage after a decided round must hold.
+    std::vector<std::string> winners;
     for (int s = 1; s <= final; ++s) {
         const int T = EuroTiesToPlay(cl, s);
+        const std::string what = cup + " stage " + std::to_string(s);
+        if (s == 15 && EuroStage(cl) > 14) {
+            // The round after the groups: their first two (and the Champions
+            // League's thirds in the Europa League).
+            winners.clear();
+            for (int grp = 1; grp <= EuroGroups(cl); ++grp)
+                for (int r = 1; r <= 2; ++r) winners.push_back(EuroGroupRow(cl, grp, r).TeamName.str());
+            if (!cl && EuroStage(kChampions) > 14)
+                for (int grp = 1; grp <= EuroGroups(kChampions); ++grp) winners.push_back(EuroGroupRow(kChampions, grp, 3).TeamName.str());
+        }
+        if (s == 9) {
+            // The group draw: the winners of the last qualifying round in the groups.
+            std::multiset<std::string> rows;
+            for (int grp = 1; grp <= EuroGroups(cl); ++grp)
+                for (int r = 1; r <= 4; ++r) rows.insert(EuroGroupRow(cl, grp, r).TeamName.str());
+            if (EuroStage(cl) > 8) CheckDrawnStage(cup + " groups", rows, winners);
+            winners.clear();
+        }
+        // A drawn stage: every tie has both sides, no club plays twice.
+        const bool drawn = s <= EuroStage(cl) || (s == EuroStage(cl) + 1 && s % 2 == 0 && (s <= 8 || s >= 16));
+        if (drawn && T < EuroStageTeams(cl, s) / 2) Fault(what + ": tie " + std::to_string(T + 1) + " has an empty side");
+        if (drawn) CheckDrawnStage(what, SidesOf([&](int i) { return EuroMatch(cl, s, i); }, T),
+                                   s % 2 == 1 ? winners : std::vector<std::string>{});
         if (T == 0) continue;
         Out("  stage %d:\n", s);
-        std::multiset<std::string> sides;
-        for (int i = 1; i <= T; ++i) {
-            const TMatchRecord& m = EuroMatch(cl, s, i);
-            PrintTie(m);
-            sides.insert(Plain(m.Teams[1].TeamName.str()));
-            sides.insert(Plain(m.Teams[2].TeamName.str()));
-        }
-        for (const auto& name : sides)
-            if (sides.count(name) > 1) Fault(std::string(cl ? "CL" : "EL") + " stage " + std::to_string(s) + ": " + name + " plays twice");
+        for (int i = 1; i <= T; ++i) PrintTie(EuroMatch(cl, s, i));
         const bool secondLeg = s % 2 == 0 && (s <= 8 || s >= 16) && s < final;
         if (!secondLeg || s >= EuroStage(cl)) continue;
+        winners.clear();
         for (int i = 1; i <= T; ++i) {
             const int w = TieWinner(cl, s, i);
             const TMatchRecord& first = EuroMatch(cl, s - 1, i);
@@ -101,9 +150,10 @@ void EuroBook(Cup cl) {
             const int a = first.Teams[1].Goals + second.Teams[2].Goals, b = first.Teams[2].Goals + second.Teams[1].Goals;
             const char* how = a != b ? "goals" : ShootOut(second) ? "shoot-out" : "away goals";
             Out("    tie %d: %s through on %s (%d:%d)\n", i, first.Teams[w].TeamName.c_str(), how, a, b);
+            winners.push_back(Plain(first.Teams[w].TeamName.str()));
             const int wSecond = w == 1 ? 2 : 1;
             if (!Marked(second.Teams[wSecond].TeamName.str()) || Marked(second.Teams[3 - wSecond].TeamName.str()))
-                Fault(std::string(cl ? "CL" : "EL") + " stage " + std::to_string(s) + " tie " + std::to_string(i) + ": (P) disagrees with the rule");
+                Fault(what + " tie " + std::to_string(i) + ": (P) disagrees with the rule");
         }
     }
     // Group tables in stored order, equal to the records of stages 9..14.
@@ -190,6 +240,179 @@ int CompetitionBooks(bool print, bool seasonOver) {
         expect("FriendlyNumber", g.FriendlyNumber, 11);
     }
     return faults;
+}
+
+}  // namespace dev
+
+namespace dev {
+
+namespace {
+
+using namespace tlv;
+
+// The prize tables, restated here so that the day's bookings are checked
+// against them and not against themselves.
+long long ChampionsIncome(int stage) {
+    switch (stage) {
+    case 1: case 3: case 5: return 109720;
+    case 7: return 1772400;
+    case 9: return 7258400;
+    case 15: return 2954000;
+    case 17: return 3291600;
+    case 19: return 4135600;
+    default: return 0;
+    }
+}
+long long ChampionsMoney(int stage) {
+    switch (stage) {
+    case 9: case 10: case 11: case 12: case 13: case 14: return 500000;
+    case 15: return 1000000;
+    case 17: case 18: case 20: return 3000000;
+    case 19: case 21: return 10000000;
+    default: return 0;
+    }
+}
+long long EuropaIncome(int stage) {
+    switch (stage) {
+    case 1: case 3: case 5: case 7: return 84400;
+    case 9: return 1097200;
+    case 15: return 168800;
+    case 17: return 295400;
+    case 19: return 379800;
+    case 21: return 844000;
+    default: return 0;
+    }
+}
+
+int LeagueSlotByName(const std::string& name) {
+    auto& g = Game();
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
+        if (g.LeagueTeams[c].Name.str() == Plain(name)) return c;
+    return 0;
+}
+
+bool OfLeague(const TMatchTeam& side) { return side.LeagueKey.str() == Game().CurrentLeague.Key.str(); }
+
+}  // namespace
+
+void CupDayMoney::before() {
+    auto& g = Game();
+    clubs_.clear();
+    prices_.clear();
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) {
+        const Ttym& t = g.LeagueTeams[c];
+        clubs_[t.Key.str()] = {t.EuropeanIncome, t.Finance[1], t.Finance[4], t.Finance[6], t.Money};
+        prices_[t.Key.str()] = {int(t.TicketPriceCup), int(t.TicketPriceChampionsLeague), int(t.TicketPriceEuropaLeague)};
+    }
+    seasonDay_ = g.SeasonDay;
+    cupRound_ = g.NationalCupRound;
+    championsStage_ = g.ChampionsLeagueStage;
+    europaStage_ = g.EuropaLeagueStage;
+    superCupStage_ = g.SuperCupStage;
+    ownCupStage_ = g.OwnCupStage;
+}
+
+int CupDayMoney::after() {
+    auto& g = Game();
+    const std::string day = g.DayCode.str();
+    if (day != "n" && day != "c" && day != "u" && day != "s" && day != "o") return 0;
+    const Tliga& L = g.CurrentLeague;
+    const int level = L.EconomyLevel;
+    std::map<int, Books> want;  // by LeagueTeams slot
+    auto pay = [&](const TMatchTeam& side, long long income, long long cup, long long prizes) {
+        if (!OfLeague(side)) return;
+        Books& b = want[LeagueSlotByName(side.TeamName.str())];
+        b.income += income;
+        b.cup += cup;
+        b.prizes += prizes;
+        b.money += cup + prizes;
+    };
+    // Tickets of the home side of the league, except at a final's fixed venue.
+    auto tickets = [&](const TMatchRecord& m, int priceIndex) {
+        if (!OfLeague(m.Teams[1])) return;
+        const int c = LeagueSlotByName(m.Teams[1].TeamName.str());
+        const int price = prices_[g.LeagueTeams[c].Key.str()][std::size_t(priceIndex)];
+        if (price <= 0) return;
+        const long long income = (long long)(double(m.Attendance) * price / 100.0);
+        want[c].tickets += income;
+        want[c].money += income;
+    };
+    if (day == "n" && cupRound_ >= 0 && cupRound_ <= 6) {
+        const int participation =
+            level == 1 ? (L.UpperLeague.empty() ? 300000 : 100000) : level == 2 ? 30000 : level == 3 ? 10000 : 0;
+        for (int i = 1; i <= g.NationalCupTeams[cupRound_] / 2 && i <= 64; ++i) {
+            const TMatchRecord& m = g.NationalCupMatches[cupRound_][i];
+            if (m.Teams[1].TeamName.empty() || m.Teams[2].TeamName.empty()) break;
+            if (i <= 16) {
+                pay(m.Teams[1], 0, participation, 0);
+                pay(m.Teams[2], 0, participation, 0);
+            }
+            if (cupRound_ < 6) tickets(m, 0);
+            if (cupRound_ == 6 && i == 1)
+                pay(m.Teams[m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2], 0, level == 1 ? 500000 : 50000, 0);
+        }
+    }
+    if (day == "c" || day == "u") {
+        const Cup cl = day == "c";
+        const int stage = cl ? championsStage_ : europaStage_;
+        if (stage >= 1 && stage <= EuroFinalStage(cl)) {
+            const long long income = cl ? ChampionsIncome(stage) : EuropaIncome(stage);
+            const long long money = cl ? ChampionsMoney(stage) / std::max(1, level) : 0;
+            for (int i = 1; i <= (cl ? 17 : 40); ++i) {
+                const TMatchRecord& m = EuroMatch(cl, stage, i);
+                for (int s = 1; s <= 2; ++s) pay(m.Teams[s], income, 0, money);
+            }
+            for (int i = 1; i <= EuroTiesToPlay(cl, stage); ++i) {
+                const TMatchRecord& m = EuroMatch(cl, stage, i);
+                if (stage != EuroFinalStage(cl)) tickets(m, cl ? 1 : 2);
+                if (stage >= 9 && stage <= 14)
+                    for (int s = 1; s <= 2; ++s) {
+                        const int own = m.Teams[s].Goals, other = m.Teams[3 - s].Goals;
+                        const long long win = cl ? 844000 : 168800, draw = cl ? 422000 : 84400;
+                        pay(m.Teams[s], own > other ? win : own == other ? draw : 0, 0, 0);
+                    }
+                if (stage == EuroFinalStage(cl))
+                    for (int s = 1; s <= 2; ++s) {
+                        const bool won = m.Teams[s].Goals > m.Teams[3 - s].Goals;
+                        pay(m.Teams[s], cl ? (won ? 8862000 : 5486000) : (won ? 4220000 : 2110000), 0, 0);
+                    }
+            }
+        }
+    }
+    if (day == "s" && superCupStage_ == 1) {
+        const TMatchRecord& m = g.SuperCupMatch;
+        const int w = m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2;
+        if (OfLeague(m.Teams[w])) pay(m.Teams[w], 2532000, 0, 5000000);
+        else if (OfLeague(m.Teams[3 - w])) pay(m.Teams[3 - w], 1856800, 0, 3000000);
+    }
+    if (day == "o" && ownCupStage_ == 1) {
+        const TMatchRecord& m = g.OwnCupMatch;
+        const bool won = m.Teams[2].Goals > m.Teams[1].Goals;
+        pay(m.Teams[2], 0, level == 1 ? (won ? 8000000 : 4000000) : (won ? 800000 : 400000), 0);
+    }
+    int found = 0;
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) {
+        const Ttym& t = g.LeagueTeams[c];
+        auto it = clubs_.find(t.Key.str());
+        if (it == clubs_.end()) continue;
+        const Books& b0 = it->second;
+        const Books& w = want[c];
+        const Books got{t.EuropeanIncome - b0.income, t.Finance[1] - b0.cup, t.Finance[4] - b0.tickets,
+                        t.Finance[6] - b0.prizes, t.Money - b0.money};
+        const struct {
+            const char* what;
+            long long got, want;
+        } rows[] = {{"European income", got.income, w.income}, {"finance 1", got.cup, w.cup},
+                    {"finance 4", got.tickets, w.tickets},     {"finance 6", got.prizes, w.prizes},
+                    {"money", got.money, w.money}};
+        for (const auto& r : rows)
+            if (r.got != r.want) {
+                std::printf("check: day %d %s: %s %s changed by %lld, earned %lld\n", seasonDay_, day.c_str(),
+                            t.Key.c_str(), r.what, r.got, r.want);
+                ++found;
+            }
+    }
+    return found;
 }
 
 }  // namespace dev

@@ -1,5 +1,9 @@
 #pragma once
 // The competitions' books of the simulated season and their checks.
+#include <array>
+#include <map>
+#include <string>
+
 namespace dev {
 
 // Checks every competition's records (ties decided, " (P)" by the rule, no
@@ -7,5 +11,24 @@ namespace dev {
 // and, when the season is over, every stage counter at its end); prints the
 // books when `print` is set. Returns the faults found (each printed).
 int CompetitionBooks(bool print, bool seasonOver);
+
+// Money booked once: around each cup and European day, the change of every
+// league club's European income, finance counters 1, 4 and 6 and account
+// must equal what the day's records earn by the prize tables plus the
+// tickets of its home ties. `before` is called before the day, `after`
+// after it (returns the faults found, each printed).
+class CupDayMoney {
+public:
+    void before();
+    int after();
+
+private:
+    struct Books {
+        long long income = 0, cup = 0, tickets = 0, prizes = 0, money = 0;
+    };
+    std::map<std::string, Books> clubs_;
+    std::map<std::string, std::array<int, 3>> prices_;  // cup, Champions League, Europa League
+    int seasonDay_ = 0, cupRound_ = 0, championsStage_ = 0, europaStage_ = 0, superCupStage_ = 0, ownCupStage_ = 0;
+};
 
 }  // namespace dev

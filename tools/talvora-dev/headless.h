@@ -1,5 +1,6 @@
 #pragma once
 // The common start of the commands that run a game without a display.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,9 +29,19 @@ int PlayableLeague(const char* command, const std::string& key);
 // only): the national team nominated into NationalTeam, the user's slot 25,
 // play style "n", attacking 50. False after saying why not.
 bool MakeNationalCoach(const char* command);
+// The game a simulation plays: --load FILE, or a new game of --league KEY
+// [--club N] or of the scenario --scenario N (its league and club, else the
+// options'); then --national or --switch I (the developer panel's team
+// switch); the main menu prepared as when it is shown. False after saying why.
+bool StartSimulatedGame(const char* command, const Args& args);
+// Prints the messages recorded from `from` on ("message: title: text") and
+// returns the count printed up to.
+std::size_t PrintMessages(const tlv::ScriptedAnswerer& answerer, std::size_t from);
+// A running scenario's goals (each one's Met) and its state.
+void PrintScenarioState();
 // talvora-dev simulate without --seasons: one season day by day
-// (--days D | --season [--national]), in cmd_day.cpp.
-int SimulateDays(const Args& args);
+// (--days D | --season [--national]), in cmd_day.cpp, on the started game.
+int SimulateDays(const Args& args, HeadlessGame& session);
 // True when `clubNumber` is a club (1..count) of the league; says the range otherwise.
 bool ValidClub(const char* command, int league, int clubNumber);
 

@@ -7,6 +7,7 @@
 
 #include "business/screens/hostf.h"
 #include "business/screens/smlouvaf.h"
+#include "business/screens/stadionf.h"
 #include "business/screens/vymenf.h"
 #include "business/state.h"
 #include "platform/core/asker.h"
@@ -40,6 +41,10 @@ void RegisterBusinessScreens() {
         dialog.runModal();
         d.Tag = dialog.tag;
         d.Row = dialog.nabidka->selectedRowIndex();
+    });
+    RegisterScreen("Tstadionf", [] {
+        Tstadionf popup;
+        popup.runModal();
     });
     Business().Beep = [] { QApplication::beep(); };
     // The pause after an inconsistency box keeps the window live.

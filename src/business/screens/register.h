@@ -1,6 +1,7 @@
 #pragma once
-// Registers the business dialogs the logic opens by name ("Tsmlouvaf",
-// "Tvymenf") and the screens' beep and live pause of the business step.
+// Registers the business dialogs and screens the logic and the menus open by
+// name ("Tsmlouvaf", "Tvymenf", "Tstadionf", "Ttrhf", "Tobchodyf",
+// "Tpratelf") and the screens' beep and live pause of the business step.
 namespace tlv {
 void RegisterBusinessScreens();
 }  // namespace tlv

@@ -2,7 +2,8 @@
 // start again ("data\5kol.tlv", one list for every league size), the
 // sponsors pay ("data\spon<N>.tlv") and the salaries are paid
 // ("data\platy<N>.tlv"), for every league size of the world, and the rounds
-// after which the computer clubs trade ("data\obchody.tlv").
+// after which the computer clubs trade ("data\obchody.tlv"), and the
+// largest stadium each quality coefficient 2..20 allows ("data\stlimity.tlv").
 #include <algorithm>
 #include <set>
 
@@ -35,6 +36,18 @@ tlv::LineList TradeRounds(int longest) {
     return lines;
 }
 
+// The stadium limits: from 4,000 seats at coefficient 2 up to 150,000 at 20,
+// rising faster towards the top, in whole steps of 500.
+tlv::LineList StadiumLimits() {
+    tlv::LineList lines;
+    for (int k = 2; k <= 20; ++k) {
+        const int d = k - 2;
+        const double seats = 4000.0 + 2000.0 * d + (150000.0 - 4000.0 - 36000.0) / 324.0 * d * d;
+        lines.push_back(N(int(seats / 500.0 + 0.5) * 500));
+    }
+    return lines;
+}
+
 int LongestSeason(const std::map<int, int>& bySize) {
     int longest = 1;
     for (const auto& [n, rounds] : bySize) longest = std::max(longest, rounds);
@@ -45,6 +58,7 @@ Step businessFiles(855, "business files", [](Context& ctx) {
     const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.options().out));
     WriteDataFile(ctx, "data\\5kol.tlv", Rounds(5, LongestSeason(bySize)));
     WriteDataFile(ctx, "data\\obchody.tlv", TradeRounds(LongestSeason(bySize)));
+    WriteDataFile(ctx, "data\\stlimity.tlv", StadiumLimits());
     for (const auto& [n, rounds] : bySize) {
         if (rounds < 1) continue;
         WriteDataFile(ctx, "data\\spon" + N(n) + ".tlv", Rounds(6, rounds));
@@ -76,6 +90,30 @@ void CheckRounds(CheckContext& ctx, const std::string& name, int longest, bool n
     }
 }
 
+// The stadium screen reads the limit of coefficient k as line k - 1 and
+// orders seats up to it, never beyond 150,000: 19 numbers, ascending.
+void CheckStadiumLimits(CheckContext& ctx) {
+    const std::string name = "data\\stlimity.tlv";
+    if (!tlv::GameFileExists(name, ctx.root())) {
+        ctx.fail(name + " is missing");
+        return;
+    }
+    const tlv::DataFile f = ReadDataFile(ctx, name);
+    if (f.Lines.size() != 19) ctx.fail(name + " lists " + N(int(f.Lines.size())) + " capacities, not 19 (coefficients 2..20)");
+    int last = 0;
+    for (std::size_t i = 0; i < f.Lines.size(); ++i) {
+        const std::string what = name + ": coefficient " + N(int(i) + 2);
+        int seats = 0;
+        if (!tlv::TryStrToInt(f.Lines[i], seats)) {
+            ctx.fail(what + ": '" + f.Lines[i] + "' is no capacity");
+            continue;
+        }
+        if (seats < 1 || seats > 150000) ctx.fail(what + ": " + N(seats) + " seats outside 1..150000");
+        if (seats <= last) ctx.fail(what + ": " + N(seats) + " seats, not above " + N(last));
+        last = seats;
+    }
+}
+
 Rule businessRule("business files", [](CheckContext& ctx) {
     const auto bySize = FixtureRoundsByClubCount(ReadGeneratedWorld(ctx.root()));
     CheckRounds(ctx, "data\\5kol.tlv", LongestSeason(bySize), false);
@@ -93,6 +131,7 @@ Rule businessRule("business files", [](CheckContext& ctx) {
             if (!some && rounds >= 1) ctx.fail(trade + ": no trade round within a season of " + N(rounds) + " rounds");
         }
     }
+    CheckStadiumLimits(ctx);
     for (const auto& [n, rounds] : bySize) {
         CheckRounds(ctx, "data\\spon" + N(n) + ".tlv", rounds, true);
         CheckRounds(ctx, "data\\platy" + N(n) + ".tlv", rounds, true);

@@ -1,0 +1,80 @@
+// A season of the generated world's largest top division with every
+// competition day (cups, European cups, friendlies), and one European day.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "business/businessday.h"
+#include "dayengine/daystep.h"
+#include "platform/core/asker.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "shell/nationalhooks.h"
+#include "shell/title.h"
+#include "world/allclubs.h"
+#include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/newgame.h"
+
+namespace {
+
+// A new game of the largest top division, simulated from its first day, with
+// the business and the national teams installed as the game installs them.
+void NewSimulatedGame() {
+    tlv::ResetGame();
+    tlv::LoadTitleData();
+    tlv::InstallBusinessServices();
+    tlv::InstallNationalServices();
+    auto& S = tlv::Game();
+    int league = 1;
+    for (int l = 1; l < S.LeagueCount; ++l)
+        if (S.Leagues[l].Key.str()[3] == '1' && S.Leagues[l].TeamCount > S.Leagues[league].TeamCount) league = l;
+    tlv::BuildNewGame({league, 0, 0});
+    S.SimulationMode = true;
+}
+
+// One day as Continue plays it.
+void Day() {
+    tlv::ClearNewsLines();
+    tlv::RebuildAllClubs();
+    tlv::AdvanceDay();
+}
+
+void BM_SeasonWithEveryCompetition(benchmark::State& state) {
+    tlv::SetProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    tlv::ScriptedAnswerer answerer;
+    tlv::FixedSeedScope fixed(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewSimulatedGame();
+        state.ResumeTiming();
+        int days = 0;
+        while (tlv::Game().TomorrowCode != "k" && days < 200) {
+            Day();
+            ++days;
+        }
+        benchmark::DoNotOptimize(days);
+    }
+}
+BENCHMARK(BM_SeasonWithEveryCompetition)->Unit(benchmark::kMillisecond);
+
+void BM_OneEuropeanDay(benchmark::State& state) {
+    tlv::SetProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    tlv::ScriptedAnswerer answerer;
+    tlv::FixedSeedScope fixed(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewSimulatedGame();
+        auto& g = tlv::Game();
+        // Up to the first Champions League day.
+        for (int days = 0; days < 200 && g.TomorrowCode != "c"; ++days) Day();
+        tlv::ClearNewsLines();
+        tlv::RebuildAllClubs();
+        state.ResumeTiming();
+        tlv::AdvanceDay();
+        benchmark::DoNotOptimize(g.ChampionsLeagueStage);
+    }
+}
+BENCHMARK(BM_OneEuropeanDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
