@@ -169,7 +169,9 @@ void ApplyTransfer(const ScenarioTransfer& tr, std::set<std::string>& changed) {
             k = i;
             break;
         }
-    if (k - 1 >= 1 && k - 1 != s) {
+    // The squad's last player fills the hole; when the hole-filling above
+    // moved that very player, his old slot is only emptied (it held a copy).
+    if (k - 1 >= 1) {
         w.Players[s] = w.Players[k - 1];
         w.Players[k - 1] = S.BlankTeam.Players[0];
     }

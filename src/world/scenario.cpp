@@ -219,6 +219,9 @@ void LoadScenarioState(const ScenarioFile& s) {
     Game().ScenarioTablePosition = s.tablePosition;
     st.OffersAllowed = s.offersAllowed;
     st.ContinueAfterSuccess = s.continueAfterSuccess;
+    // A second scenario in one run shows its own texts, not the first one's too.
+    st.Text1Lines.clear();
+    st.Text2Lines.clear();
     for (const auto& t : s.text1) st.Text1Lines.push_back(t);
     for (const auto& t : s.text2) st.Text2Lines.push_back(t);
     st.GoalCount = int(s.goals.size());

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
@@ -138,6 +139,56 @@ TEST(SeasonCalendarScreen, ShowsTheMainMenuProgrammeWithOpponentsAndCrests) {
     screen.zpetbClick();
     EXPECT_FALSE(screen.isVisible());
     EXPECT_TRUE(background->pixmap().isNull());
+}
+
+// After the Champions League's group draw the calendar names the user's three
+// group opponents on the six group days (each twice) and his next national
+// cup opponent on its day.
+TEST(SeasonCalendarScreen, AfterTheGroupDrawShowsTheDrawnOpponents) {
+    tlvtest::TempDir temp;
+    FixedSeedScope fixed(31);
+    tlvtest::NewGame("cze1", 6);
+    SetArchivePaths(ProgramFolder(), temp.path());
+    GameState& g = Game();
+    g.SimulationMode = true;
+    {
+        ScriptedAnswerer answers;
+        for (int d = 0; d < 80 && g.ChampionsLeagueStage < 9; ++d) tlvtest::PlayDays(1);
+    }
+    g.SimulationMode = false;
+    ASSERT_EQ(int(g.ChampionsLeagueStage), 9);
+    const std::string me = g.UserTeam().Name.str();
+    std::multiset<std::string> group;
+    for (int grp = 1; grp <= 8 && group.empty(); ++grp)
+        for (int r = 1; r <= 4; ++r)
+            if (g.ChampionsLeagueGroups[grp][r].TeamName.str() == me)
+                for (int o = 1; o <= 4; ++o)
+                    if (o != r) group.insert(g.ChampionsLeagueGroups[grp][o].TeamName.str());
+    ASSERT_EQ(group.size(), 3u) << me << " is not in a group";
+    BuildMainMenuProgramme();
+    const SeasonProgramme& programme = CurrentProgramme();
+    Trozpisf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    std::multiset<std::string> shown;
+    int championsDays = 0, cupDays = 0;
+    bool cupShown = false;
+    for (int r = 1; r < int(programme.Rows.size()); ++r) {
+        const char code = programme.DayCodes[std::size_t(r - 1)];
+        const std::string text = grid->cellText(r, 2).toStdString();
+        if (code == 'c' && ++championsDays >= 9 && championsDays <= 14) shown.insert(text);
+        if (code == 'n' && cupDays++ == g.NationalCupRound) {
+            EXPECT_EQ(text, CupStageOpponentName(g.NationalCupMatches[g.NationalCupRound]));
+            cupShown = !text.empty();
+        }
+    }
+    std::multiset<std::string> twice;
+    for (const auto& name : group) twice.insert({name, name});
+    EXPECT_EQ(shown, twice);
+    EXPECT_TRUE(cupShown) << "the user's next national cup tie";
+    tlvtest::SaveScreenshot(&screen, "season_calendar_after_group_draw");
+    screen.zpetbClick();
 }
 
 TEST(SeasonCalendarScreen, ADayBeyondTheLastRowSelectsTheLastRow) {

@@ -17,6 +17,7 @@
 #include "platform/core/folders.h"
 #include "shell/screens/helpf.h"
 #include "world/datafile.h"
+#include "world/national.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -381,6 +382,55 @@ TEST_F(TableScreens, NationalModeWithTheQualificationGroup) {
     EXPECT_EQ(screen.shownGroup(), QualifierGroupCount());
     screen.kvnextClick();
     EXPECT_EQ(screen.shownGroup(), 1);
+    screen.zpetbClick();
+}
+
+// After two qualifiers the national fixtures show their scores and the next
+// one unplayed, and the country's group table holds the results of the
+// qualifiers against its group (a group of five fills its free matchdays
+// with a match against a country outside it, which the table does not count).
+TEST_F(TableScreens, NationalModeAfterTheQualifiers) {
+    auto& g = Game();
+    for (int d = 0; d < 40 && g.QualifierGroup < 3; ++d) tlvtest::PlayDays(1);
+    ASSERT_EQ(int(g.QualifierGroup), 3);
+    const std::string own = g.CurrentLeague.CountryCode.str();
+    int group = 0;
+    for (int j = 1; j <= QualifierGroupCount() && !group; ++j)
+        if (EuroGroupRow(j, own) > 0) group = j;
+    ASSERT_GT(group, 0) << own << " in no qualifying group";
+    int points = 0, goalsFor = 0, goalsAgainst = 0, inGroup = 0;
+    for (int m = 1; m <= 2; ++m) {
+        const TQualifierMatch& q = g.QualifierGroups[m];
+        ASSERT_GT(q.Capacity, 0) << "qualifier " << m;
+        const int side = q.Teams[1].CountryCode.str() == own ? 1 : 2;
+        ASSERT_EQ(q.Teams[side].CountryCode.str(), own);
+        if (EuroGroupRow(group, q.Teams[3 - side].CountryCode.str()) == 0) continue;
+        ++inGroup;
+        const int f = q.Teams[side].Goals, a = q.Teams[3 - side].Goals;
+        points += f > a ? 3 : f == a ? 1 : 0;
+        goalsFor += f;
+        goalsAgainst += a;
+    }
+    EXPECT_GE(inGroup, 1);
+    g.TablesMode = "repr";
+    Trozlosf screen;
+    screen.show();
+    QApplication::processEvents();
+    GameGrid* grid = screen.grid();
+    for (int m = 1; m <= 2; ++m) {
+        const TQualifierMatch& q = g.QualifierGroups[m];
+        EXPECT_EQ(grid->cellText(m, 2).toStdString(), std::to_string(int(q.Teams[1].Goals)) + ":" + std::to_string(int(q.Teams[2].Goals)));
+    }
+    EXPECT_EQ(grid->cellText(3, 2), "-:-");
+    while (screen.shownGroup() != group) screen.kvnextClick();
+    const std::string country = CountryNameFromCode(own);
+    int row = 0;
+    for (int r = 1; r <= 6; ++r)
+        if (screen.groupTable()->cellText(r, 1).toStdString() == country) row = r;
+    ASSERT_GT(row, 0) << country;
+    EXPECT_EQ(screen.groupTable()->cellText(row, 2).toStdString(), std::to_string(points));
+    EXPECT_EQ(screen.groupTable()->cellText(row, 3).toStdString(), std::to_string(goalsFor) + ":" + std::to_string(goalsAgainst));
+    tlvtest::SaveScreenshot(&screen, "round_fixtures_national_after_qualifiers");
     screen.zpetbClick();
 }
 

@@ -12,6 +12,9 @@
 #include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 #include "play_fixture.h"
+#include "world/names_format.h"
+#include "world/scrambled.h"
+#include "dayengine/days/qualifierday.h"
 #include "world/national.h"
 
 namespace tlv {
@@ -113,28 +116,123 @@ TEST(NationalSeason, CallUpsQualifiersAndBooks) {
     }
 }
 
-// The rest day after a qualifier: tomorrow a Champions League day, condition
-// 30 becomes 50 and the player is tired; tomorrow a league day, 70 and fit.
+// The qualifier day's rest: tomorrow a Champions League day, condition 30
+// becomes 50 and the player is tired (the user's club is told); tomorrow a
+// league day, 70 and fit; an injured player heals a week and is held at
+// 100 - 10 x the weeks left.
 TEST(NationalSeason, RestDayRecovery) {
     const struct {
         const char* tomorrow;
         double condition;
         int injury;
-    } cases[] = {{"c", 50.0, 1}, {"l", 70.0, 0}, {"k", 100.0, 0}};
+        double after;
+        int injuryAfter;
+        bool told;
+    } cases[] = {{"c", 30.0, 0, 50.0, 1, true}, {"l", 30.0, 0, 70.0, 0, false}, {"k", 30.0, 0, 100.0, 0, false},
+                 {"l", 90.0, 3, 80.0, 2, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tomorrow) + " " + std::to_string(c.injury));
+        FixedSeedScope fixed(3);
         tlvtest::NewGame("eng1", 1);
         ASSERT_FALSE(HasFatalFailure());
         auto& g = Game();
-        Thrac& p = g.LeagueTeams[2].Players[5];
-        p.Condition = 30.0;
-        p.Injury = 0;
+        // Played, not simulated: the news of a simulated day is dropped.
+        g.SimulationMode = false;
+        ClearNewsLines();
+        ScriptedAnswerer answers;
+        Thrac& p = g.UserTeam().Players[20];
+        ASSERT_FALSE(p.Name.empty());
+        p.Condition = c.condition;
+        p.Injury = c.injury;
+        g.DayCode = "r";
         g.TomorrowCode = c.tomorrow;
-        OvernightRecovery(RecoveryFactor("r", c.tomorrow), false);
-        HealInjuries();
-        TirednessCheck();
-        EXPECT_DOUBLE_EQ(p.Condition, c.condition) << c.tomorrow;
-        EXPECT_EQ(int(p.Injury), c.injury) << c.tomorrow;
+        PlayQualifierDay();
+        EXPECT_EQ(int(g.QualifierGroup), 2);
+        EXPECT_DOUBLE_EQ(p.Condition, c.after);
+        EXPECT_EQ(int(p.Injury), c.injuryAfter);
+        const std::string tired = PlayerFullName(p.Name.str()) + " je unaven a nebude moci nastoupit po dobu jednoho týdne.";
+        bool told = false;
+        for (int k = 1; k <= kNewsLines; ++k) told = told || g.NewsLines[k].str() == tired;
+        // With the news lines full the message box tells it.
+        for (const auto& m : answers.messages()) told = told || m.title == PlayerFullName(p.Name.str());
+        EXPECT_EQ(told, c.told);
     }
+}
+
+// The fixtures of the next matchday: in a group of five the two real ones
+// stand in entries 1 and 2 (the schedule's pairing with the empty sixth row
+// is dropped), and the day after plays exactly those: four rows change, the
+// fifth not. After the tenth qualifier no fixtures follow and nobody is named
+// as sent off; a further qualifier day only rests.
+TEST(NationalSeason, GroupsOfFiveAndTheLastQualifier) {
+    FixedSeedScope fixed(5);
+    tlvtest::NewGame("cze1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& g = Game();
+    g.SimulationMode = true;
+    ScriptedAnswerer answers;
+    const int groups = g.TournamentCode == "ks" ? 16 : g.TournamentCode == "ke" ? 8 : 0;
+    ASSERT_GT(groups, 0) << "no qualification running";
+    // The schedule's row pairs of every matchday.
+    std::vector<std::vector<std::pair<int, int>>> schedule(11);
+    {
+        ScrambledFileReader f("update\\repre\\loskval.tlv");
+        f.ReadLine();
+        f.ReadInt();
+        for (int day = 1; day <= 10; ++day)
+            for (int e = 1; e <= 3; ++e) {
+                const int h = f.ReadByte(), a = f.ReadByte();
+                schedule[std::size_t(day)].push_back({h, a});
+            }
+    }
+    int fives = 0;
+    for (int day = 1; day <= 10; ++day) {
+        SCOPED_TRACE("qualifier " + std::to_string(day));
+        const auto rows = g.EuroQualifierGroups;
+        g.DayCode = "r";
+        g.TomorrowCode = "l";
+        PlayQualifierDay();
+        ASSERT_EQ(int(g.QualifierGroup), day + 1);
+        for (int j = 1; j <= groups; ++j) {
+            if (g.EuroQualifierGroupSizes[j] != 5) continue;
+            ++fives;
+            int changed = 0;
+            for (int r = 1; r <= 5; ++r) changed += !(rows[j][r] == g.EuroQualifierGroups[j][r]);
+            EXPECT_EQ(changed, 4) << "group " << j;
+            const auto& fx = g.EuroQualifierFixtures[j];
+            EXPECT_TRUE(fx[3].HomeCode.empty() && fx[3].AwayCode.empty()) << "group " << j;
+            if (day == 10) {
+                EXPECT_TRUE(fx[1].HomeCode.empty() && fx[2].HomeCode.empty());
+                continue;
+            }
+            // The schedule's fixtures, the one with row 6 empty; the third
+            // takes the empty place.
+            std::vector<std::pair<std::string, std::string>> want, got;
+            for (const auto& [h, a] : schedule[std::size_t(day + 1)])
+                want.push_back(h <= 5 && a <= 5 ? std::pair{g.EuroQualifierGroups[j][h].CountryCode.str(),
+                                                            g.EuroQualifierGroups[j][a].CountryCode.str()}
+                                                : std::pair<std::string, std::string>{});
+            ASSERT_EQ(want.size(), 3u);
+            if (want[0].first.empty()) want[0] = want[2];
+            else if (want[1].first.empty()) want[1] = want[2];
+            want.pop_back();
+            for (int e = 1; e <= 2; ++e) got.push_back({fx[e].HomeCode.str(), fx[e].AwayCode.str()});
+            EXPECT_EQ(got, want) << "group " << j;
+        }
+    }
+    EXPECT_GT(fives, 0) << "no group of five";
+    EXPECT_EQ(g.NominatedNames, "|");
+    // An eleventh qualifier day: no match, the clubs rest.
+    const auto records = g.QualifierGroups;
+    Thrac& p = g.UserTeam().Players[20];
+    p.Condition = 30.0;
+    p.Injury = 0;
+    g.DayCode = "r";
+    g.TomorrowCode = "l";
+    PlayQualifierDay();
+    EXPECT_EQ(int(g.QualifierGroup), 11);
+    EXPECT_TRUE(g.QualifierGroups == records);
+    EXPECT_DOUBLE_EQ(p.Condition, 70.0);
 }
 
 }  // namespace

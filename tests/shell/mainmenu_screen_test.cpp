@@ -11,10 +11,14 @@
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
+#include "dayengine/dayservices.h"
+#include "dayengine/menubackground.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "platform/core/folders.h"
 #include "shell/mainmenu.h"
+#include "shell/nationalhooks.h"
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/scrolllabel.h"
 #include "world/datafile.h"
@@ -100,6 +104,56 @@ TEST(MainMenuScreen, ShowsTheManagedClubAndOpensItsColumns) {
     QDir().mkpath(QString::fromStdString(ProgramFolder() + "/../screenshots"));
     screen.grab().save(QString::fromStdString(ProgramFolder() + "/../screenshots/mainmenu.png"));
     screen.hide();
+}
+
+// The end of a day now and then gives the menu another background: the open
+// menu shows the archive's picture at once, under the menu's overlay.
+TEST(MainMenuScreen, ARefreshedBackgroundIsShownAtOnce) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    // The game's hooks, as start-up installs them, for this test only.
+    const auto services = Services();
+    const auto menuServices = MainMenuServices();
+    InstallNationalServices();
+    auto* background = screen.findChild<QLabel*>("pozadi");
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(MainMenu().Background, kStandardMenuBackground);
+    const QImage standard = background->pixmap().toImage();
+    ASSERT_FALSE(standard.isNull());
+    FixedSeedScope fixed(5);
+    int days = 0;
+    while (days < 500 && MainMenu().Background == kStandardMenuBackground) {
+        Services().RefreshMenuBackground();
+        ++days;
+    }
+    const std::string entry = MainMenu().Background;
+    ASSERT_NE(entry, kStandardMenuBackground) << "no other picture in " << days << " days";
+    QImage picture, overlay;
+    LoadPictureFromArchive(picture, MainMenuPicsPath, entry, 0);
+    EXPECT_EQ(picture.size(), QSize(640, 480)) << entry;
+    const QImage shown = background->pixmap().toImage();
+    EXPECT_NE(shown, standard);
+    // The overlay still lies on it: where it is opaque both show the same.
+    LoadPictureFromArchive(overlay, MainPicsPath, "hlmenu_transparent.png", 0);
+    overlay = overlay.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, same = 0;
+    for (int y = 0; y < overlay.height() && y < 480; y += 4)
+        for (int x = 0; x < overlay.width() && x < 640; x += 4)
+            if (qAlpha(overlay.pixel(x, y)) == 255) {
+                ++opaque;
+                same += shown.pixel(x, y) == standard.pixel(x, y);
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(same, opaque);
+    tlvtest::SaveImage(standard, "mainmenu_standard_background_layer");
+    tlvtest::SaveImage(shown, "mainmenu_refreshed_background_layer");
+    tlvtest::SaveScreenshot(&screen, "mainmenu_refreshed_background");
+    Services() = services;
+    MainMenuServices() = menuServices;
+    screen.hide();
+    MainMenu().Background = kStandardMenuBackground;
 }
 
 TEST(MainMenuScreen, WithoutNewsTheTickerIsClearedAndNoNewsIsShown) {

@@ -1,6 +1,7 @@
 // The career viewer on files written by the game's writer: the pages' texts,
 // the forum tables, the clipboard, and damaged files that keep the career shown.
 #include <QApplication>
+#include <QScreen>
 #include <QClipboard>
 #include <QDir>
 #include <QFontMetrics>
@@ -280,6 +281,11 @@ TEST_F(BroluxWindow, ExportsGoToTheWindowAndTheClipboard) {
     ASSERT_TRUE(w.openFile(path));
     ASSERT_TRUE(w.Exporttmu1Click());
     EXPECT_TRUE(w.Form1->isVisible());
+    // The export window stands in the middle of the screen.
+    ASSERT_NE(w.Form1->screen(), nullptr);
+    const QPoint middle = w.Form1->screen()->availableGeometry().center();
+    // (within the width of a window frame)
+    EXPECT_LE((w.Form1->geometry().center() - middle).manhattanLength(), 8);
     EXPECT_EQ(w.Form1->text(), Golden("squad16.txt"));
     w.Form1->Button2->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Golden("squad16.txt"));

@@ -2,6 +2,8 @@
 // world as their bodies say; faulty entries are skipped without losing players.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -197,4 +199,50 @@ TEST(ScenarioBody, OverridesOfThePlayedLeague) {
     EXPECT_EQ(int(S.LeagueTeams[1].EquipmentLevel), 7);
     body.clubChanges = {{"tst1", "c1", "sthriste", "300"}};
     EXPECT_THROW(ApplyScenarioBody(body), RangeError);
+}
+
+// A player leaving a club whose hole is filled from the squad's last slot:
+// that slot is emptied, so nobody stands in the squad twice. The squad keeps
+// every position the re-sort needs, so no player is made up.
+TEST(ScenarioBody, HoleFilledFromTheLastSlotLeavesNoCopy) {
+    ResetGame();
+    auto& S = Game();
+    S.CurrentLeague.Key = "tst1";
+    S.CurrentLeague.TeamCount = 1;
+    S.CurrentLeague.EconomyLevel = 2;
+    Ttym& club = S.LeagueTeams[1];
+    club.Key = "c1";
+    club.ShortName = "C1";
+    const char* positions = "BOOOOZZZZUUBOZZUUUBO";  // slots 1..20; the last defender in slot 20
+    for (int j = 1; j <= 20; ++j) {
+        club.Players[j].Name = "P ,Slot" + std::to_string(j);
+        club.Players[j].Position = std::string(1, positions[j - 1]);
+        club.Players[j].FS = 30;
+        club.Players[j].TS = 30;
+    }
+    ScenarioBody body;
+    // Slot 3 takes the defender of slot 13, slot 13 the one of slot 20.
+    body.transfers.push_back({"tst1", "c1", "-1", "-1", "P ,Slot3"});
+    ApplyScenarioBody(body);
+    std::map<std::string, int> seen;
+    for (int j = 1; j <= 30; ++j)
+        if (!club.Players[j].Name.empty()) ++seen[club.Players[j].Name.str()];
+    EXPECT_EQ(seen.count("P ,Slot3"), 0u);
+    EXPECT_EQ(seen.size(), 19u);
+    for (const auto& [name, n] : seen) EXPECT_EQ(n, 1) << name;
+    EXPECT_EQ(Players(club), 19);
+}
+
+// A second scenario started in the same run shows only its own texts.
+TEST(ScenarioBody, SecondScenarioReplacesTheTexts) {
+    ResetGame();
+    ScenarioFile first, second;
+    first.text1 = {"první úvod"};
+    first.text2 = {"první závěr", "druhý řádek"};
+    second.text1 = {"jiný úvod"};
+    second.text2 = {"jiný závěr"};
+    LoadScenarioState(first);
+    LoadScenarioState(second);
+    EXPECT_EQ(Game().ScenarioState.Text1Lines, second.text1);
+    EXPECT_EQ(Game().ScenarioState.Text2Lines, second.text2);
 }

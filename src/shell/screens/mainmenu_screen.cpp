@@ -72,6 +72,7 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     setAutoFillBackground(true);
 
     pozadi_ = new QLabel(this);
+    pozadi_->setObjectName("pozadi");
     pozadi_->setGeometry(0, 0, 640, 480);
     pozadi_->setMouseTracking(true);
     pozadi_->installEventFilter(this);

@@ -546,6 +546,9 @@ void Tbroluxf::showLoaded() {
 void Tbroluxf::showExport(const std::vector<std::string>& lines) {
     Form1->setLines(lines);
     Form1->setWindowModality(modalExports_ ? Qt::ApplicationModal : Qt::NonModal);
+    // Each showing puts the export window in the middle of the screen.
+    if (!Form1->isVisible())
+        if (QScreen* s = Form1->screen()) Form1->move(s->availableGeometry().center() - Form1->rect().center());
     Form1->show();
     Form1->raise();
 }
