@@ -26,6 +26,8 @@
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
 #include "squad/screens/dorostf.h"
+#include "squad/screens/squadviews.h"
+#include "squad/screens/vyhlf.h"
 #include "squad/screens/sestava.h"
 #include "shell/screens/chooserscreen.h"
 
@@ -38,6 +40,8 @@ void RegisterForms() {
     tlv::RegisterCalendarScreen();
     tlv::RegisterTeamScreens();
     tlv::RegisterYouthDialog();
+    tlv::RegisterSquadViewScreens();
+    tlv::RegisterSearchScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::RegisterSettingsScreen();

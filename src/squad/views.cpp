@@ -251,16 +251,6 @@ std::vector<TransferLine> MakeTransferLines(const TCareer& career) {
 // ---------------------------------------------------------------------------
 // Scenario goals
 
-bool SafeScenarioId(const std::string& id) {
-    if (id.empty()) return false;
-    for (char ch : id) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 std::string ScenarioGoalBitmap(bool achieved, bool selected) {
     if (achieved) return selected ? "data\\true2.bmp" : "data\\true.bmp";
     return selected ? "data\\false2.bmp" : "data\\false.bmp";
@@ -272,7 +262,8 @@ ScenarioView MakeScenarioView(const TScenarioState& s) {
     for (const auto& line : s.Text1Lines) v.intro += line;
     for (const auto& line : s.Text2Lines) v.details += line;
     const std::string id = s.Id.str();
-    if (SafeScenarioId(id)) {
+    // Only a plain id names a file: no path reaches outside the folder.
+    if (ScenarioIdUsable(id)) {
         const std::string gif = "update\\scenare\\" + id + ".gif", jpg = "update\\scenare\\" + id + ".jpg";
         if (GameFileExists(gif)) v.picture = gif;
         else if (GameFileExists(jpg)) v.picture = jpg;

@@ -96,8 +96,6 @@ struct ScenarioView {
     std::vector<ScenarioGoalRow> goals;
 };
 ScenarioView MakeScenarioView(const TScenarioState& s);
-// True for an id that may name a picture file: letters, digits, "_" and "-".
-bool SafeScenarioId(const std::string& id);
 // The bitmap of the goal cell: "data\true.bmp", "data\true2.bmp" (selected),
 // "data\false.bmp", "data\false2.bmp".
 std::string ScenarioGoalBitmap(bool achieved, bool selected);
