@@ -553,3 +553,126 @@ TEST(SuperCupDay, AMissingClubLeavesTheGameAsBefore) {
     EXPECT_EQ(BuildSaveImage(), before);
     EXPECT_EQ(CrashLocation(), "POKR_S");
 }
+
+namespace {
+
+// What the cup days hand the screens they open: the cup screen's
+// competition, stage and "shown from the day" flag, the team screen's mode,
+// league and working club, the match screen's mode and match.
+struct ScreenLog {
+    std::vector<std::string> opened;
+    ScreenLog() {
+        RegisterScreen("Tpoharyf", [this] {
+            auto& g = Game();
+            opened.push_back("Tpoharyf " + Day().CompetitionCode + " " + std::to_string(int(g.CupScreenStage)) +
+                             (Day().ShownFromDay ? " from the day" : ""));
+            Day().ShownFromDay = false;  // the screen reads and clears it
+        });
+        RegisterScreen("Tsestf", [this] {
+            auto& g = Game();
+            opened.push_back("Tsestf " + g.TeamScreenMode.str() + " " + g.TeamScreenLeague.str() + " " + g.WorkTeam.Name.str());
+        });
+        RegisterScreen("Tdetailyf", [this] {
+            auto& g = Game();
+            opened.push_back("Tdetailyf " + g.MatchScreenMode.str() + " " + g.LastMatch.Teams[1].TeamName.str() + " - " +
+                             g.LastMatch.Teams[2].TeamName.str());
+        });
+    }
+    ~ScreenLog() { UnregisterScreens(); }
+};
+
+}  // namespace
+
+// A day of kind `day` (n, c, u, s, o) on the synthetic league, the user's
+// club in its tie (watched in the Champions League).
+void SetUpCupDay(const std::string& day) {
+    auto& g = Game();
+    SetTemplate(Lines(day + day));
+    MakeEvropa(4);
+    for (int club = 1; club <= 16; ++club) g.LeagueTeams[club].Position = club;
+    g.NationalStadium.Name = "Národní stadion";
+    g.NationalStadium.Capacity = 30000;
+    if (day == "n") {
+        g.NationalCupTeams[0] = 4;
+        g.NationalCupMatches[0][1].Teams[1] = LeagueSide(1);
+        g.NationalCupMatches[0][1].Teams[2] = LeagueSide(2);
+        g.NationalCupMatches[0][2].Teams[1] = LeagueSide(3);
+        g.NationalCupMatches[0][2].Teams[2] = LeagueSide(4);
+    } else if (day == "c" || day == "u") {
+        const Cup cl = day == "c";
+        EuroStage(cl) = 1;
+        for (int stage = 1; stage <= 2; ++stage) {
+            if (cl) g.ChampionsLeagueTeams[stage] = 4;
+            else g.EuropaLeagueTeams[stage] = 4;
+        }
+        SetTie(cl, 1, 1, LeagueSide(1), EvropaSide(1));
+        SetTie(cl, 1, 2, EvropaSide(2), EvropaSide(3));
+        // The user watches his tie in the Champions League.
+        if (cl) EuroMatch(cl, 1, 1).Watch = 1;
+    } else if (day == "s") {
+        g.SuperCupStage = 1;
+        g.SuperCupMatch.Teams[1] = LeagueSide(1);
+        g.SuperCupMatch.Teams[2] = EvropaSide(1);
+    } else if (day == "o") {
+        g.OwnCupStage = 1;
+    }
+}
+
+// Every cup day shows the cup screen on its competition and stage before the
+// matches (from the day) and after them, the team screen for the user's
+// side, and clears the screen globals afterwards; a tie the user chose to
+// watch is played on the match screen, the others silently.
+TEST(CupDays, ScreensAndTheirModes) {
+    struct Case {
+        const char* day;
+        std::vector<std::string> screens;
+    };
+    const Case cases[] = {
+        {"n", {"Tpoharyf np 0 from the day", "Tsestf vastym tst1 Klub 1", "Tpoharyf np 0"}},
+        {"c", {"Tpoharyf lm 1 from the day", "Tsestf vastym tst1 Klub 1", "Tdetailyf zap Klub 1 - Evropa 1", "Tpoharyf lm 1"}},
+        {"u", {"Tpoharyf pu 1 from the day", "Tsestf vastym tst1 Klub 1", "Tpoharyf pu 1"}},
+        {"s", {"Tpoharyf sp 1 from the day", "Tsestf vastym tst1 Klub 1", "Tpoharyf sp 1"}},
+        {"o", {"Tpoharyf ptlv 1 from the day", "Tsestf vastym tst1 Klub 1", "Tpoharyf ptlv 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        MakeLeague();
+        auto& g = Game();
+        ScriptedAnswerer answers;
+        FixedSeedScope seed(4);
+        SetUpCupDay(c.day);
+        ScreenLog log;
+        AdvanceDay();
+        EXPECT_EQ(log.opened, c.screens);
+        EXPECT_EQ(Day().CompetitionCode, "");
+        EXPECT_EQ(int(g.CupScreenStage), 0);
+        EXPECT_FALSE(Day().ShownFromDay);
+        EXPECT_EQ(g.TeamScreenMode.str(), "");
+        EXPECT_EQ(g.MatchScreenMode.str(), "");
+    }
+}
+
+// A day that fails after its matches (here the cup screen shown after them)
+// leaves the game as it was before the day, and plays normally once mended.
+TEST(CupDays, AFailureAfterTheMatchesLeavesTheGameAsBefore) {
+    for (const char* day : {"n", "c", "u", "s", "o"}) {
+        SCOPED_TRACE(day);
+        MakeLeague();
+        ScriptedAnswerer answers;
+        FixedSeedScope seed(9);
+        SetUpCupDay(day);
+        EuroMatch(kChampions, 1, 1).Watch = 0;
+        StoreSavedWorkingFiles();
+        const std::string before = BuildSaveImage();
+        int shown = 0;
+        RegisterScreen("Tpoharyf", [&] {
+            if (++shown == 2) throw GameError("the cup screen failed");
+        });
+        EXPECT_THROW(AdvanceDay(), GameError);
+        UnregisterScreens();
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(BuildSaveImage(), before);
+        AdvanceDay();
+        EXPECT_NE(BuildSaveImage(), before);
+    }
+}

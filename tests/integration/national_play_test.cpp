@@ -244,26 +244,62 @@ namespace {
 using tlvtest::RunDev;
 
 // A World Cup and a European Championship played through by the developer
-// command: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1 matches, the books in
-// order, the same output for the same seed.
+// command on three leagues: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1
+// matches, the books in order, the same output for the same seed.
 TEST(NationalTournament, BothTournamentsPlayThroughAndRepeat) {
-    for (const char* code : {"ms", "me"}) {
-        const QStringList args{"tournament", "--league", "cze1", "--code", code, "--seed", "4"};
-        const std::string a = RunDev(args), b = RunDev(args);
-        EXPECT_EQ(a, b);
-        EXPECT_NE(a.find("check: ok"), std::string::npos) << a;
-        std::vector<int> counts;
-        std::istringstream in(a);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("stage ", 0) == 0) counts.push_back(0);
-            else if (!counts.empty() && line.rfind("  ", 0) == 0 && line.find(":") != std::string::npos &&
-                     line.find("/") != std::string::npos)
-                ++counts.back();
+    for (const char* league : {"cze1", "eng1", "esp1"}) {
+        for (const char* code : {"ms", "me"}) {
+            SCOPED_TRACE(std::string(league) + " " + code);
+            const QStringList args{"tournament", "--league", league, "--code", code, "--seed", "4"};
+            const std::string a = RunDev(args);
+            // One league run twice: the same output.
+            if (std::string(league) == "cze1") EXPECT_EQ(a, RunDev(args));
+            EXPECT_NE(a.find("check: ok"), std::string::npos) << a;
+            std::vector<int> counts;
+            std::istringstream in(a);
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("stage ", 0) == 0) counts.push_back(0);
+                else if (!counts.empty() && line.rfind("  ", 0) == 0 && line.find(":") != std::string::npos &&
+                         line.find("/") != std::string::npos)
+                    ++counts.back();
+            }
+            const std::vector<int> expected = std::string(code) == "ms" ? std::vector<int>{16, 16, 16, 8, 4, 2, 1}
+                                                                        : std::vector<int>{8, 8, 8, 4, 2, 1};
+            EXPECT_EQ(counts, expected) << code;
         }
-        const std::vector<int> expected = std::string(code) == "ms" ? std::vector<int>{16, 16, 16, 8, 4, 2, 1}
-                                                                    : std::vector<int>{8, 8, 8, 4, 2, 1};
-        EXPECT_EQ(counts, expected) << code;
     }
+}
+
+// The nomination command: 25 places of the country's players with their
+// clubs, the user told about his own (one player or several), the flag set
+// only for another country than the league's; the same output for one seed.
+TEST(NationalNomination, CommandPrintsTheSquadAndTheNews) {
+    const struct {
+        const char* club;
+        const char* country;
+        const char* news;
+        const char* nominated;
+    } cases[] = {
+        {"11", "ENG", "news: Vaši hráči ", "TournamentNominated: no"},
+        {"16", "ENG", "news: Váš hráč K. Moore byl nominován do reprezentace týmu Anglie.", "TournamentNominated: no"},
+        {"11", "GER", nullptr, "TournamentNominated: yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.club) + " " + c.country);
+        const QStringList args{"nominate", "--league", "eng1", "--club", c.club, "--country", c.country, "--seed", "3"};
+        const std::string out = RunDev(args);
+        EXPECT_EQ(out, RunDev(args));
+        int places = 0;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.size() > 5 && line[4] == '.' && line.rfind("  ", 0) == 0) ++places;
+        EXPECT_EQ(places, 25);
+        EXPECT_EQ(c.news != nullptr, out.find("news: ") != std::string::npos);
+        if (c.news) EXPECT_NE(out.find(c.news), std::string::npos) << out;
+        EXPECT_NE(out.find(c.nominated), std::string::npos);
+        EXPECT_NE(out.find("\ncheck: ok\n"), std::string::npos) << out;
+    }
+    RunDev({"nominate", "--league", "eng1", "--country", "XXX", "--seed", "3"}, 1);
 }
 
 // The season with the user as national coach: every qualifier booked.

@@ -136,7 +136,11 @@ TEST_F(ScenarioGameTest, ScenarioOfAnotherLeagueChangesTheCachedClub) {
 }
 
 TEST(ScenarioBody, SkipsEntriesThatWouldLosePlayers) {
+    // The squad re-sort makes up players for missing positions: it needs the
+    // world's leagues, also when this test runs alone.
+    SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     ResetGame();
+    LoadTitleData();
     auto& S = Game();
     S.CurrentLeague.Key = "tst1";
     S.CurrentLeague.TeamCount = 2;
