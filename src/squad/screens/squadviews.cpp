@@ -59,6 +59,31 @@ TSLabel* MoneyIcon(QWidget* parent) {
     return pen;
 }
 
+// The band the two overviews share: the background, the heading, the logo,
+// the money icon and the back button.
+void MakeOverviewBand(QWidget* screen, QLabel*& pozadi, QLabel*& napisl, QLabel*& iliga, TSLabel*& pen, TSwapImage*& zpetb) {
+    pozadi = Background(screen);
+    napisl = Heading(screen, QRect(60, 10, 520, 34));
+    iliga = new QLabel(screen);
+    iliga->setGeometry(16, 6, 40, 40);
+    iliga->setScaledContents(true);
+    pen = MoneyIcon(screen);
+    zpetb = BackButton(screen, 283, 446);
+}
+
+void LoadOverviewBand(QLabel* pozadi, TSLabel* pen, TSwapImage* zpetb) {
+    pozadi->setPixmap(Picture(TablesPicsPath, "prehled.jpg"));
+    zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
+    pen->setPixmap(Picture(IconsPath, "i_penize_m.gif"));
+}
+
+void ReleaseOverviewBand(QLabel* pozadi, QLabel* iliga, TSLabel* pen, TSwapImage* zpetb) {
+    pozadi->clear();
+    pen->clear();
+    iliga->clear();
+    zpetb->Disable();
+}
+
 QFont Px(const char* family, int px, bool bold = false) {
     QFont f(family);
     f.setPixelSize(px);
@@ -208,13 +233,7 @@ void Trozestf::formClose() {
 // Tnavf
 
 Tnavf::Tnavf(QWidget* parent) : ScreenForm(parent) {
-    pozadi = Background(this);
-    napisl = Heading(this, QRect(60, 10, 520, 34));
-    iliga = new QLabel(this);
-    iliga->setGeometry(16, 6, 40, 40);
-    iliga->setScaledContents(true);
-    pen = MoneyIcon(this);
-    zpetb = BackButton(this, 283, 446);
+    MakeOverviewBand(this, pozadi, napisl, iliga, pen, zpetb);
     divaci = new GameGrid(this);
     divaci->setRowPixels(15);
     divaci->setColumns({21, 97, 52, 51, 93, 49, 94});
@@ -229,9 +248,7 @@ void Tnavf::formShow() {
     if (tag() == 0) prepare();
     EnsureArchivePaths();
     const auto& g = Game();
-    pozadi->setPixmap(Picture(TablesPicsPath, "prehled.jpg"));
-    zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
-    pen->setPixmap(Picture(IconsPath, "i_penize_m.gif"));
+    LoadOverviewBand(pozadi, pen, zpetb);
     iliga->setPixmap(Picture(LogosPath, "i_" + g.CurrentLeague.Key.str() + ".png"));
     const AttendanceView v = MakeAttendanceView();
     napisl->setText(Q(v.caption));
@@ -249,23 +266,14 @@ void Tnavf::formShow() {
 void Tnavf::zpetbClick() { finish(); }
 
 void Tnavf::formClose() {
-    pozadi->clear();
-    pen->clear();
-    iliga->clear();
-    zpetb->Disable();
+    ReleaseOverviewBand(pozadi, iliga, pen, zpetb);
 }
 
 // ---------------------------------------------------------------------------
 // Tprestf
 
 Tprestf::Tprestf(QWidget* parent) : ScreenForm(parent) {
-    pozadi = Background(this);
-    napisl = Heading(this, QRect(60, 10, 520, 34));
-    iliga = new QLabel(this);
-    iliga->setGeometry(16, 6, 40, 40);
-    iliga->setScaledContents(true);
-    pen = MoneyIcon(this);
-    zpetb = BackButton(this, 283, 446);
+    MakeOverviewBand(this, pozadi, napisl, iliga, pen, zpetb);
     auto* panel = new QWidget(this);
     panel->setGeometry(30, 60, 580, 372);
     LBtypy = new QListWidget(panel);
@@ -293,9 +301,7 @@ void Tprestf::formShow() {
     if (tag() == 0) prepare();
     Panel5->setFocus();
     EnsureArchivePaths();
-    zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
-    pozadi->setPixmap(Picture(TablesPicsPath, "prehled.jpg"));
-    pen->setPixmap(Picture(IconsPath, "i_penize_m.gif"));
+    LoadOverviewBand(pozadi, pen, zpetb);
     iliga->setPixmap(Picture(LogosPath, "i_prestupy.png"));
     LBtypy->clear();
     LBprestupy->clear();
@@ -308,10 +314,7 @@ void Tprestf::formShow() {
 void Tprestf::Button1Click() { finish(); }
 
 void Tprestf::formClose() {
-    pozadi->clear();
-    pen->clear();
-    iliga->clear();
-    zpetb->Disable();
+    ReleaseOverviewBand(pozadi, iliga, pen, zpetb);
 }
 
 // ---------------------------------------------------------------------------
