@@ -10,6 +10,7 @@
 #include "dayengine/dayservices.h"
 #include "business/screens/register.h"
 #include "dayengine/dayservices.h"
+#include "competitions/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
@@ -28,6 +29,7 @@
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
 #include "squad/screens/dorostf.h"
+#include "squad/screens/nompoolf.h"
 #include "squad/screens/squadviews.h"
 #include "squad/screens/vyhlf.h"
 #include "squad/screens/sestava.h"
@@ -40,6 +42,8 @@ void RegisterForms() {
     tlv::RegisterCareerScreens();
     tlv::RegisterTableScreens();
     tlv::RegisterCalendarScreen();
+    tlv::RegisterCompetitionScreens();
+    tlv::RegisterNominationPoolScreen();
     tlv::RegisterTeamScreens();
     tlv::RegisterYouthDialog();
     tlv::RegisterSquadViewScreens();
