@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/core/asker.h"
 #include "platform/core/text.h"
 #include "world/pictures.h"
 
@@ -114,5 +115,7 @@ long long AskAmount(long long proposed) {
     g_active = previous;
     return dialog.Suma();
 }
+
+void InstallAmountDialog() { SetAmountHandler([](long long proposed) { return AskAmount(proposed); }); }
 
 }  // namespace tlv
