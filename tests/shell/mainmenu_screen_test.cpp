@@ -452,3 +452,29 @@ TEST(MainMenuScreen, TheStripsLastButtonIsNotUnderContinue) {
     tlvtest::SaveScreenshot(&screen, "mainmenu_strip_and_continue");
     screen.hide();
 }
+
+// "DOMLUVIT" lies inside the next round's click area: a click on it arranges
+// the friendly (the club chooser opens), it does not open the programme.
+TEST(MainMenuScreen, TheFriendlyLinkAnswersInsideTheProgrammeArea) {
+    MenuWorld world;
+    int programmes = 0;
+    auto saved = MainMenuServices().openProgramme;
+    MainMenuServices().openProgramme = [&] { ++programmes; };
+    {
+        Thlmenuf screen;
+        screen.show();
+        QTest::qWait(20);
+        MainMenu().FriendlyLinkVisible = true;
+        screen.Redraw();
+        ScriptedAnswerer answers;
+        OpenedScreens().clear();
+        const QPoint at(262, 126);
+        QWidget* w = screen.childAt(at);
+        ASSERT_EQ(w, screen.label("domluvitL"));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&screen, at));
+        EXPECT_EQ(programmes, 0);
+        EXPECT_NE(std::find(OpenedScreens().begin(), OpenedScreens().end(), "Tvybligf"), OpenedScreens().end());
+        screen.hide();
+    }
+    MainMenuServices().openProgramme = saved;
+}

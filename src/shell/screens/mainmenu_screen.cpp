@@ -168,6 +168,8 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
         return a;
     };
     programmeArea_ = area("Image3", QRect(8, 114, 280, 24));
+    // "DOMLUVIT" lies inside the programme's click area and answers its own click.
+    labels_["domluvitL"]->raise();
     lineupArea_ = area("Image1", QRect(520, 112, 120, 249));
     buts_ = new QLabel(this);
     buts_->setGeometry(148, 418, 347, 19);
