@@ -40,10 +40,15 @@ void Day() {
     tlv::AdvanceDay();
 }
 
-void BM_SeasonWithEveryCompetition(benchmark::State& state) {
-    tlv::SetProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+// The generated world beside the benchmark, nobody answering, one seed.
+struct Run {
+    Run() { tlv::SetProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().string()); }
     tlv::ScriptedAnswerer answerer;
-    tlv::FixedSeedScope fixed(1);
+    tlv::FixedSeedScope fixed{1};
+};
+
+void BM_SeasonWithEveryCompetition(benchmark::State& state) {
+    const Run run;
     for (auto _ : state) {
         state.PauseTiming();
         NewSimulatedGame();
@@ -59,9 +64,7 @@ void BM_SeasonWithEveryCompetition(benchmark::State& state) {
 BENCHMARK(BM_SeasonWithEveryCompetition)->Unit(benchmark::kMillisecond);
 
 void BM_OneEuropeanDay(benchmark::State& state) {
-    tlv::SetProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
-    tlv::ScriptedAnswerer answerer;
-    tlv::FixedSeedScope fixed(1);
+    const Run run;
     for (auto _ : state) {
         state.PauseTiming();
         NewSimulatedGame();

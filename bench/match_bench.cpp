@@ -1,9 +1,7 @@
 // Silent matches per second: one fixture's set-up, play and statistics,
-// with the clubs copied into MatchBuffer and moved back as the league day
-// does.
+// played on the two clubs where they stand, as the league day plays a match
+// the user neither plays nor watches.
 #include <benchmark/benchmark.h>
-
-#include <utility>
 
 #include "dayengine/fixture.h"
 #include "dayengine/squadcomplete.h"
@@ -18,20 +16,19 @@ using namespace tlv;
 
 void BM_SilentMatch(benchmark::State& state) {
     ResetSandbox();
-    Ttym home = SyntheticClub("sparta", "FC Sparta", "4-4-2", 36, 1);
-    Ttym away = SyntheticClub("banik", "FC Baník", "3-5-2", 34, 1);
+    const Ttym home = SyntheticClub("sparta", "FC Sparta", "4-4-2", 36, 1);
+    const Ttym away = SyntheticClub("banik", "FC Baník", "3-5-2", 34, 1);
     FixedSeedScope seed(1);
     auto& G = Game();
     G.DayCode = "l";
     Ttym h = home, a = away;
     for (auto _ : state) {
-        G.MatchBuffer[1] = h;
-        G.MatchBuffer[2] = a;
-        G.CurrentMatch = G.BlankMatch;
-        CompleteMatchSquads();
-        PlayFixture();
-        h = std::move(G.MatchBuffer[1]);
-        a = std::move(G.MatchBuffer[2]);
+        {
+            PlayOnClubs clubs(h, a);
+            G.CurrentMatch = G.BlankMatch;
+            CompleteMatchSquads();
+            PlayFixture();
+        }
         benchmark::DoNotOptimize(h);
         benchmark::DoNotOptimize(a);
         // The next match starts from the same clubs.

@@ -20,6 +20,8 @@
 #include "shell/screens/mainmenu_screen.h"
 #include "shell/screens/credsf.h"
 #include "shell/screens/denikf.h"
+#include "shell/screens/histf.h"
+#include "shell/screens/navodf.h"
 #include "shell/screens/scenaref.h"
 #include "shell/screens/settingsf.h"
 #include "shell/screens/startup.h"
@@ -42,6 +44,8 @@ void RegisterForms() {
     tlv::RegisterScenarioScreen();
     tlv::RegisterCreditsScreen();
     tlv::RegisterDiaryWindow();
+    tlv::RegisterGuideScreens();
+    tlv::RegisterHistoryScreens();
     tlv::TitleLoadGameHandler() = tlv::RunLoadCommand;
     tlv::RegisterMatchScreens();
     tlv::InstallSeasonTransition();

@@ -28,8 +28,8 @@ bool IsUserClubKey(const Ttym& team) { return team.Key == Game().UserTeam().Key;
 bool IsUsersMatch() {
     auto& G = Game();
     if (IsNationalTeamSelected())
-        return G.MatchBuffer[1].Key == G.CurrentLeague.CountryCode || G.MatchBuffer[2].Key == G.CurrentLeague.CountryCode;
-    return IsUserClubKey(G.MatchBuffer[1]) || IsUserClubKey(G.MatchBuffer[2]);
+        return MatchClub(1).Key == G.CurrentLeague.CountryCode || MatchClub(2).Key == G.CurrentLeague.CountryCode;
+    return IsUserClubKey(MatchClub(1)) || IsUserClubKey(MatchClub(2));
 }
 
 // Friendly, qualifier and European crowds: the visitor's strength lowers
@@ -45,7 +45,7 @@ void StartingConditionAndForm() {
                        (day == "c" && G.ChampionsLeagueStage == 21);
     for (int s = 1; s <= 2; ++s)
         for (int i = 1; i <= 16; ++i) {
-            Thrac& p = G.MatchBuffer[s].Players[i];
+            Thrac& p = MatchClub(s).Players[i];
             if (p.Condition == 0.0) p.Condition = fresh ? 100.0 : SimulateMatchFitness(p.Age, i);
             if (p.Form == 0) p.Form = Random(17) + 3;
         }
@@ -55,17 +55,17 @@ void Venue() {
     auto& G = Game();
     TMatchRecord& rec = G.CurrentMatch;
     const std::string day = G.DayCode.str();
-    const Ttym& home = G.MatchBuffer[1];
+    const Ttym& home = MatchClub(1);
     if (day != "m" && day != "s" && day != "o") {
         rec.StadiumName = home.StadiumName.str();
         rec.Capacity = home.Capacity;
     }
     if (rec.Teams[1].TeamName.empty()) {
-        rec.Teams[1].TeamName = G.MatchBuffer[1].Name.str();
-        rec.Teams[2].TeamName = G.MatchBuffer[2].Name.str();
+        rec.Teams[1].TeamName = MatchClub(1).Name.str();
+        rec.Teams[2].TeamName = MatchClub(2).Name.str();
     }
-    rec.Teams[1].CountryCode = G.MatchBuffer[1].CountryCode.str();
-    rec.Teams[2].CountryCode = G.MatchBuffer[2].CountryCode.str();
+    rec.Teams[1].CountryCode = MatchClub(1).CountryCode.str();
+    rec.Teams[2].CountryCode = MatchClub(2).CountryCode.str();
     if (day == "c" && G.ChampionsLeagueStage == 21) {
         rec.StadiumName = G.ChampionsLeagueFinalStadium.str();
         rec.Capacity = G.ChampionsLeagueFinalCapacity;
@@ -82,8 +82,8 @@ void AttendanceAndTickets() {
     auto& G = Game();
     TMatchRecord& rec = G.CurrentMatch;
     const std::string day = G.DayCode.str();
-    Ttym& home = G.MatchBuffer[1];
-    const Ttym& away = G.MatchBuffer[2];
+    Ttym& home = MatchClub(1);
+    const Ttym& away = MatchClub(2);
     const int avg1 = AverageSkill(home), avg2 = AverageSkill(away);
     const int cap = home.Capacity;
     const int matchCap = rec.Capacity;
@@ -206,7 +206,7 @@ void PlayTheMatch() {
     // which changes the game state exactly as a watched one.
     if (rec.Watch == 1 && ScreenRegistered("Tdetailyf")) {
         for (int s = 1; s <= 2; ++s)
-            if (IsUserClubKey(G.MatchBuffer[s])) G.UserTeam().Money = G.MatchBuffer[s].Money;
+            if (IsUserClubKey(MatchClub(s))) G.UserTeam().Money = MatchClub(s).Money;
         M.LiveCommentary = true;
         M.MatchPauses = true;
         M.SubstitutionLimit = G.DayCode == "p" ? 5 : 3;
@@ -236,7 +236,7 @@ void CareerRecords() {
     if (day == "p" || h == a) return;
     int user = 0;
     for (int s = 1; s <= 2; ++s)
-        if (IsUserClubKey(G.MatchBuffer[s])) user = s;
+        if (IsUserClubKey(MatchClub(s))) user = s;
     if (user == 0) return;
     const int mine = user == 1 ? h : a, theirs = user == 1 ? a : h;
     std::string code;
@@ -255,7 +255,7 @@ void CareerRecords() {
         replace = margin > storedMargin || (margin == storedMargin && winnerGoals > storedWinner);
     }
     if (replace) {
-        entry.Text1 = G.MatchBuffer[3 - user].ShortName.str();
+        entry.Text1 = MatchClub(3 - user).ShortName.str();
         entry.Text2 = code;
         entry.Text3 = std::to_string(mine) + ":" + std::to_string(theirs);
     }

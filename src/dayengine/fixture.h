@@ -7,8 +7,9 @@
 
 namespace tlv {
 
-// Plays the fixture prepared in CurrentMatch between MatchBuffer[1] (home)
-// and MatchBuffer[2] (away).
+// Plays the fixture prepared in CurrentMatch between the match's clubs
+// (MatchClub: MatchBuffer[1] home and [2] away, or the clubs a PlayOnClubs
+// scope names).
 void PlayFixture();
 
 // The cup tie whose record PlayFixture completes (the second leg of a

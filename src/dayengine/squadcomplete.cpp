@@ -76,7 +76,7 @@ void CompleteSide(Ttym& team) {
 void CompleteMatchSquads() {
     auto& G = Game();
     for (int s = 1; s <= 2; ++s) {
-        Ttym& team = G.MatchBuffer[s];
+        Ttym& team = MatchClub(s);
         if (!(match::IsUserTeam(team) && !G.SimulationMode)) CompleteSide(team);
         if (team.Key == "repr" || team.Key == "reprr") break;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Makes both clubs of MatchBuffer playable before a fixture.
+// Makes both clubs of the match (MatchClub) playable before a fixture.
 
 namespace tlv {
 

@@ -97,7 +97,7 @@ void GenerateMatchStats() {
     const std::string& day = G.DayCode.str();
     auto& M = MatchState();
     for (int s = 1; s <= 2; ++s) {
-        Ttym& team = G.MatchBuffer[s];
+        Ttym& team = MatchClub(s);
         int sum = 0;
         for (int i = 1; i <= 11; ++i) sum += team.Players[i].FS + team.Players[i].TS;
         const int R = sum / 22;

@@ -114,6 +114,7 @@ void RunStages() {
             report.moneyBeforeNewSeason[g.LeagueTeams[s].Key.str()] = g.LeagueTeams[s].Money;
         SetSeasonStage("5%");
         SetUpNewSeason();
+        SetSeasonStage("KS_SESTAVY");
         ArrangeAiSquads();
         SetSeasonStage("21%");
         SetBusyProgress(100);

@@ -481,6 +481,7 @@ struct GameState {
     FixedText<15> TeamPickerMode;
     FixedText<15> MarketMode;
     FixedText<15> TablesMode;
+    FixedText<15> CupTableMode;   // competition code for the top-scorers screen; "nabs" from the job offers
     FixedText<15> MatchScreenMode;
     FixedText<10> TeamScreenLeague;
     SByte ShownRound;

@@ -8,6 +8,7 @@
 #include "dayengine/daystep.h"
 #include "dayengine/loans.h"
 #include "league_fixture.h"
+#include "match/engine/matchview.h"
 
 using namespace tlv;
 using tlv::testing::Lines;
@@ -380,6 +381,40 @@ TEST(DayStep, FailedDaysAmongGoodOnesLeaveEverythingAsBefore) {
     }
     // Both hooks run on league days at least.
     EXPECT_GE(failed, 6);
+}
+
+// A match view that breaks the match after a number of minutes.
+class BreakingView : public MatchView {
+public:
+    explicit BreakingView(int minutes) : left_(minutes) {}
+    void processMessages() override {
+        if (--left_ == 0) throw GameError("broken match");
+    }
+
+private:
+    int left_;
+};
+
+// League matches the user neither plays nor watches are played on the clubs
+// where they stand: a day that fails in the middle of such a match, or of the
+// user's own, still leaves the league as it was.
+TEST(DayStep, FailedMatchLeavesTheLeagueAsBefore) {
+    for (int minutes : {50, 3 * 90 + 50, 7 * 90 + 10}) {
+        MakeLeague();
+        auto& g = Game();
+        g.SimulationMode = true;
+        ScriptedAnswerer answers;
+        tlv::testing::SetTemplate(Lines("ll"));
+        FixedSeedScope seed(3);
+        const DayState before = DayState::Take();
+        BreakingView view(minutes);
+        SetMatchView(&view);
+        EXPECT_THROW(AdvanceDay(), GameError);
+        SetMatchView(nullptr);
+        DayState::Take().expectSame(before, "minute " + std::to_string(minutes));
+        AdvanceDay();
+        EXPECT_EQ(g.LeagueRound, 2);
+    }
 }
 
 // A table of some subsystem the day writes.

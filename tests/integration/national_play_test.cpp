@@ -266,6 +266,38 @@ TEST(NationalTournament, BothTournamentsPlayThroughAndRepeat) {
     }
 }
 
+// The nomination command: 25 places of the country's players with their
+// clubs, the user told about his own (one player or several), the flag set
+// only for another country than the league's; the same output for one seed.
+TEST(NationalNomination, CommandPrintsTheSquadAndTheNews) {
+    const struct {
+        const char* club;
+        const char* country;
+        const char* news;
+        const char* nominated;
+    } cases[] = {
+        {"11", "ENG", "news: Vaši hráči ", "TournamentNominated: no"},
+        {"16", "ENG", "news: Váš hráč K. Moore byl nominován do reprezentace týmu Anglie.", "TournamentNominated: no"},
+        {"11", "GER", nullptr, "TournamentNominated: yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.club) + " " + c.country);
+        const QStringList args{"nominate", "--league", "eng1", "--club", c.club, "--country", c.country, "--seed", "3"};
+        const std::string out = RunDev(args);
+        EXPECT_EQ(out, RunDev(args));
+        int places = 0;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.size() > 5 && line[4] == '.' && line.rfind("  ", 0) == 0) ++places;
+        EXPECT_EQ(places, 25);
+        EXPECT_EQ(c.news != nullptr, out.find("news: ") != std::string::npos);
+        if (c.news) EXPECT_NE(out.find(c.news), std::string::npos) << out;
+        EXPECT_NE(out.find(c.nominated), std::string::npos);
+        EXPECT_NE(out.find("\ncheck: ok\n"), std::string::npos) << out;
+    }
+    RunDev({"nominate", "--league", "eng1", "--country", "XXX", "--seed", "3"}, 1);
+}
+
 // The season with the user as national coach: every qualifier booked.
 TEST(NationalTournament, SeasonAsNationalCoach) {
     const std::string out = RunDev({"simulate", "--league", "eng1", "--seed", "1", "--season", "--national"});

@@ -1,18 +1,24 @@
 // The season transition on the generated world: its autosaves and their
 // options, the read-back of the game when a stage fails (and a retry that
 // ends as an undisturbed run), the same season end played twice, and a career
-// saved at a season's start that plays on to the original's bytes.
+// saved at a season's start that plays on to the original's bytes, and a new
+// job in another league.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 
+#include "business/pricing.h"
 #include "common/tempdir.h"
 #include "integration/play_fixture.h"
 #include "platform/core/crash.h"
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
+#include "platform/core/text.h"
 #include "season/seasonend.h"
+#include "world/national.h"
 #include "world/savegame.h"
+#include "world/teamcache.h"
 
 using namespace tlv;
 using namespace tlvtest;
@@ -111,7 +117,7 @@ TEST_F(SeasonTransitionTest, AFailedStageReadsTheSeasonEndBack) {
 
     const char* stages[] = {"KS_ULOZ", "KS_PENIZE", "KS_EVROPA", "KS_STADION", "KS_SEZONA", "0%", "0.1%",
                             "0.2%",    "0.3%",      "0.4%",      "0.5%",       "1%",        "2%", "3%",
-                            "4%",      "5%",        "21%",       "KS_ULOZ2"};
+                            "4%",      "5%",        "KS_SESTAVY", "21%",     "KS_ULOZ2"};
     for (const char* stage : stages) {
         SCOPED_TRACE(stage);
         SeasonRunOptions().failAtStage = stage;
@@ -172,4 +178,72 @@ TEST_F(SeasonTransitionTest, ASavedSeasonStartPlaysOnToTheOriginal) {
     PlayToSeasonEnd();
     RunSeasonTransition();
     EXPECT_TRUE(BuildSaveImage() == original);
+}
+
+// An accepted offer of another league makes it the league played: its clubs
+// come out of the cache with that league's money, prices and contracts, the
+// clubs left go in; a national team of another country takes its top
+// division along, the league played's own keeps the league.
+TEST_F(SeasonTransitionTest, ANewJobInAnotherLeague) {
+    GameRandom::setSeed(6);
+    NewGame("cze1", 2);
+    auto& g = Game();
+    g.SimulationMode = true;
+    std::vector<std::string> left;
+    for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s) left.push_back(g.LeagueTeams[s].Key.str());
+    const int ger = LeagueIndexByKey("ger1");
+    ASSERT_GT(ger, 0);
+    const Tliga target = g.Leagues[ger];
+    ASSERT_EQ(int(target.EconomyLevel), 1);
+    JobOffers().acceptedLeague = ger;
+    JobOffers().acceptedTeam = 3;
+    TakeNewJob();
+    EXPECT_EQ(g.CurrentLeague.Key.str(), "ger1");
+    EXPECT_EQ(int(g.CurrentLeague.TeamCount), int(target.TeamCount));
+    EXPECT_EQ(g.LeagueTeams[g.UserTeamSlot].Key.str(), target.Teams[3].Key.str());
+    EXPECT_EQ(g.NationalStadium.Name.str(), Utf8Left(NationalStadiumInfo("GER", "n"), 40));
+    EXPECT_EQ(g.NationalStadium.Capacity, StrToInt(NationalStadiumInfo("GER", "k")));
+    for (const std::string& key : left) EXPECT_TRUE(g.TeamCache.contains(key)) << key;
+    const double q = double(target.BudgetRatioNum) / double(target.BudgetRatioDen);
+    for (int k = 1; k <= target.TeamCount; ++k) {
+        const Ttym& t = g.LeagueTeams[k];
+        SCOPED_TRACE(t.Key.str());
+        EXPECT_EQ(t.Key.str(), target.Teams[k].Key.str());
+        EXPECT_FALSE(g.TeamCache.contains(t.Key.str()));
+        const int r = ClubStrength(t);
+        const int league = r < 35 ? 960 : int(std::trunc(double((r - 35) * (r - 35) * 2 + 660) * 80.0)) / 55;
+        const int champions = int(std::trunc(std::sqrt(double(league)) * 66.0 * 1.3));
+        EXPECT_EQ(int(t.TicketPriceLeague), league);
+        EXPECT_EQ(int(t.TicketPriceCup), league);
+        EXPECT_EQ(int(t.TicketPriceChampionsLeague), champions);
+        EXPECT_EQ(int(t.TicketPriceEuropaLeague), champions / 2);
+        EXPECT_EQ(t.Money, int64_t(std::trunc(q * double(int32_t(8 * r * r * r * r)) * 0.8)));
+        EXPECT_EQ(t.PlayStyle.str(), "n");
+        for (int p = 1; p <= kSquadSlots; ++p) {
+            if (t.Players[p].Name.empty()) continue;
+            EXPECT_GE(t.Players[p].ContractYears, 2);
+            EXPECT_LE(t.Players[p].ContractYears, 4);
+            EXPECT_EQ(int(t.Players[p].PriceLevel), 1);
+        }
+    }
+
+    struct Case {
+        const char* accepted;
+        const char* league;
+        const char* code;
+    } cases[] = {{"esp1", "esp1", "ESP"}, {"cze1", "cze1", "CZE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accepted);
+        NewGame("cze1", 2);
+        Game().SimulationMode = true;
+        JobOffers().acceptedLeague = LeagueIndexByKey(c.accepted);
+        JobOffers().acceptedTeam = 25;
+        TakeNewJob();
+        EXPECT_EQ(int(Game().UserTeamSlot), 25);
+        EXPECT_EQ(Game().CurrentLeague.Key.str(), c.league);
+        EXPECT_EQ(Game().LeagueTeams[25].Key.str(), c.code);
+        EXPECT_FALSE(Game().NationalTeam.Players[1].Name.empty());
+        EXPECT_EQ(Game().NationalTeam.PlayStyle.str(), "n");
+    }
+    JobOffers() = JobOfferState{};
 }

@@ -1,7 +1,7 @@
 // The job offers dialog on the generated world, offscreen: accepting asks
 // first and "Ne" keeps the dialog open; a dismissed manager has no stay
 // button and cannot close it; a national team's row hides the table and
-// squad buttons.
+// squad buttons; the table and squad screens open with the dialog hidden.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "platform/core/folders.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "platform/widgets/screen.h"
 #include "season/screens/nabidkyf.h"
 #include "season/seasonend.h"
 #include "shell/title.h"
@@ -102,6 +103,36 @@ TEST(JobOffersDialog, AcceptAsksAndStayCloses) {
     EXPECT_TRUE(d.tabb->isVisible());
     EXPECT_TRUE(d.ukazatb->isVisible());
     tlvtest::SaveScreenshot(&d, "job_offers");
+
+    // The table and the squad screens open with the dialog out of the way
+    // (hidden, its popup state ended) and their modes set; then it is back.
+    struct Seen {
+        bool visible = true;
+        int depth = -1;
+        std::string a, b;
+    } table, squad;
+    auto& g = Game();
+    RegisterScreen("Ttabf", [&] { table = {d.isVisible(), PopupDepth(), g.MarketMode.str(), g.CupTableMode.str()}; });
+    RegisterScreen("Tsestf", [&] { squad = {d.isVisible(), PopupDepth(), g.TeamScreenMode.str(), g.TeamScreenLeague.str()}; });
+    const int depth = PopupDepth();
+    d.tabbClick();
+    EXPECT_FALSE(table.visible);
+    EXPECT_EQ(table.depth, depth - 1);
+    EXPECT_EQ(table.a, "tymu");
+    EXPECT_EQ(table.b, "nabs");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(PopupDepth(), depth);
+    EXPECT_EQ(g.MarketMode.str(), "");
+    EXPECT_EQ(g.CupTableMode.str(), "");
+    d.ukazatbClick();
+    const TJobOffer& shown = jo.offers[std::size_t(club)];
+    EXPECT_FALSE(squad.visible);
+    EXPECT_EQ(squad.depth, depth - 1);
+    EXPECT_EQ(squad.a, shown.League == LeagueIndexByKey(g.CurrentLeague.Key.str()) ? "jinytym" : "jinytymv");
+    EXPECT_EQ(squad.b, g.Leagues[shown.League].Key.str());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(g.TeamScreenMode.str(), "");
+    UnregisterScreens();
 
     // "Ne" keeps the dialog open with nothing chosen; "Ano" takes the offer.
     answers.answer("Ne");

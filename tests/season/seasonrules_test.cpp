@@ -117,12 +117,12 @@ TEST(SeasonHelpers, TableZoneNote) {
 }
 
 TEST(SquadPass, SquadsGrowToTwentyThreeAndShrinkToTwentySix) {
-    MakeLeague(4);
+    MakeLeague(5);
     WithFinalTable();
     auto& g = Game();
     g.UserTeamSlot = 4;
     FixedSeedScope seed(5);
-    // 22 players, 23, 25 and 29 in clubs 1..4 (the 4th the user's: kept at 29).
+    // 22 players, 23, 29 and 25 in clubs 1, 2, 3 and 5; the user's 4th keeps its 29.
     auto resize = [&](Ttym& t, int n) {
         for (int s = 1; s <= kSquadSlots; ++s)
             if (s > n) t.Players[s] = Thrac{};
@@ -134,6 +134,7 @@ TEST(SquadPass, SquadsGrowToTwentyThreeAndShrinkToTwentySix) {
     resize(g.LeagueTeams[2], 23);
     resize(g.LeagueTeams[3], 29);
     resize(g.LeagueTeams[4], 29);
+    resize(g.LeagueTeams[5], 25);
     RunSquadPass();
     auto count = [&](int c) { return PlayerCount(g.LeagueTeams[c]); };
     EXPECT_EQ(count(1), 23);
@@ -141,8 +142,9 @@ TEST(SquadPass, SquadsGrowToTwentyThreeAndShrinkToTwentySix) {
     EXPECT_LE(count(2), 25);
     EXPECT_EQ(count(3), 26);
     EXPECT_EQ(count(4), 29);
+    EXPECT_EQ(count(5), 25);
     // The youth players got their first contracts (one year for the expiry).
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 5; ++c)
         for (int s = 1; s <= count(c); ++s) EXPECT_GT(g.LeagueTeams[c].Players[s].ContractYears, 0) << c << "/" << s;
 }
 

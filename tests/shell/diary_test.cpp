@@ -1,12 +1,17 @@
 // The diary's font and colour texts and its preview markup.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QToolButton>
 
+#include "common/screenshots.h"
 #include "common/tempdir.h"
 #include "platform/core/folders.h"
 #include "platform/core/text.h"
 #include "shell/diary.h"
+#include "shell/screens/denikf.h"
 #include "world/savegame.h"
 
 using namespace tlv;
@@ -97,4 +102,81 @@ TEST(DiaryPreview, EnabledOnTheFirstSixteenPagesAndWrittenInTheGamesCodePage) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString().find(Utf8ToCp1250("Žluťoučký")), std::string::npos);
     SetUserFolder("");
+}
+
+TEST(DiaryWindow, PagesFontColourPreviewAndLoad) {
+    DiaryTexts() = {};
+    const auto fontDialog = Textdenikf::FontDialog();
+    const auto colorDialog = Textdenikf::ColorDialog();
+    const auto opener = Textdenikf::PreviewOpener();
+    std::string opened;
+    Textdenikf::PreviewOpener() = [&opened](const std::string& url) { opened = url; };
+    Textdenikf w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Deník Manažera - Talvora"));
+    ASSERT_EQ(w.tabs->buttons().size(), kDiaryPages);
+    EXPECT_EQ(w.tabs->button(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.tabs->button(40)->text(), QStringLiteral("Notes"));
+    // The tabs need more than one row beside the side panel.
+    EXPECT_GT(w.tabs->button(40)->y(), w.tabs->button(0)->y());
+    EXPECT_EQ(w.memos[40]->objectName(), QStringLiteral("mpozn"));
+    for (int page = 0; page < kDiaryPages; ++page) {
+        w.setActivePage(page);
+        EXPECT_EQ(w.Button2->isEnabled(), page <= 15) << page;
+    }
+    // Typing goes into the save's copy with the memos' line ends.
+    w.memos[2]->setPlainText(QStringLiteral("[b]Jaro[/b]\nremíza"));
+    EXPECT_EQ(DiaryTexts().Pages[2], "[b]Jaro[/b]\r\nremíza");
+    // One font and one colour for every page.
+    DiaryFont big;
+    big.name = "Courier New";
+    big.size = 14;
+    big.italic = true;
+    Textdenikf::FontDialog() = [&big](DiaryFont& f) {
+        EXPECT_EQ(f, DiaryFont());
+        f = big;
+        return true;
+    };
+    w.fontbClick();
+    for (auto* m : w.memos) EXPECT_TRUE(m->font().italic() && m->font().pointSize() == 14);
+    EXPECT_EQ(DiaryTexts().Font, "\"Courier New\", 14, [Italic], [clBlack]");
+    Textdenikf::ColorDialog() = [](DiaryColor& c) {
+        c = 0x00C0C0C0;
+        return true;
+    };
+    w.Button4Click();
+    EXPECT_EQ(w.memos[17]->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_EQ(DiaryTexts().Color, "clSilver");
+    // A cancelled dialog changes nothing.
+    Textdenikf::FontDialog() = [](DiaryFont&) { return false; };
+    w.fontbClick();
+    EXPECT_EQ(w.font(), big);
+    // The preview of the active page, in the user folder.
+    tlvtest::TempDir dir;
+    SetUserFolder(dir.path());
+    w.setActivePage(2);
+    EXPECT_EQ(w.Button2Click(), dir.file("denik/3_preview.html"));
+    EXPECT_EQ(opened, "file://" + dir.file("denik/3_preview.html"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.file("denik/3_preview.html"))));
+    SetUserFolder("");
+    // After a load the window takes the saved diary; a font that does not read gives the default.
+    DiaryTexts().Font = "Arial Narrow,12,0";
+    DiaryTexts().Color = "clWhite";
+    DiaryTexts().Pages[0] = "Načtená\r\nstránka";
+    w.TakeFromSave();
+    EXPECT_EQ(w.memos[0]->toPlainText(), QStringLiteral("Načtená\nstránka"));
+    EXPECT_EQ(w.font(), DiaryFont());
+    EXPECT_EQ(w.color(), 0x00FFFFFFu);
+    EXPECT_EQ(DiaryTexts().Pages[0], "Načtená\r\nstránka");
+    // The diary stays usable while a game screen is open.
+    w.setEnabled(false);
+    EXPECT_TRUE(w.isEnabled());
+    w.show();
+    w.setActivePage(0);
+    tlvtest::SaveScreenshot(&w, "denikf");
+    w.Button1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Načtená\nstránka"));
+    DiaryTexts() = {};
+    Textdenikf::FontDialog() = fontDialog;
+    Textdenikf::ColorDialog() = colorDialog;
+    Textdenikf::PreviewOpener() = opener;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
@@ -477,4 +482,55 @@ TEST(MainMenuScreen, TheFriendlyLinkAnswersInsideTheProgrammeArea) {
         screen.hide();
     }
     MainMenuServices().openProgramme = saved;
+}
+
+// The developer panel: a double-click on the club name shows it only in
+// developer mode with "test.txt" in the program folder; then it stays.
+TEST(MainMenuScreen, DeveloperPanelNeedsTheModeAndTheTestFile) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const auto& panel = screen.developerPanel();
+    const std::string program = ProgramFolder();
+    tlvtest::TempDir folder;
+    SetProgramFolder(folder.path());
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    EXPECT_FALSE(panel.SimSezonu->isVisible()) << "no developer mode";
+    Game().DeveloperMode = true;
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    EXPECT_FALSE(panel.SimSezonu->isVisible()) << "no test.txt";
+    QFile(QString::fromStdString(folder.file("test.txt"))).open(QIODevice::WriteOnly);
+    QTest::mouseDClick(screen.label("tyml"), Qt::LeftButton);
+    SetProgramFolder(program);
+    for (QWidget* w : std::initializer_list<QWidget*>{panel.SpinButton1Up, panel.SpinButton1Down, panel.ulozitb, panel.Gauge1,
+                                                      panel.spb, panel.SimSezonCount, panel.SimSezonu, panel.simKola,
+                                                      panel.tymySwitch, panel.SimKolo})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(panel.Timer1->isActive());
+    EXPECT_GE(panel.Gauge1->value(), 0);
+    EXPECT_FALSE(panel.spb->isEnabled()) << "not on the season's eve";
+    EXPECT_EQ(panel.SimSezonCount->minimum(), 1);
+    EXPECT_EQ(panel.SimSezonCount->maximum(), 40);
+    // The club list: the country of a top division, then the league's clubs; the user's selected.
+    ASSERT_EQ(panel.tymySwitch->count(), 19);
+    EXPECT_EQ(panel.tymySwitch->itemText(0).toStdString(), "Abcánie");
+    EXPECT_EQ(panel.tymySwitch->itemText(7).toStdString(), "FC Město 7");
+    EXPECT_EQ(panel.tymySwitch->currentIndex(), 4);
+    tlvtest::SaveScreenshot(&screen, "mainmenu_developer");
+    // Choosing a club makes the user its manager; the day buttons step the day.
+    panel.tymySwitch->setCurrentIndex(7);
+    EXPECT_EQ(int(Game().UserTeamSlot), 7);
+    EXPECT_EQ(screen.label("tyml")->text().toStdString(), "FC MĚSTO 7");
+    const int day = Game().SeasonDay;
+    panel.SpinButton1Up->click();
+    EXPECT_EQ(int(Game().SeasonDay), day + 1);
+    panel.SpinButton1Down->click();
+    EXPECT_EQ(int(Game().SeasonDay), day);
+    // The next showing clears developer mode; the panel stays.
+    PrepareMainMenu();
+    screen.Redraw();
+    EXPECT_FALSE(Game().DeveloperMode);
+    EXPECT_TRUE(panel.SimSezonu->isVisible());
+    screen.hide();
 }

@@ -151,3 +151,91 @@ TEST(WorldLeagues, BelievableWorld) {
     ASSERT_GT(thirdN, 0);
     EXPECT_GT(top / topN, third / thirdN + 10);
 }
+
+namespace {
+
+// Rewrites a league's information file with the fields of `l`, in the order
+// the reader takes them.
+void WriteInfoFile(const std::string& path, const tlv::Tliga& l) {
+    tlv::ScrambledWriter w;
+    w.WriteLine(".");
+    w.WriteInt(18);
+    w.WriteLine(l.Name.str());
+    w.WriteLine(l.Key.str());
+    w.WriteInt(l.TeamCount);
+    w.WriteLine(l.CountryCode.str());
+    w.WriteInt(l.Promoted);
+    w.WriteInt(l.Relegated);
+    w.WriteLine(l.UpperLeague.str());
+    w.WriteLine(l.LowerLeague.str());
+    w.WriteLine(l.CountryName.str());
+    w.WriteLine(l.CupName.str());
+    w.WriteLine(l.Text1.str());
+    w.WriteLine(l.Text2.str());
+    w.WriteInt(l.BudgetRatioNum);
+    w.WriteInt(l.BudgetRatioDen);
+    w.WriteInt(l.EconomyLevel);
+    w.WriteInt(l.Meetings);
+    tlv::WriteFileAtomically(path, w.bytes());
+}
+
+}  // namespace
+
+// What the season change relies on: a division promotes what the one above
+// relegates, at most four and half the clubs; each league has another of its
+// class; no full name is another club's short name; a youth name fits 60
+// characters.
+TEST(WorldLeagues, SeasonRulesNameTheirFaults) {
+    tlvtest::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+    auto info = [&](const std::string& key) {
+        tlv::Tliga l;
+        l.Key = key;
+        tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", l);
+        l.Key = key;
+        return l;
+    };
+    auto rewrite = [&](const tlv::Tliga& l) { WriteInfoFile(dir.path() + "/update/ligy/" + l.Key.str() + "info.tlv", l); };
+    // Writing the information file back as it was changes nothing.
+    rewrite(info("cze2"));
+    ASSERT_TRUE(worldgen::Check(dir.path()).empty());
+
+    tlv::Tliga cze2 = info("cze2");
+    cze2.Promoted = 3;  // cze1 still relegates 2
+    rewrite(cze2);
+    tlv::Tliga ger3 = info("ger3"), ger2 = info("ger2");
+    ger3.Promoted = 5;
+    ger2.Relegated = 5;
+    rewrite(ger3);
+    rewrite(ger2);
+    // The only level-1 league below a top division: class 12 stands alone.
+    tlv::Tliga eng2 = info("eng2");
+    eng2.EconomyLevel = 1;
+    rewrite(eng2);
+
+    const std::string file = dir.path() + "/update/tymy/cze1tymy.tlv";
+    auto clubs = tlv::ReadTeamFileClubs(file, info("cze1").TeamCount);
+    clubs[0].Name = clubs[1].ShortName;
+    WriteTeamFile(file, clubs);
+
+    tlv::ScrambledWriter names;
+    for (const char* line : {".", "0", "krestni", "Maxmiliánbartolomějkryštofjan", "end", "prijmeni",
+                             "Novákovaprochazkovadvořákovič", "end"})
+        std::string(line) == "0" ? names.WriteInt(0) : names.WriteLine(line);
+    tlv::WriteFileAtomically(dir.path() + "/update/jmena/zzzjmena.tlv", names.bytes());
+
+    const auto failures = worldgen::Check(dir.path());
+    const std::string places = "season: promotion and relegation places";
+    EXPECT_TRUE(Mentions(failures, places, "league cze2 promotes 3, cze1 relegates 2")) << failures.size();
+    EXPECT_TRUE(Mentions(failures, places, "league ger3 promotes 5: at most 4"));
+    EXPECT_FALSE(Mentions(failures, places, "ger3 promotes 5, ger2"));
+    EXPECT_TRUE(Mentions(failures, "season: another league of each class", "league eng2: no other league of its class 12"));
+    EXPECT_TRUE(Mentions(failures, "season: full names apart from short names",
+                         "club " + clubs[0].Key.str() + ": full name \"" + clubs[1].ShortName.str() + "\" is the short name of " +
+                             clubs[1].Key.str()));
+    EXPECT_TRUE(Mentions(failures, "season: youth names fit the deal lists", "zzzjmena.tlv: the longest youth name has 63"))
+        << "29 + 2 + 29 + 3";
+}

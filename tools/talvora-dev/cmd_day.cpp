@@ -80,20 +80,8 @@ void PrintClubMoney() {
 
 // What a day played: the competition and its stage, from the counters the
 // day found.
-struct DayCounters {
-    int leagueRound = 0, cupRound = 0, champions = 0, europa = 0, friendly = 0, qualifier = 0;
-    void take() {
-        auto& g = Game();
-        leagueRound = g.LeagueRound;
-        cupRound = g.NationalCupRound;
-        champions = g.ChampionsLeagueStage;
-        europa = g.EuropaLeagueStage;
-        friendly = g.FriendlyNumber;
-        qualifier = g.QualifierGroup;
-    }
-};
 
-std::string DayName(const std::string& code, const DayCounters& c) {
+std::string DayName(const std::string& code, const dev::DayCounters& c) {
     auto& g = Game();
     auto stage = [](const std::string& text) { return text.empty() ? std::string("over") : text; };
     if (code == "l") return "league, " + std::to_string(c.leagueRound) + ". kolo";
@@ -298,7 +286,7 @@ int SimulateDays(const dev::Args& args, HeadlessGame& session) {
     NationalBooks books(nationalFaults);
     dev::CupDayMoney money;
     int moneyFaults = 0;
-    DayCounters counters;
+    dev::DayCounters counters;
     std::size_t shown = 0;
     int day = 0;
     auto t0 = std::chrono::steady_clock::now();

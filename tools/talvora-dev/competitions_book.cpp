@@ -295,6 +295,19 @@ bool OfLeague(const TMatchTeam& side) { return side.LeagueKey.str() == Game().Cu
 
 }  // namespace
 
+void DayCounters::take() {
+    auto& g = Game();
+    seasonDay = g.SeasonDay;
+    leagueRound = g.LeagueRound;
+    cupRound = g.NationalCupRound;
+    champions = g.ChampionsLeagueStage;
+    europa = g.EuropaLeagueStage;
+    superCup = g.SuperCupStage;
+    ownCup = g.OwnCupStage;
+    friendly = g.FriendlyNumber;
+    qualifier = g.QualifierGroup;
+}
+
 void CupDayMoney::before() {
     auto& g = Game();
     clubs_.clear();
@@ -304,12 +317,7 @@ void CupDayMoney::before() {
         clubs_[t.Key.str()] = {t.EuropeanIncome, t.Finance[1], t.Finance[4], t.Finance[6], t.Money};
         prices_[t.Key.str()] = {int(t.TicketPriceCup), int(t.TicketPriceChampionsLeague), int(t.TicketPriceEuropaLeague)};
     }
-    seasonDay_ = g.SeasonDay;
-    cupRound_ = g.NationalCupRound;
-    championsStage_ = g.ChampionsLeagueStage;
-    europaStage_ = g.EuropaLeagueStage;
-    superCupStage_ = g.SuperCupStage;
-    ownCupStage_ = g.OwnCupStage;
+    at_.take();
 }
 
 int CupDayMoney::after() {
@@ -337,24 +345,24 @@ int CupDayMoney::after() {
         want[c].tickets += income;
         want[c].money += income;
     };
-    if (day == "n" && cupRound_ >= 0 && cupRound_ <= 6) {
+    if (day == "n" && at_.cupRound >= 0 && at_.cupRound <= 6) {
         const int participation =
             level == 1 ? (L.UpperLeague.empty() ? 300000 : 100000) : level == 2 ? 30000 : level == 3 ? 10000 : 0;
-        for (int i = 1; i <= g.NationalCupTeams[cupRound_] / 2 && i <= 64; ++i) {
-            const TMatchRecord& m = g.NationalCupMatches[cupRound_][i];
+        for (int i = 1; i <= g.NationalCupTeams[at_.cupRound] / 2 && i <= 64; ++i) {
+            const TMatchRecord& m = g.NationalCupMatches[at_.cupRound][i];
             if (m.Teams[1].TeamName.empty() || m.Teams[2].TeamName.empty()) break;
             if (i <= 16) {
                 pay(m.Teams[1], 0, participation, 0);
                 pay(m.Teams[2], 0, participation, 0);
             }
-            if (cupRound_ < 6) tickets(m, 0);
-            if (cupRound_ == 6 && i == 1)
+            if (at_.cupRound < 6) tickets(m, 0);
+            if (at_.cupRound == 6 && i == 1)
                 pay(m.Teams[m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2], 0, level == 1 ? 500000 : 50000, 0);
         }
     }
     if (day == "c" || day == "u") {
         const Cup cl = day == "c";
-        const int stage = cl ? championsStage_ : europaStage_;
+        const int stage = cl ? at_.champions : at_.europa;
         if (stage >= 1 && stage <= EuroFinalStage(cl)) {
             const long long income = cl ? ChampionsIncome(stage) : EuropaIncome(stage);
             const long long money = cl ? ChampionsMoney(stage) / std::max(1, level) : 0;
@@ -379,13 +387,13 @@ int CupDayMoney::after() {
             }
         }
     }
-    if (day == "s" && superCupStage_ == 1) {
+    if (day == "s" && at_.superCup == 1) {
         const TMatchRecord& m = g.SuperCupMatch;
         const int w = m.Teams[1].Goals > m.Teams[2].Goals ? 1 : 2;
         if (OfLeague(m.Teams[w])) pay(m.Teams[w], 2532000, 0, 5000000);
         else if (OfLeague(m.Teams[3 - w])) pay(m.Teams[3 - w], 1856800, 0, 3000000);
     }
-    if (day == "o" && ownCupStage_ == 1) {
+    if (day == "o" && at_.ownCup == 1) {
         const TMatchRecord& m = g.OwnCupMatch;
         const bool won = m.Teams[2].Goals > m.Teams[1].Goals;
         pay(m.Teams[2], 0, level == 1 ? (won ? 8000000 : 4000000) : (won ? 800000 : 400000), 0);
@@ -413,7 +421,7 @@ int CupDayMoney::after() {
         sum.money += got.money;
         for (const auto& r : rows)
             if (r.got != r.want) {
-                std::printf("check: day %d %s: %s %s changed by %lld, earned %lld\n", seasonDay_, day.c_str(),
+                std::printf("check: day %d %s: %s %s changed by %lld, earned %lld\n", at_.seasonDay, day.c_str(),
                             t.Key.c_str(), r.what, r.got, r.want);
                 ++found;
             }

@@ -12,6 +12,14 @@ namespace dev {
 // books when `print` is set. Returns the faults found (each printed).
 int CompetitionBooks(bool print, bool seasonOver);
 
+// The calendar counters a day starts from: which stage of which competition
+// it plays.
+struct DayCounters {
+    int seasonDay = 0, leagueRound = 0, cupRound = 0, champions = 0, europa = 0, superCup = 0, ownCup = 0,
+        friendly = 0, qualifier = 0;
+    void take();
+};
+
 // Money booked once: around each cup and European day, the change of every
 // league club's European income, finance counters 1, 4 and 6 and account
 // must equal what the day's records earn by the prize tables plus the
@@ -31,7 +39,7 @@ private:
     std::map<std::string, Books> clubs_;
     std::map<std::string, std::map<std::string, Books>> booked_;  // day code -> club -> sums
     std::map<std::string, std::array<int, 3>> prices_;  // cup, Champions League, Europa League
-    int seasonDay_ = 0, cupRound_ = 0, championsStage_ = 0, europaStage_ = 0, superCupStage_ = 0, ownCupStage_ = 0;
+    DayCounters at_;
 };
 
 }  // namespace dev

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "dayengine/dayframe.h"
 #include "dayengine/dayservices.h"
 #include "dayengine/loans.h"
+#include "match/engine/engine.h"
 #include "world/deals.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
@@ -61,25 +64,39 @@ struct ListedPlayer {
     double value;
 };
 
-// Gives each player the first place whose text matches his and takes the
-// place out; returns the places (1-based) in player order.
-std::vector<int> GivePlaces(const std::vector<ListedPlayer>& players, std::vector<double> sorted, bool byText) {
-    std::vector<std::string> texts;
-    std::vector<bool> taken(sorted.size(), false);
-    for (double d : sorted) texts.push_back(AverageText(d));
+// Gives each player the first place whose text matches his (or, not by text,
+// whose number equals his) and takes the place out; returns the places
+// (1-based) in player order. The places of each text are queued in order, so
+// that a player takes the first one left without a search.
+std::vector<int> GivePlaces(const std::vector<ListedPlayer>& players, const std::vector<double>& sorted, bool byText) {
+    std::map<double, std::string> textOf;  // each number's text, made once
+    auto text = [&](double d) -> const std::string& {
+        auto it = textOf.find(d);
+        if (it == textOf.end()) it = textOf.emplace(d, AverageText(d)).first;
+        return it->second;
+    };
+    struct Queue {
+        std::vector<int> places;
+        std::size_t next = 0;
+    };
+    std::map<std::string, Queue> byTextQueues;
+    std::map<double, Queue> byNumberQueues;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (byText) byTextQueues[text(sorted[i])].places.push_back(int(i) + 1);
+        else byNumberQueues[sorted[i]].places.push_back(int(i) + 1);
+    }
     std::vector<int> places;
+    places.reserve(players.size());
     for (const auto& lp : players) {
-        int r = 0;
-        const std::string t = AverageText(lp.value);
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            if (taken[i]) continue;
-            if (byText ? texts[i] == t : sorted[i] == lp.value) {
-                r = int(i) + 1;
-                taken[i] = true;
-                break;
-            }
+        Queue* q = nullptr;
+        if (byText) {
+            auto it = byTextQueues.find(text(lp.value));
+            if (it != byTextQueues.end()) q = &it->second;
+        } else {
+            auto it = byNumberQueues.find(lp.value);
+            if (it != byNumberQueues.end()) q = &it->second;
         }
-        places.push_back(r);
+        places.push_back(q && q->next < q->places.size() ? q->places[q->next++] : 0);
     }
     return places;
 }
@@ -616,23 +633,38 @@ void PlayLeagueRoundDay() {
     for (int k = 1; k <= T / 2; ++k) {
         const int home = g.LeagueSchedule[round][k].Home, away = g.LeagueSchedule[round][k].Away;
         g.CurrentMatch = g.BlankMatch;
-        g.MatchBuffer[1] = g.LeagueTeams[home];
-        g.MatchBuffer[2] = g.LeagueTeams[away];
+        const bool watched = g.LeagueResults[home][round].Watch == 1 || g.LeagueResults[away][round].Watch == 1;
+        // A match nobody watches and the user's club does not play is played
+        // on the two clubs where they stand: no screen reads the league while
+        // it runs, and a failed day puts the league back through the day's
+        // undo. The others go through MatchBuffer, where the match screens and
+        // the user's screens find them, while the league keeps the clubs as
+        // they were before the match.
+        const bool inPlace = !watched && home != g.UserTeamSlot && away != g.UserTeamSlot;
+        std::optional<PlayOnClubs> clubs;
+        if (inPlace) {
+            clubs.emplace(g.LeagueTeams[home], g.LeagueTeams[away]);
+        } else {
+            g.MatchBuffer[1] = g.LeagueTeams[home];
+            g.MatchBuffer[2] = g.LeagueTeams[away];
+        }
         CompleteMatchSquads();
-        g.CurrentMatch.Watch = (g.LeagueResults[home][round].Watch == 1 || g.LeagueResults[away][round].Watch == 1) ? 1 : 0;
+        g.CurrentMatch.Watch = watched ? 1 : 0;
         g.CurrentMatch.Teams[1].LeagueKey = g.CurrentLeague.Key;
         g.CurrentMatch.Teams[2].LeagueKey = g.CurrentLeague.Key;
         PlayFixture();
         ShowBusyScreen();  // repainted between matches
-        g.CurrentMatch.Teams[1].TeamName = g.MatchBuffer[1].Key;
-        g.CurrentMatch.Teams[2].TeamName = g.MatchBuffer[2].Key;
+        g.CurrentMatch.Teams[1].TeamName = MatchClub(1).Key;
+        g.CurrentMatch.Teams[2].TeamName = MatchClub(2).Key;
         g.LeagueResults[home][round] = g.CurrentMatch;
         g.LeagueResults[away][round] = g.CurrentMatch;
-        CardsToBans(g.MatchBuffer[1], Competition::League, 3);
-        CardsToBans(g.MatchBuffer[2], Competition::League, 3);
+        CardsToBans(MatchClub(1), Competition::League, 3);
+        CardsToBans(MatchClub(2), Competition::League, 3);
         // The buffer is blanked once after the round: the clubs move back.
-        g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
-        g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
+        if (!inPlace) {
+            g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
+            g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
+        }
         g.CurrentMatch = g.BlankMatch;
     }
     if (T / 2 >= 1) {

@@ -1,12 +1,29 @@
 #pragma once
-// The match engine: one match between the two clubs of MatchBuffer, played
-// minute by minute on the formation grids.
+// The match engine: one match between two clubs, played minute by minute on
+// the formation grids. The clubs are MatchBuffer's slots 1 and 2, or two
+// clubs played where they stand while a PlayOnClubs scope names them.
 #include <string>
 
 #include "match/engine/matchstate.h"
 #include "world/records.h"
 
 namespace tlv {
+
+// The match is played on `home` and `away` themselves (no copy into
+// MatchBuffer) until the scope ends; the squad completion, the fixture play
+// and the statistics read the clubs through MatchClub.
+class PlayOnClubs {
+public:
+    PlayOnClubs(Ttym& home, Ttym& away);
+    ~PlayOnClubs();
+    PlayOnClubs(const PlayOnClubs&) = delete;
+    PlayOnClubs& operator=(const PlayOnClubs&) = delete;
+
+private:
+    RArray<Ttym*, 0, 2> previous_{};
+};
+// Club 1 (home) or 2 (away) of the match being played.
+Ttym& MatchClub(int side);
 
 // Set-up (before kick-off and whenever a line-up changes).
 void InitMatch();

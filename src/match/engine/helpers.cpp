@@ -18,6 +18,7 @@ TMatchState& StateInstance() {
     return *s;
 }
 MatchView g_silentView;
+RArray<Ttym*, 0, 2> g_boundClubs{};
 MatchView* g_view = nullptr;
 int g_timerInterval = 250;
 }  // namespace
@@ -42,9 +43,20 @@ void CommentPause(int kind) {
     if (MatchState().MatchPauses) CurrentMatchView().commentPause(kind);
 }
 
+PlayOnClubs::PlayOnClubs(Ttym& home, Ttym& away) : previous_(g_boundClubs) {
+    g_boundClubs[1] = &home;
+    g_boundClubs[2] = &away;
+}
+PlayOnClubs::~PlayOnClubs() { g_boundClubs = previous_; }
+
+Ttym& MatchClub(int side) {
+    Ttym* bound = g_boundClubs[side];
+    return bound ? *bound : Game().MatchBuffer[side];
+}
+
 namespace match {
 
-Ttym& Team(int side) { return Game().MatchBuffer[side]; }
+Ttym& Team(int side) { return MatchClub(side); }
 TMatchRecord& Record() { return Game().CurrentMatch; }
 const std::string& Day() { return Game().DayCode.str(); }
 

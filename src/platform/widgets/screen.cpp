@@ -182,7 +182,21 @@ void PopupForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous() || !isHidden()) return;
     uncount();
-    if (loop_) loop_->quit();
+    if (loop_ && !steppingAside_) loop_->quit();
+}
+
+void PopupForm::stepAside(const std::function<void()>& f) {
+    struct Back {
+        PopupForm* form;
+        ~Back() {
+            form->steppingAside_ = false;
+            form->show();
+            form->raise();
+        }
+    } back{this};
+    steppingAside_ = true;
+    hide();
+    f();
 }
 
 bool PopupForm::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 class QEventLoop;
@@ -121,6 +122,11 @@ public:
     // mouse position within the handle when the drag started.
     void setDragHandle(QWidget* handle);
 
+    // Runs `f` (a screen the popup opens) with the popup hidden and its popup
+    // state ended, then shows it again and begins its popup state anew; the
+    // popup's own wait goes on.
+    void stepAside(const std::function<void()>& f);
+
 protected:
     virtual bool allowClose() { return true; }
     virtual void formShow() {}
@@ -134,6 +140,7 @@ private:
     void uncount();
     bool counted_ = false;
     bool dragging_ = false;
+    bool steppingAside_ = false;
     QPoint grabOffset_;
     QPointer<QWidget> handle_;
     QEventLoop* loop_ = nullptr;

@@ -131,8 +131,10 @@ void Tnabidkyf::zustatbClick() {
 void Tnabidkyf::tabbClick() {
     auto& g = Game();
     g.MarketMode = "tymu";
-    OpenScreen("Ttabf");
+    g.CupTableMode = "nabs";
+    stepAside([] { OpenScreen("Ttabf"); });
     g.MarketMode = "";
+    g.CupTableMode = "";
 }
 
 void Tnabidkyf::ukazatbClick() {
@@ -154,7 +156,7 @@ void Tnabidkyf::ukazatbClick() {
         }
     }
     g.TeamScreenLeague = l.Key.str();
-    OpenScreen("Tsestf");
+    stepAside([] { OpenScreen("Tsestf"); });
     g.TeamScreenMode = "";
     g.WorkTeam = g.BlankTeam;
 }

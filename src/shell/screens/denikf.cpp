@@ -208,8 +208,13 @@ std::string Textdenikf::Button2Click() {
     QPlainTextEdit* m = memos[std::size_t(page)];
     // The paragraphs as typed, whatever the memo's wrapping shows.
     const std::string path = WriteDiaryPreview(page + 1, DiaryLines(m->toPlainText().toStdString()));
-    OpenUrl("file://" + path);
+    if (PreviewOpener()) PreviewOpener()("file://" + path);
     return path;
+}
+
+std::function<void(const std::string&)>& Textdenikf::PreviewOpener() {
+    static std::function<void(const std::string&)> opener = [](const std::string& url) { OpenUrl(url); };
+    return opener;
 }
 
 std::function<bool(DiaryFont&)>& Textdenikf::FontDialog() {

@@ -53,6 +53,8 @@ public:
     // The font and colour dialogs (tests answer them).
     static std::function<bool(DiaryFont&)>& FontDialog();
     static std::function<bool(DiaryColor&)>& ColorDialog();
+    // Opens the written preview (the desktop's browser; tests record it).
+    static std::function<void(const std::string& url)>& PreviewOpener();
 
 protected:
     void changeEvent(QEvent* event) override;

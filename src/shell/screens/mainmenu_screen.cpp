@@ -4,7 +4,13 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 
@@ -12,6 +18,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
+#include "shell/devtools.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/animgif.h"
 #include "shell/screens/scrolllabel.h"
@@ -217,6 +224,7 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     labels_["Lnews"]->installEventFilter(this);
 
     buildMenu();
+    buildDeveloperPanel();
     MainMenuServices().redraw = [this] { Redraw(); };
     MainMenuServices().stopTicker = [this] {
         ticker_->SetActive(false);
@@ -259,6 +267,86 @@ QLabel* Thlmenuf::label(const std::string& name) const {
     auto it = labels_.find(name);
     return it == labels_.end() ? nullptr : it->second;
 }
+
+void Thlmenuf::buildDeveloperPanel() {
+    auto button = [this](const char* name, const char* caption, const QRect& r) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        b->setFont(Font("Arial", 11));
+        b->hide();
+        return b;
+    };
+    auto spin = [this](const char* name, const QRect& r, int low, int high) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(name);
+        s->setGeometry(r);
+        s->setRange(low, high);
+        s->setValue(1);
+        s->hide();
+        return s;
+    };
+    dev_.SpinButton1Up = new QToolButton(this);
+    dev_.SpinButton1Up->setObjectName("SpinButton1Up");
+    dev_.SpinButton1Up->setArrowType(Qt::UpArrow);
+    dev_.SpinButton1Up->setGeometry(300, 328, 22, 12);
+    dev_.SpinButton1Down = new QToolButton(this);
+    dev_.SpinButton1Down->setObjectName("SpinButton1Down");
+    dev_.SpinButton1Down->setArrowType(Qt::DownArrow);
+    dev_.SpinButton1Down->setGeometry(300, 340, 22, 12);
+    dev_.ulozitb = button("ulozitb", "Uložit", QRect(300, 300, 60, 22));
+    dev_.spb = button("spb", "Simulovat prechod", QRect(364, 300, 125, 22));
+    dev_.spb->setEnabled(false);
+    dev_.Gauge1 = new QProgressBar(this);
+    dev_.Gauge1->setObjectName("Gauge1");
+    dev_.Gauge1->setGeometry(494, 303, 65, 17);
+    dev_.Gauge1->setRange(0, 100);
+    dev_.Gauge1->setFont(Font("Arial", 9));
+    dev_.SimSezonCount = spin("SimSezonCount", QRect(336, 328, 49, 22), 1, 40);
+    dev_.SimSezonu = button("SimSezonu", "Simulovat Sezony", QRect(384, 328, 105, 25));
+    dev_.tymySwitch = new QComboBox(this);
+    dev_.tymySwitch->setObjectName("tymySwitch");
+    dev_.tymySwitch->setGeometry(336, 352, 153, 21);
+    dev_.simKola = spin("simKola", QRect(472, 372, 48, 22), -100000, 100000);
+    dev_.SimKolo = button("SimKolo", "Simulovat Kola", QRect(520, 372, 107, 25));
+    for (QWidget* w : std::initializer_list<QWidget*>{dev_.SpinButton1Up, dev_.SpinButton1Down, dev_.Gauge1, dev_.tymySwitch})
+        w->hide();
+    dev_.Timer1 = new QTimer(this);
+    dev_.Timer1->setInterval(1000);
+    connect(dev_.Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(dev_.SpinButton1Up, &QToolButton::clicked, this, [this] { runGuarded([] { StepSeasonDay(+1); }); });
+    connect(dev_.SpinButton1Down, &QToolButton::clicked, this, [this] { runGuarded([] { StepSeasonDay(-1); }); });
+    connect(dev_.ulozitb, &QPushButton::clicked, this, [this] { runGuarded([] { DeveloperSave(); }); });
+    connect(dev_.spb, &QPushButton::clicked, this, [this] { runGuarded([] { SimulatedSeasonTransition(); }); });
+    connect(dev_.SimSezonu, &QPushButton::clicked, this, [this] {
+        runGuarded([this] { SimulateSeasons(dev_.SimSezonCount->value(), {}, [this] { return dev_.SimSezonCount->value(); }); });
+    });
+    connect(dev_.SimKolo, &QPushButton::clicked, this, [this] { runGuarded([this] { SimulateDays(dev_.simKola->value()); }); });
+    connect(dev_.tymySwitch, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (item >= 0) runGuarded([item] { SwitchManagedTeam(item); });
+    });
+}
+
+void Thlmenuf::infotDblClick() {
+    if (ShowDeveloperPanel()) showDeveloperPanel();
+}
+
+void Thlmenuf::showDeveloperPanel() {
+    for (QWidget* w : std::initializer_list<QWidget*>{dev_.SpinButton1Up, dev_.SpinButton1Down, dev_.ulozitb, dev_.Gauge1,
+                                                      dev_.spb, dev_.SimSezonCount, dev_.SimSezonu, dev_.simKola,
+                                                      dev_.tymySwitch, dev_.SimKolo}) {
+        w->show();
+        w->raise();
+    }
+    if (!dev_.Timer1->isActive()) {
+        dev_.Timer1->start();
+        Timer1Timer();
+    }
+}
+
+void Thlmenuf::Timer1Timer() { dev_.Gauge1->setValue(std::max(0, FreeMemoryPercent())); }
+
+void Thlmenuf::LsezonaClick() { runGuarded([] { SeasonLabelClick(); }); }
 
 void Thlmenuf::buildMenu() {
     PictureMenu& menu = MainPictureMenu();
@@ -346,6 +434,22 @@ void Thlmenuf::Redraw() {
     }
     scb_->setVisible(v.ScenarioButtonVisible);
     pokrrb_->setEnabled(v.ContinueEnabled);
+    // The developer panel: the season transition only on the season's eve,
+    // the team list as the menu's showing filled it (no switch meanwhile).
+    dev_.spb->setEnabled(v.SeasonTransitionEnabled);
+    if (v.TeamSwitch != shownTeamSwitch_ || v.TeamSwitchIndex != shownTeamSwitchIndex_) {
+        shownTeamSwitch_ = v.TeamSwitch;
+        shownTeamSwitchIndex_ = v.TeamSwitchIndex;
+        GameState& g = Game();
+        const std::string mode = g.TeamScreenMode.str();
+        g.TeamScreenMode = "q";
+        const QSignalBlocker filling(dev_.tymySwitch);
+        dev_.tymySwitch->clear();
+        for (const auto& name : v.TeamSwitch) dev_.tymySwitch->addItem(QString::fromStdString(name));
+        dev_.tymySwitch->setCurrentIndex(v.TeamSwitchIndex < int(v.TeamSwitch.size()) ? v.TeamSwitchIndex : -1);
+        g.TeamScreenMode = mode;
+    }
+    if (v.DeveloperPanelVisible && !dev_.ulozitb->isVisible() && isVisible()) showDeveloperPanel();
     // The picture menu: each item shows the picture its state holds.
     const PictureMenu& menu = MainPictureMenu();
     for (int tag : menu.ExistingTags()) {
@@ -451,6 +555,10 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     const bool click = event->type() == QEvent::MouseButtonRelease;
     // Take the press on the Continue picture, so that its release comes here too.
     if (w && w == next_ && event->type() == QEvent::MouseButtonPress) return true;
+    if (w && w == labels_["tyml"] && event->type() == QEvent::MouseButtonDblClick) {
+        infotDblClick();
+        return true;
+    }
     if (!w || (!move && !click)) return ScreenForm::eventFilter(watched, event);
     // The picture menu's items.
     for (int tag = 1; tag <= 64; ++tag) {
@@ -506,6 +614,7 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
     }
     if (click) {
         if (w == labels_["souperl"]) runGuarded([] { OpponentSquadCommand(); });
+        else if (w == labels_["Lsezona"]) LsezonaClick();
         else if (w == programmeArea_) runCommand(42);
         else if (w == lineupArea_) runCommand(21);
         else if (w == labels_["tabll"]) runCommand(31);

@@ -4,11 +4,17 @@
 #include <QLabel>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/widgets/screen.h"
 
+class QComboBox;
 class QFileDialog;
 class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QToolButton;
 
 namespace tlv {
 
@@ -31,6 +37,21 @@ public:
     QProgressBar* completenessGauge() const { return uplnost_; }
     QProgressBar* successGauge() const { return uspesnost_; }
 
+    // The developer panel (hidden until infotDblClick shows it).
+    struct DeveloperPanel {
+        QToolButton *SpinButton1Up = nullptr, *SpinButton1Down = nullptr;
+        QPushButton *ulozitb = nullptr, *spb = nullptr, *SimSezonu = nullptr, *SimKolo = nullptr;
+        QProgressBar* Gauge1 = nullptr;
+        QSpinBox *SimSezonCount = nullptr, *simKola = nullptr;
+        QComboBox* tymySwitch = nullptr;
+        QTimer* Timer1 = nullptr;
+    };
+    const DeveloperPanel& developerPanel() const { return dev_; }
+    // Double-click on the club name; click on the season label.
+    void infotDblClick();
+    void LsezonaClick();
+    void Timer1Timer();
+
 protected:
     void formShow() override;
     void formClose() override;
@@ -40,6 +61,8 @@ protected:
 private:
     QLabel* makeLabel(const char* name, int x, int y, int w, int h, const QFont& font, const QColor& colour);
     void buildMenu();
+    void buildDeveloperPanel();
+    void showDeveloperPanel();
     void backgroundMove();
     // The Continue button and the strip back to their normal pictures.
     void restoreContinue();
@@ -70,6 +93,9 @@ private:
     int shownTickerStarts_ = -1;  // the refresh whose start the ticker shows
     bool repeatOffered_ = false;  // the news scrolled out: "OPAKOVAT NOVINKY" is shown
     std::array<QLabel*, 17> lp_{}, lh_{};
+    DeveloperPanel dev_;
+    std::vector<std::string> shownTeamSwitch_;
+    int shownTeamSwitchIndex_ = -1;
     std::array<std::array<QLabel*, 3>, 5> tab_{};
 };
 

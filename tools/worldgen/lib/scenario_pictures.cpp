@@ -7,6 +7,10 @@
 #include <QPainter>
 
 #include "shell/scenariogoals.h"
+#include "platform/core/paths.h"
+#include "shell/scenariolist.h"
+#include "shell/title.h"
+#include "world/gamestate.h"
 #include "world/pictures.h"
 #include "world/scenario.h"
 #include "world/scrambled.h"
@@ -128,6 +132,30 @@ const Rule checkScenarioGoalValues("scenario goal values", [](CheckContext& ctx)
             if (tlv::ScenarioGoalComparesNumber(g.keyword) && !tlv::ScenarioGoalNumber(g.value))
                 ctx.fail("scenario " + sc.id + ": goal \"" + g.description + "\" has no number: " + g.value);
         }
+});
+
+// Every generated scenario passes the scenario screen's Play check against
+// the world's own leagues and team files.
+const Rule checkScenarioPlayable("scenario play check", [](CheckContext& ctx) {
+    const std::string folder = tlv::ProgramFolder();
+    struct Restore {
+        std::string folder;
+        ~Restore() {
+            tlv::SetProgramFolder(folder);
+            tlv::ResetGame();
+        }
+    } restore{folder};
+    try {
+        tlv::SetProgramFolder(ctx.root());
+        tlv::ResetGame();
+        tlv::LoadBaseData();
+        for (const auto& sc : GeneratedScenarios(ScenarioFolder(ctx))) {
+            const tlv::ScenarioPlayCheck c = tlv::CheckScenarioPlayable(sc);
+            if (!c.ok) ctx.fail("scenario " + sc.id + " fails the Play check: " + c.MissingText());
+        }
+    } catch (const std::exception& e) {
+        ctx.fail(std::string("scenario play check: ") + e.what());
+    }
 });
 
 }  // namespace

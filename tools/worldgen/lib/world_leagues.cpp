@@ -154,6 +154,9 @@ constexpr int kKeeperDrop = 8;        // goalkeepers' level below their club's m
 // like a schoolboy (first, second, lower divisions).
 constexpr int kFsFloor[3] = {16, 12, 10};
 
+// Clubs that change places between two divisions each season.
+constexpr int kExchangePlaces = 2;
+
 int TechniqueLean(int division, int mean) {
     if (division == 1) return 5 + (34 - mean) * 4 / 5;
     return division == 2 ? 11 : 15;
@@ -197,8 +200,10 @@ private:
             l.economy = Clamp(c.topEconomy + d - 1, 1, 3);
             l.upper = d > 1 ? Lower(c.code) + char('0' + d - 1) : "";
             l.lower = d < n ? Lower(c.code) + char('0' + d + 1) : "";
-            l.promoted = d > 1 ? 2 : 0;
-            l.relegated = d < n ? 2 : 0;
+            // The places a division relegates are the places the one below
+            // promotes: the season change swaps that many clubs each way.
+            l.promoted = d > 1 ? kExchangePlaces : 0;
+            l.relegated = d < n ? kExchangePlaces : 0;
             const int clubs = c.sizes[std::size_t(d - 1)];
             l.meetings = clubs <= 12 ? 4 : 2;
             l.budgetNum = ctx_.between(3, 5);
@@ -334,9 +339,14 @@ private:
     }
 
     std::string uniqueName(std::string name, const std::string& town) {
-        // Full names are unique world-wide (also against the country names).
-        for (int i = 0; i < 50 && !names_.insert(tlv::AnsiLower(name)).second; ++i)
+        // Full names are unique world-wide (also against the country names),
+        // and none is a town, which is every club's short name: the game
+        // finds clubs by either name. A full name is then taken as a town too,
+        // so no later town is drawn with it.
+        for (int i = 0; i < 50 && (names_.count(tlv::AnsiLower(name)) || towns_.count(tlv::AnsiLower(name))); ++i)
             name = tlv::Utf8Left(town, 30) + " " + std::to_string(1900 + ctx_.between(0, 99));
+        names_.insert(tlv::AnsiLower(name));
+        towns_.insert(tlv::AnsiLower(name));
         return name;
     }
 
