@@ -10,6 +10,7 @@
 #include "dayengine/dayservices.h"
 #include "business/screens/register.h"
 #include "dayengine/dayservices.h"
+#include "competitions/screens/register.h"
 #include "competitions/screens/rozpis.h"
 #include "competitions/screens/tabf.h"
 #include "match/screens/detaily.h"
@@ -27,6 +28,7 @@
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/nompoolf.h"
 #include "squad/screens/sestava.h"
 #include "shell/screens/chooserscreen.h"
 
@@ -37,6 +39,8 @@ void RegisterForms() {
     tlv::RegisterCareerScreens();
     tlv::RegisterTableScreens();
     tlv::RegisterCalendarScreen();
+    tlv::RegisterCompetitionScreens();
+    tlv::RegisterNominationPoolScreen();
     tlv::RegisterTeamScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();

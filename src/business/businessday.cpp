@@ -24,7 +24,9 @@ std::string ExchangeKey(const TExchangeNegotiation& e) {
     return e.OwnPlayer.str() + "\x1f" + e.TheirPlayer.str() + "\x1f" + e.Club.str() + "\x1f" + e.League.str();
 }
 
-void RunPlans(const char* phase) {
+}  // namespace
+
+void RunClubPlans(const char* phase) {
     auto& g = Game();
     Business().BusinessPhase = phase;
     const int T = g.CurrentLeague.TeamCount;
@@ -32,8 +34,6 @@ void RunPlans(const char* phase) {
     if (g.DayCode == "l")
         for (int i = 1; i <= T; ++i) PlanClubBusiness(i);
 }
-
-}  // namespace
 
 void RunTransferBusiness() {
     auto& g = Game();
@@ -46,9 +46,9 @@ void RunTransferBusiness() {
     BusyScope busy;
     b.SaleBidHandOver = false;
     SetCrashLocation("BYZ_1");
-    RunPlans("t");
+    RunClubPlans("t");
     SetCrashLocation("BYZ_2");
-    RunPlans("o");
+    RunClubPlans("o");
     SetCrashLocation("BYZ_3");
     b.BusinessPhase.clear();
 

@@ -8,6 +8,9 @@ namespace tlv {
 // kMaxStepsPerEntry calls per index). Behind the busy screen; "BYZ_1".."BYZ_4".
 void RunTransferBusiness();
 constexpr int kMaxStepsPerEntry = 11;
+// The plans of every club of the league in one phase ("t" the finance pass
+// and listings, "o" the transfer pass), on league days only.
+void RunClubPlans(const char* phase);
 
 // Sets Services().RunTransferBusiness and the three negotiation advances.
 void InstallBusinessServices();

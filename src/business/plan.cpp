@@ -549,14 +549,21 @@ void RoundPlan(int i) {
     if (listed > 0 || sales > 0 || exchanges > 0) Strike(strategy, 'p');
     if (purchases > 0 || sales > 0 || exchanges > 0) Strike(strategy, 'v');
 
+    const std::string struck = strategy;
+    auto report = [&] {
+        if (b.PlanReport)
+            b.PlanReport({i, b.BusinessPhase, squadClass, moneyClass, purchases, sales, listed, exchanges, withdrawn, struck});
+    };
     if (b.BusinessPhase == "t") {
         if (Has(strategy, "pl")) ListStrongest(i);
         if (Has(strategy, "ph")) ListWeaker(i);
+        report();
     } else if (b.BusinessPhase == "o") {
         if (Has(strategy, "kl") || Has(strategy, "kh")) Buy(i);
         if (Has(strategy, "vl")) ExchangeOwnBest(i);
         if (Has(strategy, "vh") && Random(4) == 1) ExchangeReserve(i);
         GrowStadium(i);
+        report();
         if (IsClosingClub(i)) OutsideBids();
     }
 }

@@ -10,6 +10,18 @@
 
 namespace tlv {
 
+// What a computer club's round plan decided, for tools: its classes, its
+// counters, whether it took its listings back, and the strategy after the
+// strikes.
+struct RoundPlanReport {
+    int club = 0;
+    std::string phase;
+    int squadClass = 0, moneyClass = 0;
+    int purchases = 0, sales = 0, listed = 0, exchanges = 0;
+    bool withdrawn = false;
+    std::string strategy;
+};
+
 struct BusinessState {
     // "t" while the finance pass runs, "o" while the transfer pass runs,
     // empty while negotiations are advanced.
@@ -30,6 +42,9 @@ struct BusinessState {
     // Per club slot, the money the plans moved besides deals (sponsors, wages,
     // the stadium fund), summed for the books' check.
     std::array<int64_t, 26> OtherMoney{};
+    // Told after each round plan's own actions, before the outside bids of
+    // the closing club (tools only; none in play).
+    std::function<void(const RoundPlanReport&)> PlanReport;
     // WorkTeam's slot of the player the exchange proposal ("Tvymenf") is for.
     int ExchangeWantedSlot = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dayengine/daystep.h"
+#include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
@@ -24,10 +25,6 @@ namespace tlv {
 // formation mode is the squad screens' own: the team screen reads "show"
 // from it (a national coach only looking at his squad).
 std::string& FormationMode() { return SquadScreens().FormationMode; }
-std::string& CompetitionCodeMode() {
-    static std::string m;
-    return m;
-}
 
 namespace {
 
@@ -46,11 +43,11 @@ void Hook(const std::function<void()>& f) {
 // A competition screen on a stage: the cup screen reads the code and stage.
 void CupScreen(const char* code, int stage) {
     GameState& g = Game();
-    CompetitionCodeMode() = code;
+    Day().CompetitionCode = code;
     g.CupScreenStage = stage;
     OpenScreen("Tpoharyf");
     g.CupScreenStage = 0;
-    CompetitionCodeMode().clear();
+    Day().CompetitionCode.clear();
 }
 
 void LeagueStatistic(const char* title, const char* mode) {

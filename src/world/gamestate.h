@@ -483,6 +483,7 @@ struct GameState {
     FixedText<15> TablesMode;
     FixedText<15> CupTableMode;   // competition code for the top-scorers screen; "nabs" from the job offers
     FixedText<15> MatchScreenMode;
+    FixedText<15> GroupTablesMode;  // "I": the group tables show the Champions League (not saved)
     FixedText<10> TeamScreenLeague;
     SByte ShownRound;
     SByte ShownClub;

@@ -60,17 +60,20 @@ inline std::vector<std::string> Lines(const std::string& codes) {
 
 inline void SetTemplate(const std::vector<std::string>& lines) { FileCache::Instance().Store("rozpis", lines); }
 
+// Names for the players the squad completion and the youth intake generate.
+inline void StoreFallbackNames() {
+    if (NameLists().Contains("jine")) return;
+    auto names = std::make_unique<TJmena>();
+    names->Nation = "jine";
+    names->FirstNames = {"Jan", "Petr"};
+    names->Surnames = {"Dorost", "Mladý"};
+    NameLists().Store(std::move(names));
+}
+
 inline void MakeLeague(int T = 16, int meetings = 2) {
     ResetGame();
     auto& g = Game();
-    // Names for the substitutes the squad completion generates.
-    if (!NameLists().Contains("jine")) {
-        auto names = std::make_unique<TJmena>();
-        names->Nation = "jine";
-        names->FirstNames = {"Jan", "Petr"};
-        names->Surnames = {"Dorost", "Mladý"};
-        NameLists().Store(std::move(names));
-    }
+    StoreFallbackNames();
     Tliga lg;
     lg.Key = "tst1";
     lg.Name = "Testovací liga";

@@ -449,6 +449,39 @@ TEST(TournamentDay, AFailedDayLeavesNothingBehind) {
                  g.TournamentMatches[1][1].Attendance == 0);
 }
 
+// The cups screen of a tournament day: before the matches on the stage to
+// play (from the day), after them on the stage just played, "rt" while it is
+// open and nothing afterwards. A stage without nations plays no match but is
+// still shown and passed.
+TEST(TournamentDay, CupsScreenBeforeAndAfterAndAnEmptyStage) {
+    FreshGame();
+    auto& g = Game();
+    g.TournamentCode = "me";
+    g.TournamentStage = 1;
+    SetTeams({0, 16, 16, 8, 4, 2});
+    for (int i = 1; i <= 8; ++i) Fixture(2, i, "ARG", "URU", 0, 0);
+    std::vector<std::string> shown;
+    RegisterScreen("Tpoharyf", [&] {
+        shown.push_back(Day().CompetitionCode + " " + std::to_string(int(Game().CupScreenStage)) +
+                        (Day().ShownFromDay ? " from the day" : ""));
+        Day().ShownFromDay = false;
+    });
+    FixedSeedScope fixed(5);
+    ScriptedAnswerer answerer;
+    const auto before = g.TournamentMatches;
+    PlayTournamentDay();
+    EXPECT_EQ(int(g.TournamentStage), 2);
+    EXPECT_TRUE(g.TournamentMatches == before);
+    PlayTournamentDay();
+    UnregisterScreens();
+    EXPECT_EQ(int(g.TournamentStage), 3);
+    const std::vector<std::string> expected = {"rt 1 from the day", "rt 1", "rt 2 from the day", "rt 2"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(Day().CompetitionCode, "");
+    EXPECT_EQ(int(g.CupScreenStage), 0);
+    for (int i = 1; i <= 8; ++i) EXPECT_GT(g.TournamentMatches[2][i].Attendance, 0) << i;
+}
+
 // About one day in five gives a new background, one change in three the
 // standard picture; without the archive's index the standard picture.
 TEST(MenuBackground, ChangesNowAndThen) {

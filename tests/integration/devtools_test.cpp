@@ -184,8 +184,8 @@ TEST_F(DeveloperTools, TeamSwitch) {
     EXPECT_EQ(g.NationalTeam.PlayStyle.str(), "n");
     EXPECT_EQ(int(g.NationalTeam.Attacking), 50);
     EXPECT_FALSE(g.NationalTeam.Players[1].Name.empty());
-    // Item 0 of a lower division changes nothing but refreshes.
     g.UserTeamSlot = slot;
+    // Item 0 of a lower division changes nothing but refreshes.
     g.CurrentLeague.UpperLeague = "cze1";
     v.SeasonLabelClicks = 3;
     EXPECT_FALSE(SwitchManagedTeam(0));

@@ -244,25 +244,29 @@ namespace {
 using tlvtest::RunDev;
 
 // A World Cup and a European Championship played through by the developer
-// command: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1 matches, the books in
-// order, the same output for the same seed.
+// command on three leagues: 16, 16, 16, 8, 4, 2, 1 / 8, 8, 8, 4, 2, 1
+// matches, the books in order, the same output for the same seed.
 TEST(NationalTournament, BothTournamentsPlayThroughAndRepeat) {
-    for (const char* code : {"ms", "me"}) {
-        const QStringList args{"tournament", "--league", "cze1", "--code", code, "--seed", "4"};
-        const std::string a = RunDev(args), b = RunDev(args);
-        EXPECT_EQ(a, b);
-        EXPECT_NE(a.find("check: ok"), std::string::npos) << a;
-        std::vector<int> counts;
-        std::istringstream in(a);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("stage ", 0) == 0) counts.push_back(0);
-            else if (!counts.empty() && line.rfind("  ", 0) == 0 && line.find(":") != std::string::npos &&
-                     line.find("/") != std::string::npos)
-                ++counts.back();
+    for (const char* league : {"cze1", "eng1", "esp1"}) {
+        for (const char* code : {"ms", "me"}) {
+            SCOPED_TRACE(std::string(league) + " " + code);
+            const QStringList args{"tournament", "--league", league, "--code", code, "--seed", "4"};
+            const std::string a = RunDev(args);
+            // One league run twice: the same output.
+            if (std::string(league) == "cze1") EXPECT_EQ(a, RunDev(args));
+            EXPECT_NE(a.find("check: ok"), std::string::npos) << a;
+            std::vector<int> counts;
+            std::istringstream in(a);
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("stage ", 0) == 0) counts.push_back(0);
+                else if (!counts.empty() && line.rfind("  ", 0) == 0 && line.find(":") != std::string::npos &&
+                         line.find("/") != std::string::npos)
+                    ++counts.back();
+            }
+            const std::vector<int> expected = std::string(code) == "ms" ? std::vector<int>{16, 16, 16, 8, 4, 2, 1}
+                                                                        : std::vector<int>{8, 8, 8, 4, 2, 1};
+            EXPECT_EQ(counts, expected) << code;
         }
-        const std::vector<int> expected = std::string(code) == "ms" ? std::vector<int>{16, 16, 16, 8, 4, 2, 1}
-                                                                    : std::vector<int>{8, 8, 8, 4, 2, 1};
-        EXPECT_EQ(counts, expected) << code;
     }
 }
 

@@ -1,8 +1,8 @@
 // The season change across several leagues on small hand-made worlds: the
 // European places of the season end, promotion and relegation through three
 // divisions with the user going up and down, the job offers and their
-// counts, the move to an accepted club, the schedule reset and the computer
-// squads' order with every player's new-season set-up.
+// counts, the move to an accepted club, the schedule reset, the computer
+// squads' order with every player's new-season set-up, and the youth intake.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,13 +58,7 @@ void MakeWorld(const std::vector<LeagueSpec>& specs, const std::string& current,
     SetProgramFolder(TALVORA_PROGRAM_FOLDER);
     ResetGame();
     auto& g = Game();
-    if (!NameLists().Contains("jine")) {
-        auto names = std::make_unique<TJmena>();
-        names->Nation = "jine";
-        names->FirstNames = {"Jan", "Petr"};
-        names->Surnames = {"Dorost", "Mladý"};
-        NameLists().Store(std::move(names));
-    }
+    tlv::testing::StoreFallbackNames();
     InitTeamCache();
     const int count = int(specs.size()) + 1;
     g.LeagueCount = count;
@@ -729,5 +723,48 @@ TEST(SeasonHelpers, TableZoneNoteOfAEuropeanCountry) {
         TableZoneNote(1, c.team, position, note);
         EXPECT_EQ(position, c.position) << c.team;
         EXPECT_EQ(note, c.note) << c.team;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A youth player: his age, skills around the club's strength (with the floor
+// of the price level, which a talent ignores) and his price.
+
+TEST(YouthPlayer, AgeSkillsAndPriceFollowTheClub) {
+    tlv::testing::MakeLeague(4);
+    auto& g = Game();
+    g.Career.Season = 7;
+    FixedSeedScope seed(12);
+    struct Case {
+        int level, priceLevel;
+        int fsLo, fsHi, talentFsLo, talentFsHi;
+    } cases[] = {
+        {48, 1, 40, 44, 42, 44},  // a talent of a strong club is capped at 44
+        {20, 1, 30, 32, 16, 20},  // below the floor of 30, but a talent keeps his own
+        {30, 3, 22, 26, 26, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::set<int> ages;
+        int talents = 0;
+        for (int n = 0; n < 500; ++n) {
+            g.WorkTeam = g.LeagueTeams[2];
+            g.WorkTeam.Players[23] = Thrac{};
+            CreateYouthPlayer(23, "Obránce", c.level, c.priceLevel);
+            const Thrac& p = g.WorkTeam.Players[23];
+            ages.insert(p.Age);
+            EXPECT_EQ(p.Position.str(), "O");
+            EXPECT_EQ(p.Nationality.str(), "TST");
+            EXPECT_EQ(int(p.PriceLevel), c.priceLevel);
+            EXPECT_EQ(p.Name.str().substr(p.Name.str().size() - 2), "*7");
+            EXPECT_EQ(p.Value, PlayerPrice(p.FS, p.TS, c.priceLevel, 1));
+            EXPECT_EQ(p.ContractYears, 0);
+            const bool plain = p.FS >= c.fsLo && p.FS <= c.fsHi;
+            const bool talent = p.FS >= c.talentFsLo && p.FS <= c.talentFsHi && p.Age >= 17;
+            EXPECT_TRUE(plain || talent) << int(p.FS);
+            if (!plain) ++talents;
+        }
+        EXPECT_EQ(ages, (std::set<int>{16, 17, 18, 19}));
+        if (c.level == 20) EXPECT_GT(talents, 0);
     }
 }

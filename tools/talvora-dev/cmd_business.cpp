@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "business/businessday.h"
+#include "business/finances.h"
 #include "business/dealtalk.h"
 #include "business/ledger.h"
 #include "business/negotiations.h"
@@ -190,34 +191,123 @@ bool WriteEntries(const dev::Args& args, Setup& st) {
 
 std::string Money(int64_t v) { return FormatThousands(std::to_string(v)); }
 
-void PrintEntries() {
+// Every open entry of the league's clubs, one line each.
+std::vector<std::string> EntryLines() {
     auto& g = Game();
+    std::vector<std::string> out;
+    char line[512];
     for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) {
         const Ttym& t = g.LeagueTeams[c];
         for (int k = 1; k <= 10; ++k) {
             const auto& e = t.Purchases[k];
             if (e.Status == 0) break;
-            std::printf("  %d %s purchase %d: %s from %s (%s) fee %s status %d%s\n", c, t.Key.c_str(), k, e.Player.c_str(),
-                        e.Club.c_str(), e.League.c_str(), Money(e.Amount).c_str(), int(e.Status), e.WaitUsed ? " waited" : "");
+            std::snprintf(line, sizeof line, "%d %s purchase %d: %s from %s (%s) fee %s status %d%s", c, t.Key.c_str(), k,
+                          e.Player.c_str(), e.Club.c_str(), e.League.c_str(), Money(e.Amount).c_str(), int(e.Status),
+                          e.WaitUsed ? " waited" : "");
+            out.push_back(line);
         }
         for (int k = 1; k <= 10; ++k) {
             const auto& e = t.SaleList[k];
             if (e.Status == 0) break;
-            std::printf("  %d %s sale %d: %s asking %s bidder %s (%s) status %d%s\n", c, t.Key.c_str(), k, e.Player.c_str(),
-                        Money(e.Amount).c_str(), e.Club.empty() ? "-" : e.Club.c_str(), e.League.c_str(), int(e.Status),
-                        e.WaitUsed ? " waited" : "");
+            std::snprintf(line, sizeof line, "%d %s sale %d: %s asking %s bidder %s (%s) status %d%s", c, t.Key.c_str(), k,
+                          e.Player.c_str(), Money(e.Amount).c_str(), e.Club.empty() ? "-" : e.Club.c_str(), e.League.c_str(),
+                          int(e.Status), e.WaitUsed ? " waited" : "");
+            out.push_back(line);
         }
         for (int k = 1; k <= 5; ++k) {
             const auto& e = t.Exchanges[k];
             if (e.Status == 0) break;
-            std::printf("  %d %s exchange %d: %s + %s for %s + %s of %s (%s) status %d%s\n", c, t.Key.c_str(), k,
-                        e.OwnPlayer.c_str(), Money(e.OwnerCash).c_str(), e.TheirPlayer.c_str(), Money(e.PartnerCash).c_str(),
-                        e.Club.c_str(), e.League.c_str(), int(e.Status), e.WaitUsed ? " waited" : "");
+            std::snprintf(line, sizeof line, "%d %s exchange %d: %s + %s for %s + %s of %s (%s) status %d%s", c, t.Key.c_str(),
+                          k, e.OwnPlayer.c_str(), Money(e.OwnerCash).c_str(), e.TheirPlayer.c_str(),
+                          Money(e.PartnerCash).c_str(), e.Club.c_str(), e.League.c_str(), int(e.Status),
+                          e.WaitUsed ? " waited" : "");
+            out.push_back(line);
         }
     }
+    return out;
+}
+
+void PrintEntries() {
+    for (const auto& l : EntryLines()) std::printf("  %s\n", l.c_str());
+}
+
+// The lines of `now` that `before` lacks, printed with `indent`; `before`
+// becomes `now`.
+void PrintNew(std::set<std::string>& before, const std::string& indent) {
+    const std::vector<std::string> now = EntryLines();
+    for (const auto& l : now)
+        if (!before.count(l)) std::printf("%s%s\n", indent.c_str(), l.c_str());
+    before = std::set<std::string>(now.begin(), now.end());
+}
+
+// One trade round's plans: per club its classes, counters and strategy after
+// the strikes, and the entries it wrote; then what the closing calls wrote
+// (bids from outside, world transfers).
+int Plans(const dev::Args& args) {
+    const std::string leagueKey = dev::OptionValue(args, "--league");
+    const std::string club = dev::OptionValue(args, "--club", "1");
+    const std::string seed = dev::OptionValue(args, "--seed");
+    const std::string roundText = dev::OptionValue(args, "--round");
+    const std::string root = dev::OptionValue(args, "--root");
+    int clubNumber = 0, seedValue = 0, round = 0;
+    if (leagueKey.empty() || !TryStrToInt(club, clubNumber) || (!seed.empty() && !TryStrToInt(seed, seedValue)) ||
+        (!roundText.empty() && !TryStrToInt(roundText, round))) {
+        std::fprintf(stderr, "usage: talvora-dev business --plans --league KEY [--club N] [--seed S] [--round R] [--root DIR]\n");
+        return 2;
+    }
+    dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
+    auto& g = Game();
+    const int league = dev::PlayableLeague("business", leagueKey);
+    if (league == 0 || !dev::ValidClub("business", league, clubNumber)) return 1;
+    NewGameChoice choice;
+    choice.league = league;
+    choice.clubIndex = clubNumber - 1;
+    if (BuildNewGame(choice) != NewGameResult::Built) {
+        std::fprintf(stderr, "talvora-dev business: the new game was not built\n");
+        return 1;
+    }
+    // The first trade round of the season unless one is given.
+    if (roundText.empty())
+        for (int r : BusinessRounds("data\\obchody.tlv"))
+            if (r >= 1 && r < SeasonRounds()) {
+                round = r;
+                break;
+            }
+    if (round < 1 || round >= SeasonRounds()) {
+        std::fprintf(stderr, "talvora-dev business: no trade round within the season\n");
+        return 1;
+    }
+    UnregisterScreens();
+    g.SimulationMode = true;
+    g.DayCode = "l";
+    g.LeagueRound = round + 1;
+    std::printf("trade round %d of %s, user slot %d %s\n", round, g.CurrentLeague.Key.c_str(), int(g.UserTeamSlot),
+                g.LeagueTeams[g.UserTeamSlot].Key.c_str());
+    const std::vector<std::string> start = EntryLines();
+    std::set<std::string> seen(start.begin(), start.end());
+    Business().PlanReport = [&seen](const RoundPlanReport& r) {
+        const Ttym& t = Game().LeagueTeams[r.club];
+        std::printf("%s %d %s: classes %d/%d purchases %d sales %d listed %d exchanges %d%s strategy \"%s\"\n", r.phase.c_str(),
+                    r.club, t.Key.c_str(), r.squadClass, r.moneyClass, r.purchases, r.sales, r.listed, r.exchanges,
+                    r.withdrawn ? " withdrawn" : "", r.strategy.c_str());
+        PrintNew(seen, "    ");
+    };
+    RunClubPlans("t");
+    PrintNew(seen, "  t other: ");
+    RunClubPlans("o");
+    Business().BusinessPhase.clear();
+    Business().PlanReport = nullptr;
+    std::printf("closing calls:\n");
+    PrintNew(seen, "  ");
+    int offers = 0;
+    while (offers < 25 && !g.ForeignMarket[offers + 1].PlayerName.empty()) ++offers;
+    std::printf("world market: %d offers\n", offers);
+    g.SimulationMode = false;
+    return 0;
 }
 
 int Business(const dev::Args& args) {
+    if (dev::HasFlag(args, "--plans")) return Plans(args);
     const std::string leagueKey = dev::OptionValue(args, "--league");
     const std::string club = dev::OptionValue(args, "--club", "1");
     const std::string seed = dev::OptionValue(args, "--seed");
@@ -315,7 +405,8 @@ int Business(const dev::Args& args) {
 const dev::Command reg("business",
                        "--league KEY [--club N] [--seed S] --steps K [--offer B:S:SLOT[:AMOUNT]] [--list C:SLOT] "
                        "[--bid B:S:SLOT] [--exchange O:P:OWN:THEIR[:CASH]] [--answer CAPTION]... [--contract Y:SALARY] "
-                       "[--sim] (a club is a slot or u, the user's): runs the business step on deals written as the plans would and checks the books",
+                       "[--sim] (a club is a slot or u, the user's): runs the business step on deals written as the plans would and checks the books; "
+                       "--plans --league KEY [--club N] [--seed S] [--round R]: one trade round's plans per club",
                        &Business);
 
 }  // namespace

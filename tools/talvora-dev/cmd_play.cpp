@@ -88,7 +88,6 @@ int Play(const dev::Args& args) {
     const std::string save = dev::OptionValue(args, "--save");
     const std::string scenario = dev::OptionValue(args, "--scenario", "0");
     const std::string detailsRound = dev::OptionValue(args, "--details");
-    std::string leagueChoice = leagueKey;
     int clubNumber = 0, dayCount = 0, seedValue = 0, scenarioNumber = 0;
     if (!TryStrToInt(scenario, scenarioNumber) || scenarioNumber < 0 ||
         (scenarioNumber == 0 && (leagueKey.empty() || club.empty())) || (!club.empty() && !TryStrToInt(club, clubNumber)) ||
@@ -101,35 +100,7 @@ int Play(const dev::Args& args) {
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
     auto& answerer = session.answerer;
     auto& g = Game();
-    std::string scenarioClub;
-    if (scenarioNumber > 0) {
-        // A scenario that names its league and club plays them, as the chooser
-        // locks them; "-1" leaves the choice free.
-        const std::vector<std::string> files = ListScenarioFiles();
-        if (scenarioNumber > int(files.size())) {
-            std::fprintf(stderr, "talvora-dev play: there are scenarios 1..%d\n", int(files.size()));
-            return 1;
-        }
-        const ScenarioFile file = ReadScenarioFile(files[std::size_t(scenarioNumber - 1)]);
-        if (!file.leagueKey.empty() && file.leagueKey != "-1") leagueChoice = file.leagueKey;
-        if (file.clubKey != "-1") scenarioClub = file.clubKey;
-    }
-    const int league = dev::PlayableLeague("play", leagueChoice);
-    if (league == 0) return 1;
-    if (!scenarioClub.empty())
-        for (int e = 1; e <= g.Leagues[league].TeamCount; ++e)
-            if (g.Leagues[league].Teams[e].Key.str() == scenarioClub) clubNumber = e;
-    if (!dev::ValidClub("play", league, clubNumber)) return 1;
-    NewGameChoice choice;
-    choice.league = league;
-    choice.clubIndex = clubNumber - 1;
-    choice.scenario = scenarioNumber;
-    g.ScenarioNumber = scenarioNumber;
-    if (BuildNewGame(choice) != NewGameResult::Built) {
-        for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
-        std::fprintf(stderr, "talvora-dev play: the new game did not build\n");
-        return 1;
-    }
+    if (!dev::StartNewGame("play", {leagueKey, clubNumber, scenarioNumber}, answerer)) return 1;
     const Ttym& user = g.LeagueTeams[g.UserTeamSlot];
     Line("league: " + g.CurrentLeague.Key.str() + " " + g.CurrentLeague.Name.str() + " (" +
          std::to_string(int(g.CurrentLeague.TeamCount)) + " clubs, " + std::to_string(g.CurrentLeague.rounds()) +
@@ -139,25 +110,15 @@ int Play(const dev::Args& args) {
     for (const auto& m : answerer.messages()) Line("message: " + m.title + ": " + m.text);
     answerer.clear();
 
-    for (int d = 1; d <= dayCount; ++d) {
-        // The next Continue would run the season transition, which a headless
-        // run does not do.
-        if (g.TomorrowCode == "k") {
-            Line("season end reached after " + std::to_string(d - 1) + " days");
-            break;
-        }
-        ClearNewsLines();
-        const int seasonDay = g.SeasonDay, roundBefore = g.LeagueRound;
-        // The clubs of the world as the main menu lists them before each day.
-        RebuildAllClubs();
-        AdvanceDay();
+    const int played = dev::PlayDays(dayCount, [&](int d, int seasonDay, int roundBefore) {
         Line("day " + std::to_string(d) + " (season day " + std::to_string(seasonDay) + "): " + g.DayCode.str() +
              ", tomorrow " + g.TomorrowCode.str());
         for (int r = roundBefore; r < g.LeagueRound; ++r)
             Line("  round " + std::to_string(r) + ": " + UserRoundResult(r));
         for (const auto& m : answerer.messages()) Line("  message: " + m.title + ": " + m.text);
         answerer.clear();
-    }
+    });
+    if (played < dayCount) Line("season end reached after " + std::to_string(played) + " days");
     PrintTable();
     if (!detailsRound.empty()) {
         // What the presentation screen and the statistics screen show for the

@@ -11,6 +11,7 @@
 
 #include "dayengine/days/eurocup.h"
 #include "world/gamestate.h"
+#include "world/lookup.h"
 
 namespace dev {
 
@@ -205,6 +206,14 @@ void FriendlyBook() {
             if (f.OpponentKey.empty()) continue;
             Out("    %s: %s - %s %d:%d\n", g.LeagueTeams[c].ShortName.c_str(), f.Teams[1].TeamName.c_str(),
                         f.Teams[2].TeamName.c_str(), int(f.Teams[1].Goals), int(f.Teams[2].Goals));
+            // A friendly inside the league stands the same in both clubs' entries.
+            if (f.OpponentLeague.str() != g.CurrentLeague.Key.str()) continue;
+            const int d = LeagueTeamIndex(f.OpponentKey.str());
+            if (d < 1 || d > g.CurrentLeague.TeamCount) continue;
+            const TFriendlyMatch& m = g.LeagueTeams[d].Friendlies[n];
+            if (!(m.Teams == f.Teams) || !(m.Sides == f.Sides) || m.Attendance != f.Attendance)
+                Fault("friendly " + std::to_string(n) + ": " + g.LeagueTeams[c].Key.str() + " and " + f.OpponentKey.str() +
+                      " hold different results");
         }
     }
 }

@@ -15,7 +15,11 @@
 #include "world/savegame.h"
 #include "world/scenario.h"
 #include "world/gamestate.h"
+#include "world/allclubs.h"
 #include "world/lookup.h"
+#include "world/newgame.h"
+#include "world/scenario.h"
+#include "dayengine/daystep.h"
 
 namespace dev {
 
@@ -26,6 +30,54 @@ HeadlessGame::HeadlessGame(const std::string& root, bool seeded, uint32_t seed) 
     tlv::InstallSeasonTransition();
     tlv::InstallBusinessServices();
     tlv::InstallNationalServices();
+}
+
+bool StartNewGame(const char* command, const NewGameStart& start, tlv::ScriptedAnswerer& answerer) {
+    auto& g = tlv::Game();
+    std::string leagueChoice = start.league, scenarioClub;
+    int clubNumber = start.club;
+    if (start.scenario > 0) {
+        // A scenario that names its league and club plays them, as the chooser
+        // locks them; "-1" leaves the choice free.
+        const std::vector<std::string> files = tlv::ListScenarioFiles();
+        if (start.scenario > int(files.size())) {
+            std::fprintf(stderr, "talvora-dev %s: there are scenarios 1..%d\n", command, int(files.size()));
+            return false;
+        }
+        const tlv::ScenarioFile file = tlv::ReadScenarioFile(files[std::size_t(start.scenario - 1)]);
+        if (!file.leagueKey.empty() && file.leagueKey != "-1") leagueChoice = file.leagueKey;
+        if (file.clubKey != "-1") scenarioClub = file.clubKey;
+    }
+    const int league = PlayableLeague(command, leagueChoice);
+    if (league == 0) return false;
+    if (!scenarioClub.empty())
+        for (int e = 1; e <= g.Leagues[league].TeamCount; ++e)
+            if (g.Leagues[league].Teams[e].Key.str() == scenarioClub) clubNumber = e;
+    if (!ValidClub(command, league, clubNumber)) return false;
+    tlv::NewGameChoice choice;
+    choice.league = league;
+    choice.clubIndex = clubNumber - 1;
+    choice.scenario = start.scenario;
+    g.ScenarioNumber = start.scenario;
+    if (tlv::BuildNewGame(choice) != tlv::NewGameResult::Built) {
+        for (const auto& m : answerer.messages()) std::printf("message: %s: %s\n", m.title.c_str(), m.text.c_str());
+        std::fprintf(stderr, "talvora-dev %s: the new game did not build\n", command);
+        return false;
+    }
+    return true;
+}
+
+int PlayDays(int days, const AfterDay& afterDay) {
+    auto& g = tlv::Game();
+    for (int d = 1; d <= days; ++d) {
+        if (g.TomorrowCode == "k") return d - 1;
+        tlv::ClearNewsLines();
+        const int seasonDay = g.SeasonDay, roundBefore = g.LeagueRound;
+        tlv::RebuildAllClubs();
+        tlv::AdvanceDay();
+        if (afterDay) afterDay(d, seasonDay, roundBefore);
+    }
+    return days;
 }
 
 bool MakeNationalCoach(const char* command) {

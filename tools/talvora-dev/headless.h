@@ -2,6 +2,7 @@
 // The common start of the commands that run a game without a display.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,25 @@ public:
 private:
     std::unique_ptr<tlv::FixedSeedScope> fixed_;
 };
+
+// What a new game is built from: a league key and a club number (1-based),
+// or a scenario (1-based in the scenario files' order; 0 none), whose own
+// league and club take the place of the given ones when it names them.
+struct NewGameStart {
+    std::string league;
+    int club = 0;
+    int scenario = 0;
+};
+// Builds the new game as the chooser would. False after saying why (the
+// messages the build showed are printed first).
+bool StartNewGame(const char* command, const NewGameStart& start, tlv::ScriptedAnswerer& answerer);
+// Advances the calendar through the day engine for up to `days` days as the
+// main menu's Continue does (the clubs of the world rebuilt before each day),
+// stopping before the season transition ("k" tomorrow), which a headless run
+// does not do. `afterDay(d, seasonDay, leagueRoundBefore)` runs after day d.
+// Returns the days played.
+using AfterDay = std::function<void(int day, int seasonDay, int leagueRoundBefore)>;
+int PlayDays(int days, const AfterDay& afterDay = {});
 
 // The index of the playable league `key`, or 0 after saying why not.
 int PlayableLeague(const char* command, const std::string& key);

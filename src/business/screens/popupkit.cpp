@@ -59,6 +59,18 @@ void LoadPictureButton(TSwapImage* button, const std::string& name) {
     button->SetImages(ButtonsPath + name + ".gif", ButtonsPath + name + "_over.gif");
 }
 
+QLabel* MakeScreenBackground(ScreenForm* screen) {
+    screen->setFixedSize(640, 480);
+    screen->setAutoFillBackground(true);
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, WinColor(kPopupColour));
+    screen->setPalette(pal);
+    auto* pozadi = new QLabel(screen);
+    pozadi->setGeometry(0, 0, 640, 480);
+    pozadi->lower();
+    return pozadi;
+}
+
 QWidget* MakeFocusPanel(QWidget* parent) {
     auto* p = new QWidget(parent);
     p->setGeometry(30, 30, 0, 0);

@@ -34,6 +34,9 @@ void ReleasePopupChrome(const PopupChrome& chrome);
 // A picture button at `place`; `name` without ".gif" ("b_potvrdit").
 TSwapImage* MakePictureButton(QWidget* parent, const QRect& place);
 void LoadPictureButton(TSwapImage* button, const std::string& name);
+// A full screen of 640 x 480 in the screens' colour with its background
+// label (under every other control) for the screen's picture.
+QLabel* MakeScreenBackground(ScreenForm* screen);
 // An invisible panel that takes the keyboard focus.
 QWidget* MakeFocusPanel(QWidget* parent);
 // A label at (left, top) sized to its text.

@@ -6,7 +6,10 @@
 #include <QTimer>
 
 #include "business/screens/smlouvaf.h"
+#include "business/screens/obchodyf.h"
+#include "business/screens/pratelf.h"
 #include "business/screens/stadionf.h"
+#include "business/screens/trhf.h"
 #include "business/screens/vymenf.h"
 #include "business/state.h"
 #include "platform/core/asker.h"
@@ -18,6 +21,12 @@ void RegisterBusinessScreens() {
     RegisterScreen("Tvymenf", [] { RunExchangeDialog(Business().ExchangeWantedSlot); });
     RegisterScreen("Tstadionf", [] {
         Tstadionf popup;
+        popup.runModal();
+    });
+    RegisterScreen("Ttrhf", [] { RunScreenInPanel<Ttrhf>(); });
+    RegisterScreen("Tobchodyf", [] { RunScreenInPanel<Tobchodyf>(); });
+    RegisterScreen("Tpratelf", [] {
+        Tpratelf popup;
         popup.runModal();
     });
     Business().Beep = [] { QApplication::beep(); };

@@ -35,6 +35,14 @@ QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry) {
     return l;
 }
 
+QLabel* CompetitionLogo(QWidget* parent, const QPoint& at) {
+    auto* l = new QLabel(parent);
+    l->setObjectName("iliga");
+    l->setGeometry(QRect(at, QSize(105, 42)));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 QWidget* FocusPanel(QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("Panel5");

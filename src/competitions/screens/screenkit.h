@@ -21,6 +21,8 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 QLabel* StyleCompetitionScreen(ScreenForm* screen);
 // The large white heading across the top band.
 QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry);
+// The competition's logo `iliga`, 105 x 42 in the top left corner.
+QLabel* CompetitionLogo(QWidget* parent, const QPoint& at = QPoint(8, 4));
 // The invisible zero-size panel that takes the keyboard focus, so no control
 // shows a focus frame or caret.
 QWidget* FocusPanel(QWidget* parent);

@@ -12,9 +12,16 @@ void ShowCupScreen(const std::string& code, int stage, bool fromDay) {
     g.CupScreenStage = stage;
     Day().CompetitionCode = code;
     if (fromDay) Day().ShownFromDay = true;
+    // The day goes on from both showings: the back button reads Continue.
+    Day().ContinueButton = true;
+    struct Reset {
+        ~Reset() {
+            Day().ContinueButton = false;
+            Day().CompetitionCode.clear();
+            Game().CupScreenStage = 0;
+        }
+    } reset;
     OpenScreen("Tpoharyf");
-    Day().CompetitionCode.clear();
-    g.CupScreenStage = 0;
 }
 
 Ttym GeneratedClub(const std::string& list, const std::string& teamName, const std::string& countryCode, LevelLine level) {

@@ -10,7 +10,8 @@
 namespace tlv {
 
 // The competition screen "Tpoharyf" on `code` and `stage`; fromDay sets
-// ShownFromDay (the showing before the matches). Both are cleared afterwards.
+// ShownFromDay (the showing before the matches). The back button reads
+// Continue (ContinueButton) while it is shown; all are cleared afterwards.
 void ShowCupScreen(const std::string& code, int stage, bool fromDay);
 
 // How a list file's block carries the club's level line.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dayengine/dayframe.h"
+#include "dayengine/days/cupframe.h"
 #include "dayengine/national.h"
 #include "dayengine/tournament.h"
 #include "dayengine/world_access.h"
@@ -20,21 +21,7 @@ namespace {
 // after this many passes the computer's fix stands.
 constexpr int kMaxConfirmations = 50;
 
-void ShowCupsScreen(int stage, bool fromDay) {
-    auto& g = Game();
-    g.CupScreenStage = stage;
-    Day().CompetitionCode = "rt";
-    if (fromDay) Day().ShownFromDay = true;
-    Day().ContinueButton = true;
-    struct Reset {
-        ~Reset() {
-            Day().ContinueButton = false;
-            Day().CompetitionCode.clear();
-            Game().CupScreenStage = 0;
-        }
-    } reset;
-    OpenScreen("Tpoharyf");
-}
+void ShowCupsScreen(int stage, bool fromDay) { ShowCupScreen("rt", stage, fromDay); }
 
 // The user's national team confirmed on the team screen: again from
 // NationalTeam's order while a player of 1..16 cannot play.

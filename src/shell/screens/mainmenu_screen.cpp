@@ -294,12 +294,12 @@ void Thlmenuf::buildDeveloperPanel() {
     dev_.SpinButton1Down->setObjectName("SpinButton1Down");
     dev_.SpinButton1Down->setArrowType(Qt::DownArrow);
     dev_.SpinButton1Down->setGeometry(300, 340, 22, 12);
-    dev_.ulozitb = button("ulozitb", "Uložit", QRect(300, 300, 60, 22));
-    dev_.spb = button("spb", "Simulovat prechod", QRect(364, 300, 125, 22));
+    dev_.ulozitb = button("ulozitb", "Uložit", QRect(300, 300, 50, 22));
+    dev_.spb = button("spb", "Simulovat prechod", QRect(353, 300, 102, 22));
     dev_.spb->setEnabled(false);
     dev_.Gauge1 = new QProgressBar(this);
     dev_.Gauge1->setObjectName("Gauge1");
-    dev_.Gauge1->setGeometry(494, 303, 65, 17);
+    dev_.Gauge1->setGeometry(458, 303, 65, 17);
     dev_.Gauge1->setRange(0, 100);
     dev_.Gauge1->setFont(Font("Arial", 9));
     dev_.SimSezonCount = spin("SimSezonCount", QRect(336, 328, 49, 22), 1, 40);

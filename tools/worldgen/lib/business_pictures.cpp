@@ -7,6 +7,7 @@
 #include "world/pictures.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
+#include "worldgen/lib/picture_check.h"
 #include "worldgen/lib/worldgen.h"
 
 namespace worldgen {
@@ -28,25 +29,25 @@ struct Background {
     const char* archive;
     const char* entry;
     const char* caption;
+    QRect box;  // where the screen leaves room for its name
 };
 const Background kBackgrounds[] = {
-    {"stream\\btabs", "dtrh.jpg", "DOMÁCÍ TRH"},
-    {"stream\\btabs", "etrh.jpg", "SVĚTOVÝ TRH"},
-    {"stream\\bmatch", "obchody.jpg", "OBCHODY"},
+    {"stream\\btabs", "dtrh.jpg", "DOMÁCÍ TRH", QRect(12, 6, 500, 40)},
+    {"stream\\btabs", "etrh.jpg", "SVĚTOVÝ TRH", QRect(12, 6, 500, 40)},
+    {"stream\\bmatch", "obchody.jpg", "OBCHODY", QRect(130, 440, 400, 36)},
 };
 
-// The screens' backdrop with the screen's name low in the free band.
-QImage BusinessBackground(const char* caption) {
+// The screens' backdrop with the screen's name in a free band.
+QImage BusinessBackground(const Background& b) {
     QImage img = ScreenBackdrop();
-    Caption(img, QRect(12, 432, 404, 40), QString::fromUtf8(caption), 28, QColor(255, 255, 255, 70),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    Caption(img, b.box, QString::fromUtf8(b.caption), 28, QColor(255, 255, 255, 70), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
 Step businessPictures(327, "business pictures", [](Context& ctx) {
     EnsureDrawing();
     auto& set = ctx.data<PictureArchives>();
-    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(BusinessBackground(b.caption)));
+    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(BusinessBackground(b)));
     for (const BusinessButton& b : kButtons) {
         const QString caption = QString::fromUtf8(b.caption);
         set.add("stream\\buttons", std::string(b.name) + ".gif", EncodeGif({ButtonFace(b.w, 22, caption, false)}));
@@ -57,36 +58,17 @@ Step businessPictures(327, "business pictures", [](Context& ctx) {
 // Every picture of the business screens is in its archive, decodes and has
 // the size the screens place it at.
 const Rule checkBusinessPictures("business screen pictures", [](CheckContext& ctx) {
-    struct Want {
-        std::string archive, entry;
-        int w, h;
-    };
-    std::vector<Want> wants;
+    std::vector<PictureWant> wants;
     for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, 640, 480});
     for (const BusinessButton& b : kButtons) {
         wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", b.w, 22});
         wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", b.w, 22});
     }
     for (const char* shared : {"b_zrusit", "b_ukazat", "b_potvrdit", "b_zpet"}) {
-        wants.push_back({"stream\\buttons", std::string(shared) + ".gif", 0, 0});
-        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif", 0, 0});
+        wants.push_back({"stream\\buttons", std::string(shared) + ".gif"});
+        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif"});
     }
-    for (const Want& w : wants) {
-        QByteArray bytes;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) {
-            ctx.fail(w.archive + " lacks " + w.entry);
-            continue;
-        }
-        const QImage img = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
-        const std::string what = w.archive + "*" + w.entry;
-        if (img.isNull()) {
-            ctx.fail(what + " does not decode");
-            continue;
-        }
-        if (w.w && (img.width() != w.w || img.height() != w.h))
-            ctx.fail(what + " is " + std::to_string(img.width()) + " x " + std::to_string(img.height()) + ", not " +
-                     std::to_string(w.w) + " x " + std::to_string(w.h));
-    }
+    CheckPictures(ctx, wants);
 });
 
 }  // namespace

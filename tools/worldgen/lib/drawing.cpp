@@ -212,6 +212,17 @@ QImage Strip(int w, int h, const QColor& top, const QColor& bottom) {
 
 QImage ScreenBackdrop() { return Strip(640, 480, QColor(0x91, 0x91, 0xBC), QColor(0x5E, 0x5E, 0x8A)); }
 
+QImage HeadedBackdrop() {
+    QImage img = ScreenBackdrop();
+    QPainter p(&img);
+    p.setOpacity(0.5);
+    p.drawImage(0, 0, Pitch(640, 46, false, 14));
+    p.setOpacity(1.0);
+    p.setPen(QPen(Gold, 2));
+    p.drawLine(0, 47, 640, 47);
+    return img;
+}
+
 QImage Filler(int w, int h, const QColor& base, int variant) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(base);

@@ -30,6 +30,8 @@ void DrawSymbol(QImage& img, const QRectF& box, Symbol symbol, const QColor& col
 QImage Strip(int w, int h, const QColor& top, const QColor& bottom);
 // A 640 x 480 screen in the screens' colour (BGR 12358033) darkening to the bottom.
 QImage ScreenBackdrop();
+// The backdrop with a band of pitch under the heading and a gold line below it.
+QImage HeadedBackdrop();
 QImage Filler(int w, int h, const QColor& base, int variant);
 
 }  // namespace worldgen::draw

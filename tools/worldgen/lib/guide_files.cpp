@@ -87,13 +87,8 @@ std::string GuideRtf() {
 }
 
 QImage GuideBackground() {
-    QImage img = ScreenBackdrop();
+    QImage img = HeadedBackdrop();
     QPainter p(&img);
-    p.setOpacity(0.5);
-    p.drawImage(0, 0, Pitch(640, 46, false, 14));
-    p.setOpacity(1.0);
-    p.setPen(QPen(Gold, 2));
-    p.drawLine(0, 47, 640, 47);
     // The frame around the guide's text and an open book on the left.
     p.setPen(QPen(Gold, 2));
     p.drawRect(133, 81, 496, 345);
@@ -111,13 +106,9 @@ QImage GuideBackground() {
     return img;
 }
 
-struct Want {
-    const char *archive, *entry;
-    QSize size;
-};
-const Want kWants[] = {{"stream\\bmain", "navod.jpg", QSize(640, 480)},
-                       {"stream\\buttons", "b_hledat.gif", QSize(74, 22)},
-                       {"stream\\buttons", "b_hledat_over.gif", QSize(74, 22)}};
+const std::vector<WantedPicture> kWants = {{"stream\\bmain", "navod.jpg", QSize(640, 480)},
+                                           {"stream\\buttons", "b_hledat.gif", QSize(74, 22)},
+                                           {"stream\\buttons", "b_hledat_over.gif", QSize(74, 22)}};
 
 Step guide(327, "guide", [](Context& ctx) {
     EnsureDrawing();
@@ -139,13 +130,7 @@ const Rule checkGuide("guide", [](CheckContext& ctx) {
     } catch (const std::exception& e) {
         ctx.fail(e.what());
     }
-    for (const Want& w : kWants) {
-        QByteArray bytes;
-        const std::string what = std::string(w.archive) + "*" + w.entry;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) ctx.fail(what + " is missing");
-        else if (tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry).size() != w.size)
-            ctx.fail(what + " does not decode at its size");
-    }
+    CheckArchivePictures(ctx, kWants);
 });
 
 }  // namespace

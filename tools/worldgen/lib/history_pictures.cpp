@@ -65,22 +65,12 @@ Step historyPictures(328, "history pictures", [](Context& ctx) {
 
 // Every picture the history screens load is there at its size.
 const Rule checkHistoryPictures("history pictures", [](CheckContext& ctx) {
-    struct Want {
-        std::string archive, entry;
-        QSize size;
-    };
-    std::vector<Want> wants = {{"stream\\btabs", "historie.jpg", QSize(640, 480)},
-                               {"stream\\bmain", "historievn.jpg", QSize(640, 480)}};
+    std::vector<WantedPicture> wants = {{"stream\\btabs", "historie.jpg", QSize(640, 480)},
+                                        {"stream\\bmain", "historievn.jpg", QSize(640, 480)}};
     for (const auto& [name, caption] : kButtons)
         for (const char* suffix : {".gif", "_over.gif"})
             wants.push_back({"stream\\buttons", std::string("bhist_") + name + suffix, QSize(110, 22)});
-    for (const Want& w : wants) {
-        QByteArray bytes;
-        const std::string what = w.archive + "*" + w.entry;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) ctx.fail(what + " is missing");
-        else if (tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry).size() != w.size)
-            ctx.fail(what + " does not decode at its size");
-    }
+    CheckArchivePictures(ctx, wants);
 });
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "world/pictures.h"
+#include "worldgen/lib/worldgen.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "worldgen/lib/index_writer.h"
@@ -269,5 +271,20 @@ Step writeArchives(900, "picture archives", [](Context& ctx) {
     for (const auto& [archive, entries] : ctx.data<PictureArchives>().archives) WriteArchive(ctx.options().out, archive, entries);
 });
 }  // namespace
+
+void CheckArchivePictures(CheckContext& ctx, const std::vector<WantedPicture>& wanted) {
+    for (const WantedPicture& w : wanted) {
+        QByteArray bytes;
+        const std::string what = w.archive + "*" + w.entry;
+        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) {
+            ctx.fail(w.archive + " lacks " + w.entry);
+            continue;
+        }
+        const QImage picture = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
+        if (picture.isNull()) ctx.fail(what + " does not decode");
+        else if (picture.size() != w.size)
+            ctx.fail(what + " is not " + std::to_string(w.size.width()) + " x " + std::to_string(w.size.height()));
+    }
+}
 
 }  // namespace worldgen

@@ -7,11 +7,14 @@
 // Entries keep the order in which they were added.
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace worldgen {
+
+class CheckContext;
 
 struct PictureArchives {
     struct Entry {
@@ -31,6 +34,15 @@ QByteArray EncodeJpeg(const QImage& image, int quality = 90);
 QByteArray EncodePng(const QImage& image);
 QByteArray EncodeBmp(const QImage& image);
 QByteArray EncodeGif(const std::vector<QImage>& frames, int delayCs = 5);
+
+// A picture a screen loads from an archive, at the size it needs.
+struct WantedPicture {
+    std::string archive, entry;  // "stream\\bmain", "navod.jpg"
+    QSize size;
+};
+// Fails the check for each wanted picture its archive lacks or that does not
+// decode at its size.
+void CheckArchivePictures(CheckContext& ctx, const std::vector<WantedPicture>& wanted);
 
 // Writes one archive below the output folder.
 void WriteArchive(const std::string& outFolder, const std::string& archive,

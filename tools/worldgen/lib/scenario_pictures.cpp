@@ -101,20 +101,9 @@ QImage Decoded(const std::string& realPath) {
 // Every picture the scenario screen loads is there at its size, and every
 // generated scenario has its picture.
 const Rule checkScenarioPictures("scenario pictures", [](CheckContext& ctx) {
-    struct Want {
-        const char *archive, *entry;
-        QSize size;
-    };
-    const Want wants[] = {{"stream\\bmatch", "scenare.gif", QSize(640, 480)},
-                          {"stream\\buttons", "b_hrat.gif", QSize(74, 22)},
-                          {"stream\\buttons", "b_hrat_over.gif", QSize(74, 22)}};
-    for (const Want& w : wants) {
-        QByteArray bytes;
-        const std::string what = std::string(w.archive) + "*" + w.entry;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) ctx.fail(what + " is missing");
-        else if (tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry).size() != w.size)
-            ctx.fail(what + " does not decode at its size");
-    }
+    CheckArchivePictures(ctx, {{"stream\\bmatch", "scenare.gif", QSize(640, 480)},
+                               {"stream\\buttons", "b_hrat.gif", QSize(74, 22)},
+                               {"stream\\buttons", "b_hrat_over.gif", QSize(74, 22)}});
     for (const char* tick : {"data\\true.bmp", "data\\true2.bmp"})
         if (Decoded(ctx.path(tick)).size() != QSize(33, 16)) ctx.fail(std::string(tick) + " is not a 33 x 16 picture");
     for (const auto& sc : GeneratedScenarios(ScenarioFolder(ctx))) {

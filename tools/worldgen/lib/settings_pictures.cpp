@@ -15,13 +15,8 @@ using namespace draw;
 // The screens' backdrop with a band of pitch under the heading and a few
 // tuning knobs drawn on the right, where no group panel lies.
 QImage SettingsBackground() {
-    QImage img = ScreenBackdrop();
+    QImage img = HeadedBackdrop();
     QPainter p(&img);
-    p.setOpacity(0.5);
-    p.drawImage(0, 0, Pitch(640, 46, false, 14));
-    p.setOpacity(1.0);
-    p.setPen(QPen(Gold, 2));
-    p.drawLine(0, 47, 640, 47);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < 3; ++k) {
         const QPointF c(400 + k * 70, 180);
@@ -50,14 +45,10 @@ QImage CreditsBackground() {
     return img;
 }
 
-struct Want {
-    const char *archive, *entry;
-    QSize size;
-};
-const Want kWants[] = {{"stream\\bmatch", "nastaveni.jpg", QSize(640, 480)},
-                       {"stream\\buttons", "b_navod.gif", QSize(74, 22)},
-                       {"stream\\buttons", "b_navod_over.gif", QSize(74, 22)},
-                       {"stream\\bmain", "credits.jpg", QSize(640, 480)}};
+const std::vector<WantedPicture> kWants = {{"stream\\bmatch", "nastaveni.jpg", QSize(640, 480)},
+                                           {"stream\\buttons", "b_navod.gif", QSize(74, 22)},
+                                           {"stream\\buttons", "b_navod_over.gif", QSize(74, 22)},
+                                           {"stream\\bmain", "credits.jpg", QSize(640, 480)}};
 
 Step settingsPictures(326, "settings pictures", [](Context& ctx) {
     EnsureDrawing();
@@ -69,20 +60,7 @@ Step settingsPictures(326, "settings pictures", [](Context& ctx) {
 });
 
 // Every picture the settings screen loads is there, decodes and has its size.
-const Rule checkSettingsPictures("settings pictures", [](CheckContext& ctx) {
-    for (const Want& w : kWants) {
-        QByteArray bytes;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) {
-            ctx.fail(std::string(w.archive) + " lacks " + w.entry);
-            continue;
-        }
-        const QImage picture = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
-        if (picture.isNull()) ctx.fail(std::string(w.archive) + "*" + w.entry + " does not decode");
-        else if (picture.size() != w.size)
-            ctx.fail(std::string(w.archive) + "*" + w.entry + " is not " + std::to_string(w.size.width()) + " x " +
-                     std::to_string(w.size.height()));
-    }
-});
+const Rule checkSettingsPictures("settings pictures", [](CheckContext& ctx) { CheckArchivePictures(ctx, kWants); });
 
 }  // namespace
 }  // namespace worldgen

@@ -19,12 +19,19 @@ const std::vector<std::pair<const char*, std::vector<std::pair<const char*, cons
       {"G", "Vstřelené góly"}, {"Pr", "Góly na zápas (brankáři: obdržené)"}, {"Zn", "Průměrná známka"},
       {"Nul", "Zápasy bez obdrženého gólu"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"},
       {"Stát", "Státní příslušnost"}}},
+    // The nomination screen's columns: the league country's own squad, and a
+    // tournament squad's with its statistics.
     {"nominace",
-     {{"P", "Pozice hráče"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Z", "Odehrané zápasy"},
-      {"G", "Vstřelené góly"}, {"Kl", "Klub hráče"}}},
+     {{"P", "Pozice hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
+      {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Z", "Zápasy v sezóně"}, {"G", "Góly v sezóně"},
+      {"Distanc", "Zápasy distancu"}, {"Ž", "Žluté karty v sezóně"}, {"Č", "Červené karty v sezóně"},
+      {"RG", "Góly v reprezentaci (kvalifikace)"}, {"Z týmu", "Klub hráče"}}},
     {"mnominac",
-     {{"P", "Pozice hráče"}, {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Věk", "Věk hráče"},
-      {"N", "Nominován do reprezentace"}}},
+     {{"P", "Pozice hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
+      {"FS", "Fyzická síla"}, {"TS", "Technika a taktika"}, {"Z", "Zápasy na turnaji"},
+      {"G/Pr", "Góly; u brankářů obdržené góly na zápas"}, {"Distanc", "Zápasy distancu"},
+      {"Ž", "Žluté karty na turnaji"}, {"Č", "Červené karty na turnaji"}, {"Zn", "Průměrná známka"},
+      {"Z týmu", "Klub hráče"}}},
     // The team screen's grid outside a match and during one (its columns).
     {"sestava",
      {{"P", "Post hráče (B, O, Z, U)"}, {"Stát", "Státní příslušnost"}, {"V", "Věk hráče"}, {"Cena", "Cena hráče"},
