@@ -127,14 +127,6 @@ int RoundToInt(double x) {
     return int(r);
 }
 
-double AgeFactor(int age) {
-    static const double table[] = {0.60, 0.50, 0.45, 0.40, 0.38, 0.35, 0.33, 0.32, 0.31, 0.30,
-                                   0.31, 0.32, 0.33, 0.35, 0.37, 0.39, 0.41};  // ages 16..32
-    if (age <= 15) return 0.70;
-    if (age <= 32) return table[age - 16];
-    return 0.43 + 0.03 * (age - 33);
-}
-
 int TeamValueFromSkill(int s) {
     const int v = RoundToInt(std::pow(double(s), 5) / 10000.0);
     return v < 400 ? 400 : v;

@@ -29,7 +29,13 @@ int LeagueMoneyScale(int amount);
 // Round(x) as a 32-bit integer; RangeError when it does not fit.
 int RoundToInt(double x);
 // Condition points lost per match minute at that age.
-double AgeFactor(int age);
+inline double AgeFactor(int age) {
+    static constexpr double table[] = {0.60, 0.50, 0.45, 0.40, 0.38, 0.35, 0.33, 0.32, 0.31, 0.30,
+                                       0.31, 0.32, 0.33, 0.35, 0.37, 0.39, 0.41};  // ages 16..32
+    if (age <= 15) return 0.70;
+    if (age <= 32) return table[age - 16];
+    return 0.43 + 0.03 * (age - 33);
+}
 // Stadium capacity for a club of that average skill: Round(s^5 / 10,000), at least 400.
 int TeamValueFromSkill(int averageSkill);
 // Gains (FS, TS) of the season, together at most 3.

@@ -4,6 +4,8 @@
 // club business.
 #include "dayengine/days/cupdays.h"
 
+#include <optional>
+
 #include "dayengine/dayservices.h"
 #include "dayengine/days/cupframe.h"
 
@@ -25,29 +27,34 @@ void FillFriendlyTeam(TFriendlyTeam& t, const TMatchTeam& played, const Ttym& cl
     t.LeagueKey = leagueKey;
 }
 
-void PlayFriendlyOf(int c, int n) {
+// `bufferBlank`: the match buffer holds two blank clubs already (the
+// previous call blanked it and played nothing), so it is not blanked again.
+void PlayFriendlyOf(int c, int n, bool& bufferBlank) {
     auto& g = Game();
     const std::string league = g.CurrentLeague.Key.str();
-    g.MatchBuffer[1] = g.BlankTeam;
-    g.MatchBuffer[2] = g.BlankTeam;
+    if (!bufferBlank) {
+        g.MatchBuffer[1] = g.BlankTeam;
+        g.MatchBuffer[2] = g.BlankTeam;
+        bufferBlank = true;
+    }
     TFriendlyMatch& f = g.LeagueTeams[c].Friendlies[n];
     if (f.OpponentKey.empty()) return;
     const bool inLeague = f.OpponentLeague.str() == league;
     if (inLeague && f.Venue.str() != "Doma") return;  // played from the home club's entry
     int opponentSlot = 0;
-    Ttym opponent;
+    std::optional<Ttym> outside;  // an opponent from outside the league
     if (inLeague) {
         opponentSlot = LeagueTeamIndex(f.OpponentKey.str());
         if (opponentSlot < 1 || opponentSlot > g.CurrentLeague.TeamCount)
             throw GameError("Tym neni v lize " + league + ": " + f.OpponentKey.str());
-        opponent = g.LeagueTeams[opponentSlot];
     } else {
-        opponent = GetTeam(f.OpponentKey.str());
+        outside = GetTeam(f.OpponentKey.str());
     }
     const bool away = f.Venue.str() == "Venku";
     const int own = away ? 2 : 1, other = 3 - own;
+    bufferBlank = false;
     g.MatchBuffer[own] = g.LeagueTeams[c];
-    g.MatchBuffer[other] = opponent;
+    g.MatchBuffer[other] = inLeague ? g.LeagueTeams[opponentSlot] : *outside;
     CompleteMatchSquads();
     TMatchRecord& rec = g.CurrentMatch;
     rec.Teams[1].LeagueKey = f.Venue.str() == "Doma" ? league : f.OpponentLeague.str();
@@ -122,7 +129,8 @@ void PlayFriendlyDay() {
         CheckUserLineup({"Přátelské utkání", "%s je zraněn a nemůže nastoupit do utkání.", true, true});
 
     g.CurrentMatch = g.BlankMatch;
-    for (int c = 1; c <= T; ++c) PlayFriendlyOf(c, n);
+    bool bufferBlank = false;
+    for (int c = 1; c <= T; ++c) PlayFriendlyOf(c, n, bufferBlank);
     for (int c = 1; c <= T; ++c) g.LeagueTeams[c].Friendlies[n].NotPlayed = false;
 
     g.FriendlyNumber = n + 1;

@@ -439,9 +439,11 @@ void CollectPassTargets(int side, int radius, int bc, int br, const std::string&
     const bool s = templ.find('s') != std::string::npos, j = templ.find('j') != std::string::npos,
                v = templ.find('v') != std::string::npos, z = templ.find('z') != std::string::npos,
                y = templ.find('y') != std::string::npos, x = templ.find('x') != std::string::npos;
-    for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 6; ++r) {
-            if (std::abs(c - bc) > radius || std::abs(r - br) > radius) continue;
+    // Only the cells within the radius, in the grid's order.
+    const int c0 = std::max(0, bc - radius), c1 = std::min(8, bc + radius);
+    const int r0 = std::max(0, br - radius), r1 = std::min(6, br + radius);
+    for (int c = c0; c <= c1; ++c)
+        for (int r = r0; r <= r1; ++r) {
             if (Pitch(side, c, r) == 0 || (c == bc && r == br)) continue;
             if ((s && r >= br) || (j && r <= br) || (v && c < bc) || (z && c > bc) || (y && r != br) || (x && r > br))
                 continue;

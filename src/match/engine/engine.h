@@ -22,8 +22,16 @@ public:
 private:
     RArray<Ttym*, 0, 2> previous_{};
 };
+namespace detail {
+// The clubs a PlayOnClubs scope names (null: MatchBuffer's).
+inline RArray<Ttym*, 0, 2> g_boundClubs{};
+Ttym& BufferClub(int side);
+}  // namespace detail
 // Club 1 (home) or 2 (away) of the match being played.
-Ttym& MatchClub(int side);
+inline Ttym& MatchClub(int side) {
+    Ttym* bound = detail::g_boundClubs[side];
+    return bound ? *bound : detail::BufferClub(side);
+}
 
 // Set-up (before kick-off and whenever a line-up changes).
 void InitMatch();
@@ -71,7 +79,7 @@ void PlaySpecialFoul(int side);
 // Helpers shared by the engine's parts.
 namespace match {
 inline void Inc(UByte& b) { b = int(b) + 1; }
-Ttym& Team(int side);
+inline Ttym& Team(int side) { return MatchClub(side); }
 TMatchRecord& Record();
 const std::string& Day();
 // The club is the user's (its key is that of the user's league slot).
@@ -80,7 +88,7 @@ bool IsUserTeam(const Ttym& team);
 // whose key is the current league's country code.
 bool IsUserSetPieceTeam(const Ttym& team);
 // On the pitch: not sent off and not injured.
-bool Available(const Thrac& p);
+inline bool Available(const Thrac& p) { return p.SentOffInMatch == 0 && p.Injury <= 0; }
 // Two players change slots through the scratch slot 0, which is blanked.
 void SwapSlots(Ttym& team, int a, int b);
 // The set-piece taker of kind 1 (corner), 2 (free kick) or 3 (penalty) as

@@ -13,18 +13,16 @@
 namespace tlv {
 
 namespace {
-TMatchState& StateInstance() {
-    static TMatchState* s = new TMatchState();
-    return *s;
-}
 MatchView g_silentView;
-RArray<Ttym*, 0, 2> g_boundClubs{};
 MatchView* g_view = nullptr;
 int g_timerInterval = 250;
 }  // namespace
 
-TMatchState& MatchState() { return StateInstance(); }
-void ResetMatchState() { StateInstance() = TMatchState(); }
+TMatchState& detail::MakeMatchState() {
+    if (!g_matchState) g_matchState = new TMatchState();
+    return *g_matchState;
+}
+void ResetMatchState() { MatchState() = TMatchState(); }
 int& MatchTimerInterval() { return g_timerInterval; }
 
 MatchView& CurrentMatchView() { return g_view ? *g_view : g_silentView; }
@@ -43,20 +41,16 @@ void CommentPause(int kind) {
     if (MatchState().MatchPauses) CurrentMatchView().commentPause(kind);
 }
 
-PlayOnClubs::PlayOnClubs(Ttym& home, Ttym& away) : previous_(g_boundClubs) {
-    g_boundClubs[1] = &home;
-    g_boundClubs[2] = &away;
+PlayOnClubs::PlayOnClubs(Ttym& home, Ttym& away) : previous_(detail::g_boundClubs) {
+    detail::g_boundClubs[1] = &home;
+    detail::g_boundClubs[2] = &away;
 }
-PlayOnClubs::~PlayOnClubs() { g_boundClubs = previous_; }
+PlayOnClubs::~PlayOnClubs() { detail::g_boundClubs = previous_; }
 
-Ttym& MatchClub(int side) {
-    Ttym* bound = g_boundClubs[side];
-    return bound ? *bound : Game().MatchBuffer[side];
-}
+Ttym& detail::BufferClub(int side) { return Game().MatchBuffer[side]; }
 
 namespace match {
 
-Ttym& Team(int side) { return MatchClub(side); }
 TMatchRecord& Record() { return Game().CurrentMatch; }
 const std::string& Day() { return Game().DayCode.str(); }
 
@@ -70,7 +64,6 @@ bool IsUserSetPieceTeam(const Ttym& team) {
     return IsNationalTeamSelected() && team.Key == Game().CurrentLeague.CountryCode;
 }
 
-bool Available(const Thrac& p) { return p.SentOffInMatch == 0 && p.Injury <= 0; }
 
 void SwapSlots(Ttym& team, int a, int b) {
     if (a == b) return;

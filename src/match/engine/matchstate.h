@@ -101,7 +101,15 @@ struct TMatchState {
 };
 
 // The one match state of the run.
-TMatchState& MatchState();
+namespace detail {
+// The state, made at the first use (also from static initialisers).
+inline TMatchState* g_matchState = nullptr;
+TMatchState& MakeMatchState();
+}  // namespace detail
+inline TMatchState& MatchState() {
+    TMatchState* s = detail::g_matchState;
+    return s ? *s : detail::MakeMatchState();
+}
 // A fresh state (tests).
 void ResetMatchState();
 

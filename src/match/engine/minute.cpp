@@ -265,7 +265,13 @@ void PlayMatchMinute() {
         for (int k = 1; k <= 3; ++k)
             if (M.SpecialFoulMinutes[s][k] == minute) PlaySpecialFoul(s);
 
-    for (int s = 1; s <= 2; ++s)
+    for (int s = 1; s <= 2; ++s) {
+        // Most minutes have no attack of the side: one pass over the table
+        // (without a branch per entry) says so before the entries are walked.
+        const auto& attacks = M.AttackMinutes[s];
+        bool any = false;
+        for (auto it = attacks.begin() + 1; it != attacks.begin() + 31; ++it) any |= *it == minute;
+        if (!any) continue;
         for (int k = 1; k <= 30; ++k) {
             if (M.AttackMinutes[s][k] != minute) continue;
             Separator();
@@ -290,6 +296,7 @@ void PlayMatchMinute() {
             }
             M.GoalScored = false;
         }
+    }
 
     if (minute == 120) {
         resume = false;

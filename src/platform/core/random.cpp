@@ -4,36 +4,23 @@
 
 namespace tlv {
 namespace {
-uint32_t g_seed = 0;
+using detail::g_randomSeed;
 bool g_fixed = false;
-
-uint32_t Next() {
-    g_seed = g_seed * 134775813u + 1u;
-    return g_seed;
-}
 }  // namespace
 
-uint32_t GameRandom::seed() { return g_seed; }
-void GameRandom::setSeed(uint32_t s) { g_seed = s; }
+uint32_t GameRandom::seed() { return g_randomSeed; }
+void GameRandom::setSeed(uint32_t s) { g_randomSeed = s; }
 void GameRandom::randomize() {
     if (g_fixed) return;
     auto now = std::chrono::steady_clock::now().time_since_epoch();
-    g_seed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    g_randomSeed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 void GameRandom::fixSeed(uint32_t s) {
-    g_seed = s;
+    g_randomSeed = s;
     g_fixed = true;
 }
 void GameRandom::releaseSeed() { g_fixed = false; }
 bool GameRandom::seedFixed() { return g_fixed; }
-
-int Random(int n) {
-    uint32_t s = Next();
-    if (n <= 0) return 0;
-    return static_cast<int>((static_cast<uint64_t>(s) * static_cast<uint32_t>(n)) >> 32);
-}
-
-double RandomReal() { return static_cast<double>(Next()) / 4294967296.0; }
 
 void Randomize() { GameRandom::randomize(); }
 

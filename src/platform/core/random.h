@@ -20,10 +20,21 @@ public:
     static bool seedFixed();
 };
 
+namespace detail {
+// The generator's seed; read and written only through GameRandom, Random
+// and RandomReal. Inline, so that a draw costs no call.
+inline uint32_t g_randomSeed = 0;
+inline uint32_t NextSeed() { return g_randomSeed = g_randomSeed * 134775813u + 1u; }
+}  // namespace detail
+
 // Uniform integer 0..n-1; 0 when n <= 0.
-int Random(int n);
+inline int Random(int n) {
+    const uint32_t s = detail::NextSeed();
+    if (n <= 0) return 0;
+    return static_cast<int>((static_cast<uint64_t>(s) * static_cast<uint32_t>(n)) >> 32);
+}
 // Uniform real in [0, 1).
-double RandomReal();
+inline double RandomReal() { return static_cast<double>(detail::NextSeed()) / 4294967296.0; }
 void Randomize();
 
 // Holds the seed fixed for a scope (tests, tools with --seed).
