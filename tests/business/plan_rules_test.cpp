@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <set>
 
 #include "business/finances.h"
@@ -257,4 +258,79 @@ TEST(BusinessCommand, PlansOfOneTradeRound) {
     EXPECT_NE(out.find("strategy \""), std::string::npos);
     EXPECT_NE(out.find("closing calls:"), std::string::npos);
     EXPECT_EQ(run(), out);
+}
+
+namespace {
+
+RoundPlanReport PlanAfterRound(int club, const char* phase, int played) {
+    RoundPlanReport got;
+    got.club = -1;
+    Business().PlanReport = [&](const RoundPlanReport& r) {
+        if (r.club == club) got = r;
+    };
+    Business().BusinessPhase = phase;
+    Game().LeagueRound = played + 1;
+    PlanClubBusiness(club);
+    Business().PlanReport = nullptr;
+    Business().BusinessPhase.clear();
+    return got;
+}
+
+}  // namespace
+
+// A rich club near the top grows its stadium after round 4 (on the fifth
+// league day), now and then, paying the fund at once; never from lower
+// down the table nor on another trade round.
+TEST(RoundPlan, RichClubsNearTheTopGrowTheirStadium) {
+    const auto rounds = BusinessRounds("data\\obchody.tlv");
+    ASSERT_NE(std::find(rounds.begin(), rounds.end(), 4), rounds.end()) << "the world trades after round 4";
+    struct Case {
+        int position, played;
+        bool grows;
+    } cases[] = {{3, 4, true}, {5, 4, true}, {6, 4, false}, {3, 7, false}};
+    for (const auto& c : cases) {
+        int grown = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            tlvtest::BusinessLeague();
+            Ttym& t = Game().LeagueTeams[2];
+            t.Position = c.position;
+            t.Capacity = 20000;
+            const int64_t money = t.Money;
+            FixedSeedScope fixed(seed);
+            PlanAfterRound(2, "o", c.played);
+            if (t.StadiumFund == 0) continue;
+            ++grown;
+            EXPECT_EQ(t.StadiumFund, 800000);
+            EXPECT_LE(t.Money, money - LeagueMoneyScale(800000));
+        }
+        if (c.grows) EXPECT_GT(grown, 0) << c.position << "/" << c.played;
+        else EXPECT_EQ(grown, 0) << c.position << "/" << c.played;
+    }
+}
+
+// Rule C: no bid from abroad for the user's players in a level-3 league,
+// with a full sale list, or with fewer than 21 players.
+TEST(OutsideBids, NoUnsolicitedBidWhereTheRulesForbidIt) {
+    struct Case {
+        const char* what;
+        int level;
+        bool fullList;
+        int players;
+    } cases[] = {{"level 3", 3, false, 22}, {"a full sale list", 1, true, 22}, {"20 players", 1, false, 20}};
+    for (const auto& c : cases)
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            tlvtest::BusinessLeague();
+            auto& g = Game();
+            g.CurrentLeague.EconomyLevel = c.level;
+            Ttym& user = g.LeagueTeams[g.UserTeamSlot];
+            for (int s = 1; s <= 22; ++s) user.Players[s].FS = user.Players[s].TS = 49;
+            for (int s = c.players + 1; s <= 30; ++s) user.Players[s] = Thrac{};
+            for (int k = 1; k <= 10 && c.fullList; ++k) {
+                user.SaleList[k].Player = user.Players[k].Name.str();
+                user.SaleList[k].Status = 1;
+            }
+            FixedSeedScope fixed(seed);
+            UnsolicitedBid();
+            for (int k = 1; k <= 10; ++k) EXPECT_NE(int(user.SaleList[k].Status), 2) << c.what << " seed " << seed;
+        }
 }

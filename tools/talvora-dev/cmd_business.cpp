@@ -240,6 +240,20 @@ void PrintNew(std::set<std::string>& before, const std::string& indent) {
     before = std::set<std::string>(now.begin(), now.end());
 }
 
+// The new game of club N of the league; false after the command's message.
+bool CommandGame(const std::string& leagueKey, int clubNumber) {
+    const int league = dev::PlayableLeague("business", leagueKey);
+    if (league == 0 || !dev::ValidClub("business", league, clubNumber)) return false;
+    NewGameChoice choice;
+    choice.league = league;
+    choice.clubIndex = clubNumber - 1;
+    if (BuildNewGame(choice) != NewGameResult::Built) {
+        std::fprintf(stderr, "talvora-dev business: the new game was not built\n");
+        return false;
+    }
+    return true;
+}
+
 // One trade round's plans: per club its classes, counters and strategy after
 // the strikes, and the entries it wrote; then what the closing calls wrote
 // (bids from outside, world transfers).
@@ -257,15 +271,7 @@ int Plans(const dev::Args& args) {
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
     auto& g = Game();
-    const int league = dev::PlayableLeague("business", leagueKey);
-    if (league == 0 || !dev::ValidClub("business", league, clubNumber)) return 1;
-    NewGameChoice choice;
-    choice.league = league;
-    choice.clubIndex = clubNumber - 1;
-    if (BuildNewGame(choice) != NewGameResult::Built) {
-        std::fprintf(stderr, "talvora-dev business: the new game was not built\n");
-        return 1;
-    }
+    if (!CommandGame(leagueKey, clubNumber)) return 1;
     // The first trade round of the season unless one is given.
     if (roundText.empty())
         for (int r : BusinessRounds("data\\obchody.tlv"))
@@ -327,15 +333,7 @@ int Business(const dev::Args& args) {
     }
     dev::HeadlessGame session(root, !seed.empty(), uint32_t(seedValue));
     auto& g = Game();
-    const int league = dev::PlayableLeague("business", leagueKey);
-    if (league == 0 || !dev::ValidClub("business", league, clubNumber)) return 1;
-    NewGameChoice choice;
-    choice.league = league;
-    choice.clubIndex = clubNumber - 1;
-    if (BuildNewGame(choice) != NewGameResult::Built) {
-        std::fprintf(stderr, "talvora-dev business: the new game was not built\n");
-        return 1;
-    }
+    if (!CommandGame(leagueKey, clubNumber)) return 1;
     Setup st;
     st.touched.insert(g.UserTeamSlot);
     if (!WriteEntries(args, st)) {

@@ -66,6 +66,8 @@ QVariant THistoryBrowser::loadResource(int type, const QUrl& name) {
 
 void THistoryBrowser::LoadFromFile(const std::string& realPath) {
     setSource(QUrl::fromLocalFile(QString::fromStdString(realPath)), QTextDocument::HtmlResource);
+    // The viewer keeps no visited pages: the way back is the screen's own button.
+    clearHistory();
 }
 
 void THistoryBrowser::FollowLink(const QUrl& link) {

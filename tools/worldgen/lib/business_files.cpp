@@ -28,10 +28,11 @@ tlv::LineList Rounds(int every, int last) {
     return lines;
 }
 
-// Every third round from the second, before the longest season's last.
+// Every third round from the first, before the longest season's last: the
+// fourth among them, after which rich clubs near the top grow their stadiums.
 tlv::LineList TradeRounds(int longest) {
     tlv::LineList lines;
-    for (int r = 2; r < longest; r += 3) lines.push_back(N(r));
+    for (int r = 1; r < longest; r += 3) lines.push_back(N(r));
     if (lines.empty()) lines.push_back("1");
     return lines;
 }
