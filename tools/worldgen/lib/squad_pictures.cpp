@@ -127,30 +127,17 @@ QImage Decoded(const std::string& realPath) {
 // Every picture the squad screens load is in its archive at its size, and the
 // goal marks fit the goals grid's first column (at most 33 x 16).
 const Rule checkSquadPictures("squad screen pictures", [](CheckContext& ctx) {
-    struct Want {
-        std::string archive, entry;
-        QSize size;  // empty: any size
-    };
-    std::vector<Want> wants = {{"stream\\bmain", "rozestaveni.jpg", QSize(640, 480)},
-                               {"stream\\btabs", "hledani.jpg", QSize(640, 480)},
-                               {"stream\\btabs", "najithrace.jpg", QSize(640, 480)},
-                               {"stream\\bmatch", "scenare2.gif", QSize(640, 480)},
-                               {"update\\znaky\\logos", "i_prestupy.png", QSize()}};
+    std::vector<WantedPicture> wants = {{"stream\\bmain", "rozestaveni.jpg", QSize(640, 480)},
+                                        {"stream\\btabs", "hledani.jpg", QSize(640, 480)},
+                                        {"stream\\btabs", "najithrace.jpg", QSize(640, 480)},
+                                        {"stream\\bmatch", "scenare2.gif", QSize(640, 480)},
+                                        {"update\\znaky\\logos", "i_prestupy.png", QSize()}};
     for (const Button& b : kButtons)
         for (const char* over : {"", "_over"})
             wants.push_back({"stream\\buttons", std::string(b.name) + over + ".gif", QSize(b.width, b.height)});
     // The sort button the business screens draw too.
     for (const char* over : {"", "_over"}) wants.push_back({"stream\\buttons", std::string("b_seradit") + over + ".gif", QSize()});
-    for (const Want& w : wants) {
-        QByteArray bytes;
-        const std::string what = w.archive + "*" + w.entry;
-        if (!tlv::ReadArchiveEntry(ctx.path(w.archive), w.entry, bytes)) {
-            ctx.fail(what + " is missing");
-            continue;
-        }
-        const QImage img = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
-        if (img.isNull() || (w.size.isValid() && img.size() != w.size)) ctx.fail(what + " does not decode at its size");
-    }
+    CheckArchivePictures(ctx, wants);
     for (const char* mark : {"data\\true.bmp", "data\\true2.bmp", "data\\false.bmp", "data\\false2.bmp"}) {
         const QImage img = Decoded(ctx.path(mark));
         if (img.isNull() || img.width() > 33 || img.height() > 16) ctx.fail(std::string(mark) + " is not a picture of at most 33 x 16");
