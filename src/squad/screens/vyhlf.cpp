@@ -4,6 +4,7 @@
 
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
+#include "platform/widgets/fonts.h"
 #include "shell/screens/startup.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
@@ -14,12 +15,7 @@ namespace tlv {
 
 namespace {
 
-QFont Px(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 
 QSpinBox* Spin(QWidget* parent, int x, int y) {
     auto* s = new QSpinBox(parent);
