@@ -232,7 +232,7 @@ Tvyhlf::Tvyhlf(QWidget* parent) : ScreenForm(parent) {
     for (QRadioButton* r : {kvrb, prb, vrb}) {
         r->setGeometry(x, 428, 70, 16);
         r->setFont(Px(11, true));
-        r->setStyleSheet("color: white;");
+        UseWhiteCaption(r);
         r->hide();
         x += 72;
     }
