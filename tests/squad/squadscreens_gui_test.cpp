@@ -205,6 +205,17 @@ TEST(SearchGui, DialogAndHits) {
         EXPECT_GT(d.sezlig->count(), 1);
         d.jm->setText("nov");
         EXPECT_TRUE(d.jcb->isChecked());
+        // Every control inside the dialog, none under another.
+        std::vector<QWidget*> controls;
+        for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != d.chrome.vypln && w->isVisibleTo(&d) && w->y() >= 22 && w->width() > 0) controls.push_back(w);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(d.rect().contains(controls[i]->geometry())) << controls[i]->metaObject()->className();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i] == d.okb || controls[i] == d.zrusb || controls[j] == d.okb || controls[j] == d.zrusb)
+                    EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                        << controls[i]->metaObject()->className() << " / " << controls[j]->metaObject()->className();
+        }
         tlvtest::SaveScreenshot(&d, "tdotazf");
         d.zrusbClick();
     }
