@@ -26,7 +26,9 @@ QImage FormationPitch() {
     p.setPen(QPen(QColor(255, 255, 255, 60), 1, Qt::DashLine));
     for (int y : {50, 171, 292, 403}) p.drawLine(20, y, 620, y);
     p.end();
-    Caption(img, QRect(20, 440, 200, 30), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150));
+    // Right of the goalkeeper, clear of the bench list in the bottom left.
+    Caption(img, QRect(366, 446, 144, 24), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150),
+            Qt::AlignRight | Qt::AlignVCenter);
     return img;
 }
 
