@@ -186,6 +186,14 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
         EXPECT_EQ(s.sg->rowCount(), 2);
         EXPECT_EQ(s.sg->cellText(0, 2), QString::fromUtf8("1. - 3. sezóna"));
         EXPECT_EQ(s.sg->cellText(1, 3), QStringLiteral("A"));
+        // The first goal is an ordinary row: it can be selected and is drawn
+        // in the grid's colour, not the header's.
+        s.sg->selectRow(0);
+        EXPECT_EQ(s.sg->selectedRowIndex(), 0);
+        s.sg->selectRow(1);
+        const QImage shot = s.sg->viewport()->grab().toImage();
+        const QRect text = s.sg->visualRect(s.sg->model()->index(0, 2));
+        EXPECT_NE(shot.pixelColor(text.right() - 2, text.top() + 1), WinColor(s.sg->headerColour));
         EXPECT_EQ(s.Memo1->toPlainText(), QString::fromUtf8("Klub je v nesnázích. Zachraňte ho."));
         tlvtest::SaveScreenshot(&s, "tsfc");
         s.setMayClose(true);

@@ -59,7 +59,9 @@ QImage GoalsBackground() {
                            QRect(28, 300, 584, 130)})
         p.drawRect(r);
     p.end();
-    Caption(img, QRect(0, 4, 640, 32), QStringLiteral("CÍLE SCÉNÁŘE"), 20, Gold);
+    // The top band carries the scenario's name: the caption goes to the
+    // bottom left, beside the back button.
+    Caption(img, QRect(28, 440, 240, 30), QStringLiteral("CÍLE SCÉNÁŘE"), 20, Gold, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
