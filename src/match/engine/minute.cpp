@@ -3,6 +3,9 @@
 // and the silent match that runs the step to the end.
 #include <algorithm>
 #include <cstdlib>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "match/matchstats.h"
 #include "match/engine/engine.h"
@@ -35,6 +38,24 @@ void PeriodEnd(const char* text) {
     NeutralLine(text);
     CommentPause(1);
     if (MatchState().LiveCommentary) NeutralLine(match::ResultLine());
+}
+
+// Whether any of the n entries from `entries` is `minute`: one pass without
+// a branch per entry, four entries at a time.
+template <int n>
+bool AnyAt(const int* entries, int minute) {
+    static_assert(n % 4 == 0);
+#ifdef __SSE2__
+    const __m128i m = _mm_set1_epi32(minute);
+    __m128i hit = _mm_setzero_si128();
+    for (int k = 0; k < n; k += 4)
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries + k)), m));
+    return _mm_movemask_epi8(hit) != 0;
+#else
+    int hit = 0;
+    for (int k = 0; k < n; ++k) hit |= entries[k] == minute;
+    return hit != 0;
+#endif
 }
 
 bool LiveWindow() {
@@ -261,17 +282,18 @@ void PlayMatchMinute() {
 
     PlayMinuteCondition();
 
-    for (int s = 1; s <= 2; ++s)
+    // Most minutes have neither a special foul nor an attack of a side: a
+    // pass over the side's table says so before its entries are walked. The
+    // special fouls' pass includes the unused entry 0 (never a minute), the
+    // attacks' the entries 31 and 32, which are drawn but never played.
+    for (int s = 1; s <= 2; ++s) {
+        if (!AnyAt<4>(&M.SpecialFoulMinutes[s][0], minute)) continue;
         for (int k = 1; k <= 3; ++k)
             if (M.SpecialFoulMinutes[s][k] == minute) PlaySpecialFoul(s);
+    }
 
     for (int s = 1; s <= 2; ++s) {
-        // Most minutes have no attack of the side: one pass over the table
-        // (without a branch per entry) says so before the entries are walked.
-        const auto& attacks = M.AttackMinutes[s];
-        bool any = false;
-        for (auto it = attacks.begin() + 1; it != attacks.begin() + 31; ++it) any |= *it == minute;
-        if (!any) continue;
+        if (!AnyAt<32>(&M.AttackMinutes[s][1], minute)) continue;
         for (int k = 1; k <= 30; ++k) {
             if (M.AttackMinutes[s][k] != minute) continue;
             Separator();

@@ -4,17 +4,13 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/text.h"
+#include "platform/widgets/fonts.h"
 #include "world/pictures.h"
 
 namespace tlv {
 namespace {
 Tcastkaf* g_active = nullptr;
-QFont Px(const char* family, int px, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(const char* family, int px, bool bold = false) { return PixelFont(family, px, bold); }
 }  // namespace
 
 Tcastkaf* ActiveAmountDialog() { return g_active; }

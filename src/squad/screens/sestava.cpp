@@ -20,7 +20,6 @@ namespace tlv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The form glyphs of the symbol font, as arrows.
 QString FormArrow(const std::string& glyph) {

@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "competitions/screens/screenkit.h"
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
+#include "platform/widgets/fonts.h"
 #include "squad/teamscreen.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -14,30 +16,6 @@
 namespace tlv {
 
 namespace {
-
-
-QLabel* Background(QWidget* screen) {
-    screen->setFixedSize(640, 480);
-    screen->setAutoFillBackground(true);
-    QPalette pal = screen->palette();
-    pal.setColor(QPalette::Window, WinColor(kScreenColour));
-    screen->setPalette(pal);
-    auto* l = new QLabel(screen);
-    l->setGeometry(0, 0, 640, 480);
-    l->lower();
-    return l;
-}
-
-QLabel* Heading(QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(parent);
-    QFont f("Impact");
-    f.setPixelSize(22);
-    l->setFont(f);
-    l->setStyleSheet("color: white; background: transparent;");
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
 
 QPixmap Picture(const std::string& archive, const std::string& entry) {
     QImage img;
@@ -61,9 +39,9 @@ TSLabel* MoneyIcon(QWidget* parent) {
 
 // The band the two overviews share: the background, the heading, the logo,
 // the money icon and the back button.
-void MakeOverviewBand(QWidget* screen, QLabel*& pozadi, QLabel*& napisl, QLabel*& iliga, TSLabel*& pen, TSwapImage*& zpetb) {
-    pozadi = Background(screen);
-    napisl = Heading(screen, QRect(60, 10, 520, 34));
+void MakeOverviewBand(ScreenForm* screen, QLabel*& pozadi, QLabel*& napisl, QLabel*& iliga, TSLabel*& pen, TSwapImage*& zpetb) {
+    pozadi = StyleCompetitionScreen(screen);
+    napisl = CompetitionHeading(screen, QRect(60, 10, 520, 34));
     iliga = new QLabel(screen);
     iliga->setGeometry(16, 6, 40, 40);
     iliga->setScaledContents(true);
@@ -84,12 +62,7 @@ void ReleaseOverviewBand(QLabel* pozadi, QLabel* iliga, TSLabel* pen, TSwapImage
     zpetb->Disable();
 }
 
-QFont Px(const char* family, int px, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(const char* family, int px, bool bold = false) { return PixelFont(family, px, bold); }
 
 }  // namespace
 
@@ -152,7 +125,7 @@ void Thistf::formClose() {
 // Trozestf
 
 Trozestf::Trozestf(QWidget* parent) : ScreenForm(parent) {
-    pozadi = Background(this);
+    pozadi = StyleCompetitionScreen(this);
     roz = new QLabel(this);
     roz->setGeometry(0, 0, 640, 480);
     roz->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -321,8 +294,8 @@ void Tprestf::formClose() {
 // Tsfc
 
 Tsfc::Tsfc(QWidget* parent) : ScreenForm(parent) {
-    pozadi = Background(this);
-    scnazev = Heading(this, QRect(28, 4, 584, 32));
+    pozadi = StyleCompetitionScreen(this);
+    scnazev = CompetitionHeading(this, QRect(28, 4, 584, 32));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(31, 43, 578, 100);
     Memo2 = new QPlainTextEdit(this);
@@ -339,6 +312,7 @@ Tsfc::Tsfc(QWidget* parent) : ScreenForm(parent) {
     sg = new GameGrid(this);
     sg->setRowPixels(16);
     sg->setColumns({33, 416, 93, 20});
+    sg->setHeaderless(true);  // the first goal is a row like the others
     sg->setSelectMode(GameGrid::Select::Row);
     sg->setFont(Px("Arial", 11));
     sg->move(31, 303);

@@ -4,6 +4,7 @@
 
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
+#include "platform/widgets/fonts.h"
 #include "shell/screens/startup.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
@@ -14,12 +15,7 @@ namespace tlv {
 
 namespace {
 
-QFont Px(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 
 QSpinBox* Spin(QWidget* parent, int x, int y) {
     auto* s = new QSpinBox(parent);
@@ -55,7 +51,7 @@ Tdotazf* SearchDialogForm() {
 // Tdotazf
 
 Tdotazf::Tdotazf(QWidget* parent) : PopupForm(parent) {
-    chrome = MakePopupChrome(this, 236, 250, QStringLiteral("Hledat hráče"), QRect(0, 22, 236, 228));
+    chrome = MakePopupChrome(this, 236, 298, QStringLiteral("Hledat hráče"), QRect(0, 22, 236, 276));
     MakeLabel(this, 60, 26, QStringLiteral("Od"), true);
     MakeLabel(this, 104, 26, QStringLiteral("Do"), true);
     int y = 42;
@@ -106,8 +102,9 @@ Tdotazf::Tdotazf(QWidget* parent) : PopupForm(parent) {
     jm->setMaxLength(50);
     okb = new QPushButton(QStringLiteral("OK"), this);
     zrusb = new QPushButton(QString::fromUtf8("Zrušit"), this);
-    okb->setGeometry(40, 224, 74, 22);
-    zrusb->setGeometry(122, 224, 74, 22);
+    // The buttons under the name row, clear of every criterion.
+    okb->setGeometry(40, y + 30, 74, 22);
+    zrusb->setGeometry(122, y + 30, 74, 22);
     for (QPushButton* b : {okb, zrusb}) b->setStyleSheet("QPushButton { background: rgb(145, 145, 188); }");
     connect(okb, &QPushButton::clicked, this, &Tdotazf::okbClick);
     connect(zrusb, &QPushButton::clicked, this, &Tdotazf::zrusbClick);
@@ -236,7 +233,7 @@ Tvyhlf::Tvyhlf(QWidget* parent) : ScreenForm(parent) {
     for (QRadioButton* r : {kvrb, prb, vrb}) {
         r->setGeometry(x, 428, 70, 16);
         r->setFont(Px(11, true));
-        r->setStyleSheet("color: white;");
+        UseWhiteCaption(r);
         r->hide();
         x += 72;
     }
