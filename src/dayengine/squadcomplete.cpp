@@ -1,5 +1,7 @@
 #include "dayengine/squadcomplete.h"
 
+#include <utility>
+
 #include "match/engine/engine.h"
 #include "world/lookup.h"
 #include "world/names_format.h"
@@ -11,8 +13,10 @@
 namespace tlv {
 namespace {
 
-int LineupScore(const Ttym& team, const Thrac& p) {
-    if (team.Key == "repr") return p.FS + p.TS;
+// The line-up score of a player; `national`: the club is the national
+// side "repr", which picks by skill alone.
+int LineupScore(bool national, const Thrac& p) {
+    if (national) return p.FS + p.TS;
     return p.FS + p.TS + 2 * FormToTrend(p.Form);
 }
 
@@ -40,7 +44,7 @@ void CompleteSide(Ttym& team) {
         int j = 0;
         for (int r = 17; r <= 30 && j == 0; ++r) {
             const Thrac& q = team.Players[r];
-            if (!q.Name.empty() && q.Position == team.Players[k].Position && q.MatchesUnavailable == 0) j = r;
+            if (!q.Name.empty() && match::SamePosition(q, team.Players[k]) && q.MatchesUnavailable == 0) j = r;
         }
         if (j != 0) {
             match::SwapSlots(team, k, j);
@@ -59,16 +63,44 @@ void CompleteSide(Ttym& team) {
             p.Condition = 0.0;
         }
     }
+    // The best available of each position into the eleven, then onto the
+    // bench. The passes only compare players and trade their slots, so they
+    // trade entries of a slot order (order[i]: the slot whose player stands
+    // in slot i now) and the players move once at the end.
+    const bool national = team.Key == "repr";
+    RArray<int, 0, kSquadSlots> order{};
+    for (int i = 0; i <= kSquadSlots; ++i) order[i] = i;
+    auto at = [&](int i) -> const Thrac& { return team.Players[order[i]]; };
+    bool traded = false;
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
-                const Thrac& q = team.Players[j];
-                if (q.Name.empty() || q.Position != team.Players[i].Position || q.MatchesUnavailable != 0) continue;
-                if (LineupScore(team, q) > LineupScore(team, team.Players[i])) match::SwapSlots(team, i, j);
+                const Thrac& q = at(j);
+                if (q.Name.empty() || !match::SamePosition(q, at(i)) || q.MatchesUnavailable != 0) continue;
+                if (LineupScore(national, q) > LineupScore(national, at(i))) {
+                    std::swap(order[i], order[j]);
+                    traded = true;
+                }
             }
     };
     best(1, 11, 12);
     best(12, 16, 17);
+    if (!traded) return;
+    // Each cycle of the order moves round through one spare record.
+    RArray<bool, 0, kSquadSlots> placed{};
+    for (int i = 1; i <= kSquadSlots; ++i) {
+        if (placed[i] || order[i] == i) continue;
+        Thrac spare = std::move(team.Players[i]);
+        int k = i;
+        for (; order[k] != i; k = order[k]) {
+            team.Players[k] = std::move(team.Players[order[k]]);
+            placed[k] = true;
+        }
+        team.Players[k] = std::move(spare);
+        placed[k] = true;
+    }
+    // Trading slots through the scratch slot leaves it blank.
+    team.Players[0] = Game().BlankTeam.Players[0];
 }
 
 }  // namespace
