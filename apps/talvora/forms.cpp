@@ -28,7 +28,10 @@
 #include "shell/screens/startup.h"
 #include "shell/screens/titlescreen.h"
 #include "squad/screens/careerscreen.h"
+#include "squad/screens/dorostf.h"
 #include "squad/screens/nompoolf.h"
+#include "squad/screens/squadviews.h"
+#include "squad/screens/vyhlf.h"
 #include "squad/screens/sestava.h"
 #include "shell/screens/chooserscreen.h"
 
@@ -42,6 +45,9 @@ void RegisterForms() {
     tlv::RegisterCompetitionScreens();
     tlv::RegisterNominationPoolScreen();
     tlv::RegisterTeamScreens();
+    tlv::RegisterYouthDialog();
+    tlv::RegisterSquadViewScreens();
+    tlv::RegisterSearchScreens();
     tlv::RegisterStartupForm("Tmf", [] { return new tlv::Tmf; });
     tlv::RegisterChooserScreen();
     tlv::RegisterSettingsScreen();

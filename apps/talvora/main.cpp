@@ -12,6 +12,7 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/singleinstance.h"
 #include "platform/core/folders.h"
+#include "shell/screens/castkaf.h"
 #include "shell/screens/crashreport.h"
 #include "shell/screens/fonts.h"
 #include "shell/screens/masterform.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     tlv::InstallQtCzechTranslation();
     tlv::InstallGameFontSubstitutions();
     tlv::InstallGameMessageBox();
+    tlv::InstallAmountDialog();
 
     // Until the event loop runs, a failure (creating the forms, the first show
     // of the window and the title screen) is the reporter's alone, and the

@@ -21,6 +21,11 @@ ContractProtocol& Contract() {
     return c;
 }
 
+LoanDialogProtocol& LoanDialogs() {
+    static LoanDialogProtocol d;
+    return d;
+}
+
 bool ShowContractDialog() {
     ContractProtocol& c = Contract();
     if (!ScreenRegistered("Tsmlouvaf")) {

@@ -80,6 +80,28 @@ struct ContractProtocol {
 };
 ContractProtocol& Contract();
 
+// The loan dialogs' protocol: the terms "Thostf" and the offers "Thostnabf".
+// The caller fills the inputs and presets the results to "cancelled", so a
+// dialog nobody registered (a run without a display) cancels.
+struct LoanDialogProtocol {
+    // Thostf in: the player's present wage ("25000€") and CBdelka's items
+    // (lengths in matches as decimal texts).
+    std::string platNyni;
+    std::vector<std::string> CBdelka;
+    // Thostf out: CBplat's index (k = a share of 10 x k %) and CBdelka's
+    // index; -1 = no choice (cancelled).
+    int CBplat = -1;
+    int CBdelkaIndex = -1;
+    // Thostnabf in: the offers' rows 1..n (club name, "S%", "L záp.").
+    std::vector<std::array<std::string, 3>> nabidka;
+    // Thostnabf out: the grid's Tag (0 confirmed, 1 cancelled) and its
+    // selected row 1..n.
+    int Tag = 1;
+    int Row = 0;
+    void clear() { *this = LoanDialogProtocol{}; }
+};
+LoanDialogProtocol& LoanDialogs();
+
 // Opens "Tsmlouvaf" when a dialog is registered and returns true. Without one
 // (a run without a display) the results are the player's demand, so a talk
 // that must end in a contract always ends.

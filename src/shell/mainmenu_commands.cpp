@@ -265,7 +265,12 @@ void ContinueCommand() {
 
 void MenuItemClick(int tag) {
     GameState& g = Game();
-    if (tag >= 11 && tag <= 61) MainPictureMenu().CollapseMenu();
+    if (tag >= 11 && tag <= 61) {
+        MainPictureMenu().CollapseMenu();
+        // The closed column is drawn at once: a popup or message of the
+        // command opens over the menu, not over the column it came from.
+        Hook(MainMenuServices().redraw);
+    }
     switch (tag) {
         case 11: OpenScreen("Tsettingsf"); break;
         case 12: OpenScreen("Tcredsf"); break;

@@ -42,7 +42,7 @@ TEST(DeveloperCommands, ScenarioListTicksAndPlayCheck) {
     TempDir home;
     DevRun r = Dev({"scenarios"}, home.path());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("1\tZáchrana v Česká liga\tzachrana\t\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\tZáchrana: Česká liga\tzachrana\t\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("2\tNávrat mezi elitu\tnavrat\t\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("✓"), std::string::npos);
     // A scenario completed in this user folder gets its tick.
@@ -50,7 +50,7 @@ TEST(DeveloperCommands, ScenarioListTicksAndPlayCheck) {
     RecordCompletedScenario(home.path() + "/Documents/TLV/scenare.tlv", "navrat");
     r = Dev({"scenarios"}, home.path());
     EXPECT_NE(r.out.find("2\tNávrat mezi elitu\tnavrat\t✓\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("1\tZáchrana v Česká liga\tzachrana\t\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\tZáchrana: Česká liga\tzachrana\t\n"), std::string::npos) << r.out;
     // Every generated scenario can be played.
     for (const char* n : {"1", "2", "3"}) {
         r = Dev({"scenarios", "--check", n}, home.path());

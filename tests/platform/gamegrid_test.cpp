@@ -82,3 +82,24 @@ TEST(GameGrid, HeaderRowIsNeverSelected) {
         for (const QModelIndex& i : selected) EXPECT_EQ(i.row(), 3);
     }
 }
+
+// The match statistics' narrow columns (11 pixels for the position letter,
+// 15 for the mark, Arial 11 px): every letter and a two-digit mark have room
+// for their whole width; a text that fits keeps its two-pixel margins.
+TEST(GameGrid, ANarrowColumnsTextIsNotCut) {
+    QFont f("Arial");
+    f.setPixelSize(11);
+    const QFontMetrics m(f);
+    struct Case {
+        int width;
+        const char* text;
+    };
+    for (const Case& c : {Case{11, "O"}, Case{11, "B"}, Case{11, "Z"}, Case{11, "U"}, Case{15, "10"}, Case{15, "-1"}}) {
+        const QRect cell(100, 20, c.width, 16);
+        const QRect at = CellTextRect(cell, m, QString::fromUtf8(c.text));
+        EXPECT_GE(at.width(), m.horizontalAdvance(QString::fromUtf8(c.text))) << c.text;
+        EXPECT_TRUE(cell.contains(at)) << c.text;
+    }
+    const QRect wide(0, 0, 146, 16);
+    EXPECT_EQ(CellTextRect(wide, m, "Jméno hráče"), wide.adjusted(2, 0, -2, 0));
+}

@@ -403,6 +403,87 @@ TEST(MainMenuScreen, OneHighlightAtATimeAndTheLastColumnFits) {
     screen.hide();
 }
 
+// A command of a column that answers with a message (the league table in the
+// first round) shows it over the menu with the column already closed.
+TEST(MainMenuScreen, AColumnIsClosedBeforeItsCommandsMessage) {
+    MenuWorld world;
+    Game().LeagueRound = 1;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    QTest::mouseMove(screen.menuItem(3), QPoint(5, 5));
+    QTest::qWait(10);
+    ASSERT_TRUE(screen.menuItem(31)->isVisible());
+    std::vector<std::string> titles;
+    bool columnShown = true;
+    ScriptedAnswerer restoresTheHandler;
+    SetMessageHandler([&](const std::string& title, const std::string&, const std::vector<std::string>& buttons) {
+        titles.push_back(title);
+        columnShown = screen.menuItem(31)->isVisible();
+        return buttons.front();
+    });
+    QTest::mouseClick(screen.menuItem(31), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(10);
+    ASSERT_EQ(titles, std::vector<std::string>{"Tabulka týmů"});
+    EXPECT_FALSE(columnShown);
+    screen.hide();
+}
+
+// The Continue picture reaches over the strip's last button ("TRH", which
+// ends at x 469): the button is whole and answers its own click, and the
+// transparent part of the picture beside the drawn button plays no day.
+TEST(MainMenuScreen, TheStripsLastButtonIsNotUnderContinue) {
+    MenuWorld world;
+    Thlmenuf screen;
+    screen.show();
+    QTest::qWait(20);
+    const int day = Game().SeasonDay;
+    ScriptedAnswerer answers;
+    OpenedScreens().clear();
+    auto clickAt = [&screen](QPoint at) {
+        QWidget* w = screen.childAt(at);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&screen, at));
+        QTest::qWait(5);
+    };
+    clickAt({462, 427});  // the right end of "TRH", inside the Continue picture's box
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].title, "Domácí trh hráčů");
+    clickAt({460, 400});  // above the strip, beside the drawn button
+    clickAt({470, 455});  // below the strip
+    EXPECT_EQ(answers.messages().size(), 1u);
+    EXPECT_TRUE(OpenedScreens().empty());
+    EXPECT_EQ(Game().SeasonDay, day);
+    tlvtest::SaveScreenshot(&screen, "mainmenu_strip_and_continue");
+    screen.hide();
+}
+
+// "DOMLUVIT" lies inside the next round's click area: a click on it arranges
+// the friendly (the club chooser opens), it does not open the programme.
+TEST(MainMenuScreen, TheFriendlyLinkAnswersInsideTheProgrammeArea) {
+    MenuWorld world;
+    int programmes = 0;
+    auto saved = MainMenuServices().openProgramme;
+    MainMenuServices().openProgramme = [&] { ++programmes; };
+    {
+        Thlmenuf screen;
+        screen.show();
+        QTest::qWait(20);
+        MainMenu().FriendlyLinkVisible = true;
+        screen.Redraw();
+        ScriptedAnswerer answers;
+        OpenedScreens().clear();
+        const QPoint at(262, 126);
+        QWidget* w = screen.childAt(at);
+        ASSERT_EQ(w, screen.label("domluvitL"));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&screen, at));
+        EXPECT_EQ(programmes, 0);
+        EXPECT_NE(std::find(OpenedScreens().begin(), OpenedScreens().end(), "Tvybligf"), OpenedScreens().end());
+        screen.hide();
+    }
+    MainMenuServices().openProgramme = saved;
+}
+
 // The developer panel: a double-click on the club name shows it only in
 // developer mode with "test.txt" in the program folder; then it stays.
 TEST(MainMenuScreen, DeveloperPanelNeedsTheModeAndTheTestFile) {

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/gamegrid.h"
 #include "shell/mainmenu.h"
 #include "world/names_format.h"
@@ -9,12 +10,7 @@
 
 namespace tlv {
 namespace {
-QFont Px(int px, bool bold) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(int px, bool bold) { return PixelFont("Arial", px, bold); }
 }  // namespace
 
 PopupChrome MakePopupChrome(PopupForm* form, int width, int height, const QString& title, const QRect& fill,

@@ -14,8 +14,6 @@
 
 namespace tlv {
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr unsigned kPopupColour = 12358033;
 
 struct PopupChrome {

@@ -223,23 +223,8 @@ void Tstadionf::formClose() {
 // ---- the limits ----
 
 Tlimitf::Tlimitf(int coefficient, QWidget* parent) : PopupForm(parent), coefficient_(coefficient) {
-    setFixedSize(225, 363);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, WinColor(kPopupColour));
-    setPalette(pal);
-    lista = new TTileImage(this);
-    lista->setGeometry(0, 0, 225, 22);
-    lista->SetTileImage(true);
-    nadpis = new QLabel(QStringLiteral("Omezení kapacity"), this);
-    nadpis->setGeometry(0, 0, 207, 22);
-    nadpis->setAlignment(Qt::AlignCenter);
-    QFont f("Arial");
-    f.setPixelSize(16);
-    f.setBold(true);
-    nadpis->setFont(f);
-    nadpis->setStyleSheet("color: white; background: transparent;");
-    setDragHandle(nadpis);
+    // The title bar without a background tile: the grid fills the popup.
+    chrome = MakePopupChrome(this, 225, 363, QStringLiteral("Omezení kapacity"), QRect(), 207);
     krizek = new QLabel(this);
     krizek->setGeometry(207, 5, 12, 12);
     krizek->installEventFilter(this);
@@ -266,8 +251,7 @@ Tlimitf::Tlimitf(int coefficient, QWidget* parent) : PopupForm(parent), coeffici
 
 void Tlimitf::formShow() {
     setWindowTitle(ProductCaption());
-    EnsureArchivePaths();
-    lista->SetPicture(LoadSpec(IconsPath + "*lista.gif"));
+    LoadPopupChrome(chrome);
     const QImage cross = LoadSpec(IconsPath + "*krizek.gif");
     krizek->setPixmap(cross.isNull() ? QPixmap() : QPixmap::fromImage(cross));
     limitg->setHeaderTexts({QStringLiteral("Koeficient kvality"), QStringLiteral("Maximální kapacita")});
@@ -293,7 +277,7 @@ bool Tlimitf::eventFilter(QObject* watched, QEvent* event) {
 void Tlimitf::krizekClick() { close(); }
 
 void Tlimitf::formClose() {
-    lista->SetPicture(QImage());
+    ReleasePopupChrome(chrome);
     krizek->clear();
 }
 

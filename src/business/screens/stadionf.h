@@ -70,8 +70,7 @@ public:
     // `coefficient` is the stadium popup's quality coefficient (2..20).
     explicit Tlimitf(int coefficient, QWidget* parent = nullptr);
 
-    QLabel* nadpis;
-    TTileImage* lista;
+    PopupChrome chrome;
     QLabel* krizek;
     GameGrid* limitg;
     QWidget* Panel2;

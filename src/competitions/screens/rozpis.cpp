@@ -17,7 +17,6 @@ namespace tlv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kRowHeight = 18;
 constexpr int kCrestSize = 16;

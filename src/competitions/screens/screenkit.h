@@ -10,11 +10,9 @@
 
 class QPainter;
 
+#include "platform/widgets/screen.h"
+
 namespace tlv {
-
-class ScreenForm;
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Fixed 640 x 480 in the screens' colour, with the background label `pozadi`
 // (under every other control) that takes the screen's picture.

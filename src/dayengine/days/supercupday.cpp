@@ -6,6 +6,7 @@
 
 #include "dayengine/days/cupframe.h"
 #include "dayengine/prizemoney.h"
+#include "platform/core/errors.h"
 
 namespace tlv {
 
@@ -14,8 +15,15 @@ namespace {
 Ttym SuperCupClubOf(const TMatchTeam& side) {
     auto& g = Game();
     if (OfCurrentLeague(side)) return g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    if (side.LeagueKey.str() == "evropa")
-        return GeneratedClub("evropa", side.TeamName.str(), side.CountryCode.str(), LevelLine::None);
+    if (side.LeagueKey.str() == "evropa") {
+        try {
+            return GeneratedClub("evropa", side.TeamName.str(), side.CountryCode.str(), LevelLine::None);
+        } catch (const GameError& e) {
+            // A European side of the super cup is a holder, which the holders
+            // file names: a holder missing from the list points to that file.
+            throw GameError(std::string(e.what()) + " (držitel ze souboru update\\data\\lmpumsme.tlv)");
+        }
+    }
     return CachedClubOf(side.LeagueKey.str(), side.TeamName.str());
 }
 

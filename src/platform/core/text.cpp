@@ -127,31 +127,30 @@ std::string Utf8Left(std::string_view utf8, int n) {
     return std::string(utf8);
 }
 
-std::string AnsiLower(std::string_view utf8) {
+namespace {
+
+// ASCII text changes case here; anything else goes through Qt's case tables,
+// which know every letter of the code page.
+std::string ChangeCase(std::string_view utf8, bool upper) {
     bool ascii = true;
     for (char c : utf8)
         if (static_cast<uint8_t>(c) >= 0x80) { ascii = false; break; }
     if (ascii) {
         std::string out(utf8);
+        const char from = upper ? 'a' : 'A';
         for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+            if (c >= from && c <= from + 25) c = char(c - from + (upper ? 'A' : 'a'));
         return out;
     }
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toLower().toStdString();
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    return (upper ? text.toUpper() : text.toLower()).toStdString();
 }
 
-std::string AnsiUpper(std::string_view utf8) {
-    bool ascii = true;
-    for (char c : utf8)
-        if (static_cast<uint8_t>(c) >= 0x80) { ascii = false; break; }
-    if (ascii) {
-        std::string out(utf8);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return out;
-    }
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toUpper().toStdString();
-}
+}  // namespace
+
+std::string AnsiLower(std::string_view utf8) { return ChangeCase(utf8, false); }
+
+std::string AnsiUpper(std::string_view utf8) { return ChangeCase(utf8, true); }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) { return AnsiLower(a) == AnsiLower(b); }
 

@@ -39,4 +39,12 @@ bool FontFamilyAvailable(const QString& family) {
 
 bool RegisterFontFile(const QString& path) { return QFontDatabase::addApplicationFont(path) >= 0; }
 
+QFont PixelFont(const QString& family, int px, bool bold, bool italic) {
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 }  // namespace tlv

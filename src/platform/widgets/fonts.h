@@ -3,6 +3,7 @@
 // onto installed free families by substitution, so a widget that asks for the
 // named family draws with the mapped one, and a test for the family's
 // presence counts a mapped family as present.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -21,6 +22,10 @@ QStringList InstallFontSubstitutions(const std::vector<FontMapping>& mappings);
 
 // True when the family is installed or substituted by an installed family.
 bool FontFamilyAvailable(const QString& family);
+
+// A font of the family at a size in pixels: the layouts give every size in
+// pixels, so text keeps its place whatever the screen's resolution.
+QFont PixelFont(const QString& family, int px, bool bold = false, bool italic = false);
 
 // Registers a font file for the running program; false when it cannot be read.
 bool RegisterFontFile(const QString& path);

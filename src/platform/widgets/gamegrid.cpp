@@ -10,6 +10,11 @@ namespace tlv {
 
 QColor WinColor(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
+QRect CellTextRect(const QRect& cell, const QFontMetrics& metrics, const QString& text) {
+    const QRect inner = cell.adjusted(2, 0, -2, 0);
+    return metrics.horizontalAdvance(text) > inner.width() ? cell : inner;
+}
+
 class GameGridDelegate : public QStyledItemDelegate {
 public:
     explicit GameGridDelegate(GameGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -36,7 +41,8 @@ public:
         int align = int(Qt::AlignLeft | Qt::AlignVCenter);
         if (index.data(Qt::TextAlignmentRole).isValid()) align = index.data(Qt::TextAlignmentRole).toInt();
         else if (c >= 0 && c < int(grid_->alignments_.size())) align = int(grid_->alignments_[std::size_t(c)]);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), align, index.data(Qt::DisplayRole).toString());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        p->drawText(CellTextRect(option.rect, p->fontMetrics(), text), align, text);
     }
 
 private:

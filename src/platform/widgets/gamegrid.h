@@ -5,6 +5,7 @@
 // none, a permanently highlighted row range, a drawing hook for crests and
 // icons, no focus frame, and the cell texts readable from tests. The header
 // row stays in view while the other rows scroll.
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,11 @@ namespace tlv {
 
 // A Windows colour value (0x00BBGGRR) as a QColor: the one conversion.
 QColor WinColor(uint32_t bgr);
+
+// Where a cell's text is drawn: two pixels in from each side, or the whole
+// cell when the text fits only so (a one-letter column of 11 pixels), so a
+// narrow column's text is not cut.
+QRect CellTextRect(const QRect& cell, const QFontMetrics& metrics, const QString& text);
 
 class GameGrid : public QTableWidget {
     Q_OBJECT

@@ -15,11 +15,15 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <utility>
 
 class QEventLoop;
 
 namespace tlv {
+
+// The screens' short form of a UTF-8 text as a Qt string.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The caption every window of the program carries ("Talvora" for the game).
 void SetProductCaption(const QString& caption);

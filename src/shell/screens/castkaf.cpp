@@ -2,18 +2,15 @@
 
 #include <QKeyEvent>
 
+#include "platform/core/asker.h"
 #include "platform/core/text.h"
+#include "platform/widgets/fonts.h"
 #include "world/pictures.h"
 
 namespace tlv {
 namespace {
 Tcastkaf* g_active = nullptr;
-QFont Px(const char* family, int px, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(const char* family, int px, bool bold = false) { return PixelFont(family, px, bold); }
 }  // namespace
 
 Tcastkaf* ActiveAmountDialog() { return g_active; }
@@ -114,5 +111,7 @@ long long AskAmount(long long proposed) {
     g_active = previous;
     return dialog.Suma();
 }
+
+void InstallAmountDialog() { SetAmountHandler([](long long proposed) { return AskAmount(proposed); }); }
 
 }  // namespace tlv

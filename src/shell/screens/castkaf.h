@@ -41,6 +41,8 @@ private:
 // Creates the dialog, proposes `proposed`, shows it and returns the amount
 // confirmed or -1 when cancelled.
 long long AskAmount(long long proposed);
+// Makes this dialog the game's amount asker (AskGameAmount).
+void InstallAmountDialog();
 // The open amount dialog, or nullptr (tests).
 Tcastkaf* ActiveAmountDialog();
 

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "platform/core/asker.h"
+#include "platform/widgets/fonts.h"
 #include "shell/screens/swapimage.h"
 #include "world/chooser.h"
 #include "world/gamestate.h"
@@ -18,12 +19,7 @@ namespace {
 std::string Picker(const std::string& entry) { return PickerPicsPath + "*" + entry; }
 std::string Button(const std::string& entry) { return ButtonsPath + entry; }
 
-QFont ArialPx(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 
 }  // namespace
 

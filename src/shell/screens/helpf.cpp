@@ -6,18 +6,14 @@
 #include "platform/core/errors.h"
 #include "platform/core/sbyte.h"
 #include "platform/core/text.h"
+#include "platform/widgets/fonts.h"
 #include "world/pictures.h"
 #include "world/pictures_index.h"
 
 namespace tlv {
 namespace {
 Thelpf* g_active = nullptr;
-QFont Px(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 }  // namespace
 
 Thelpf* ActiveHelp() { return g_active; }

@@ -175,6 +175,8 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
         return a;
     };
     programmeArea_ = area("Image3", QRect(8, 114, 280, 24));
+    // "DOMLUVIT" lies inside the programme's click area and answers its own click.
+    labels_["domluvitL"]->raise();
     lineupArea_ = area("Image1", QRect(520, 112, 120, 249));
     buts_ = new QLabel(this);
     buts_->setGeometry(148, 418, 347, 19);
@@ -192,6 +194,9 @@ Thlmenuf::Thlmenuf(QWidget* parent) : ScreenForm(parent) {
     // The whole drawn Continue button answers a click, not only its click
     // area: a player clicks where he sees the button.
     next_->installEventFilter(this);
+    // The Continue picture reaches over the strip's right end: the strip lies
+    // above it, so its last button stays whole and answers its own clicks.
+    buts_->raise();
 
     scb_ = new TSwapImage(this);
     scb_->setGeometry(89, 384, 135, 18);
@@ -503,6 +508,14 @@ void Thlmenuf::runGuarded(const std::function<void()>& f) {
     Redraw();
 }
 
+bool Thlmenuf::OpaqueAt(const TAnimGif& picture, QPoint at) {
+    const auto& frames = picture.frames();
+    if (frames.empty()) return false;
+    const int shown = picture.lastDrawnFrame();
+    const QImage& frame = frames[std::size_t(shown >= 0 && shown < int(frames.size()) ? shown : 0)];
+    return frame.valid(at) && qAlpha(frame.pixel(at)) > 0;
+}
+
 void Thlmenuf::runCommand(int tag) {
     runGuarded([tag] { MenuItemClick(tag); });
 }
@@ -580,6 +593,12 @@ bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
             const std::string a = area;
             runCommand(a == "Bmt" ? 21 : a == "Bjt" ? 22 : a == "Bpr" ? 36 : 24);
         }
+        return true;
+    }
+    if (w == next_ && !OpaqueAt(*next_, static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        // Beside the drawn button (its picture is transparent there) is the
+        // background.
+        if (move) backgroundMove();
         return true;
     }
     if (w == pokrrb_ || w == next_) {

@@ -68,6 +68,8 @@ private:
     void restoreContinue();
     void restoreStrip();
     void runCommand(int tag);
+    // Whether the shown frame of a picture is drawn (not transparent) at a point.
+    static bool OpaqueAt(const TAnimGif& picture, QPoint at);
     void runGuarded(const std::function<void()>& f);
     void setPicture(QLabel* l, const std::string& archive, const std::string& entry, int size = 0);
 

@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
+#include "platform/widgets/fonts.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 #include "world/scenario.h"
@@ -16,12 +17,7 @@ namespace tlv {
 
 namespace {
 
-QFont Px(const char* family, int px, bool italic = false) {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setItalic(italic);
-    return f;
-}
+QFont Px(const char* family, int px, bool italic = false) { return PixelFont(family, px, false, italic); }
 
 QImage FromProgramFolder(const std::string& logical) {
     const std::string path = ResolvePath(logical);

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "platform/core/asker.h"
+#include "platform/widgets/fonts.h"
 #include "shell/screens/startup.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
@@ -12,12 +13,7 @@ namespace tlv {
 
 namespace {
 
-QFont Px(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont Px(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 
 constexpr int kPanelWidth = 288;
 constexpr int kRowHeight = 22;
@@ -45,7 +41,12 @@ Control* Row(QWidget* panel, int row, const char* name, const char* caption) {
     c->setObjectName(name);
     c->setGeometry(16, 30 + row * kRowHeight, kPanelWidth - 26, kRowHeight);
     c->setFont(Px(12));
-    c->setStyleSheet("color: white;");
+    // White caption on the dark panel; the box keeps its dark mark on white (a
+    // style sheet colour would paint the mark white too).
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    c->setPalette(pal);
     return c;
 }
 

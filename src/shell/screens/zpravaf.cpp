@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/widgets/fonts.h"
 #include "world/pictures.h"
 #include "platform/core/asker.h"
 
@@ -12,12 +13,7 @@ int MessageBoxResult = 0;
 namespace {
 Tzpravaf* g_active = nullptr;
 
-QFont ArialPx(int px, bool bold = false) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 }  // namespace
 
 Tzpravaf* ActiveMessageBox() { return g_active; }

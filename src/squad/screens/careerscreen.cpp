@@ -313,6 +313,8 @@ bool Tkarf::Button1Click() {
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setNameFilter("TLV - Kariéry (*.kar)");
         dlg.setDefaultSuffix("kar");
+        // Names only: the desktop's file types take ".kar" for another kind of file.
+        dlg.setViewMode(QFileDialog::List);
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
             path = dlg.selectedFiles().first().toStdString();
     }

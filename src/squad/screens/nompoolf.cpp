@@ -8,7 +8,6 @@
 namespace tlv {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 const std::vector<int> kPoolColumns = {130, 14, 28, 18, 70, 18, 18, 130, 120};
 const char* const kCounterNames[5] = {"celkeml", "branl", "obrl", "zall", "utl"};
 }  // namespace

@@ -11,13 +11,15 @@
 #include "match/engine/matchstate.h"
 #include "platform/core/asker.h"
 #include "shell/screens/helpf.h"
+#include "squad/actions.h"
+#include "squad/loans.h"
+#include "squad/youth.h"
 #include "world/pictures.h"
 
 namespace tlv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The form glyphs of the symbol font, as arrows.
 QString FormArrow(const std::string& glyph) {
@@ -239,6 +241,11 @@ Tsestf::Tsestf(QWidget* parent) : ScreenForm(parent) {
     connect(hist_, &TSLabel::clicked, this, [this] { histClick(); });
     connect(strvymb_, &TSwapImage::clicked, this, [this] { strvymbClick(); });
     connect(zpetb_, &TSwapImage::clicked, this, [this] { zpetbClick(); });
+    connect(prokoub_, &TSwapImage::clicked, this, [this] { prokoubClick(); });
+    connect(dorostb_, &TSwapImage::clicked, this, [this] { dorostbClick(); });
+    connect(propb_, &TSwapImage::clicked, this, [this] { propbClick(); });
+    connect(hostb_, &TSwapImage::clicked, this, [this] { hostbClick(); });
+    connect(kont_, &TSLabel::clicked, this, [this] { kontClick(); });
     // The formation screen reads its mode; the team screen's own mode comes
     // back afterwards, so that a national coach who only looks at his squad
     // ("show") still cannot change it after looking at the formation.
@@ -508,21 +515,7 @@ void Tsestf::formShow() {
     for (int c = 0; c < 14; ++c) hraci_->setColumnHidden(c, c >= layout_.columns);
     hraci_->setFixedWidth(width);
     FillSquadGrid();
-    const int lineX = hraci_->x() + hraci_->frameWidth() - 1;
-    const int lineY = hraci_->y() + hraci_->frameWidth() - 1;
-    panels_[0]->setGeometry(hraci_->x() + 1, lineY + hraci_->rowViewportPosition(12), hraci_->width() - 2, 1);
-    panels_[1]->setGeometry(hraci_->x() + 1, lineY + 17 * (hraci_->rowPixels() + 1), hraci_->width() - 2, 1);
-    const int top = hraci_->y() + 16;
-    const int h = std::max(0, hraci_->height() - 17);
-    panels_[2]->setGeometry(lineX + hraci_->columnViewportPosition(7), top, 1, h);
-    panels_[3]->setGeometry(lineX + hraci_->columnViewportPosition(13), top, 1, h);
-    const int shown = hraci_->rowCount();
-    panels_[0]->setVisible(shown > 12);
-    panels_[1]->setVisible(layout_.panel2 && shown > 17);
-    panels_[2]->setVisible(layout_.columnLines);
-    panels_[3]->setVisible(layout_.columnLines);
-    for (QWidget* line : panels_) line->raise();
-    sl_->raise();
+    placeGridLines();
 
     const int selected = SquadScreens().TeamScreenSelectedRow;
     if (selected != 0) hraci_->selectRow(selected);
@@ -545,6 +538,71 @@ void Tsestf::formClose() {
         b->Disable();
         b->Release();
     }
+}
+
+void Tsestf::placeGridLines() {
+    const int lineX = hraci_->x() + hraci_->frameWidth() - 1;
+    const int lineY = hraci_->y() + hraci_->frameWidth() - 1;
+    panels_[0]->setGeometry(hraci_->x() + 1, lineY + hraci_->rowViewportPosition(12), hraci_->width() - 2, 1);
+    panels_[1]->setGeometry(hraci_->x() + 1, lineY + 17 * (hraci_->rowPixels() + 1), hraci_->width() - 2, 1);
+    // The vertical lines are 17 pixels shorter than the grid.
+    const int top = hraci_->y() + 16;
+    const int h = std::max(0, hraci_->height() - 17);
+    panels_[2]->setGeometry(lineX + hraci_->columnViewportPosition(7), top, 1, h);
+    panels_[3]->setGeometry(lineX + hraci_->columnViewportPosition(13), top, 1, h);
+    const int shown = hraci_->rowCount();
+    panels_[0]->setVisible(shown > 12);
+    panels_[1]->setVisible(layout_.panel2 && shown > 17);
+    panels_[2]->setVisible(layout_.columnLines);
+    panels_[3]->setVisible(layout_.columnLines);
+    for (QWidget* line : panels_) line->raise();
+    sl_->raise();
+}
+
+void Tsestf::squadChanged(int select) {
+    FillSquadGrid();
+    placeGridLines();
+    if (select >= 1) hraci_->selectRow(std::min(select, hraci_->rowCount() - 1));
+}
+
+void Tsestf::clearSwapMark() {
+    swapPending_ = false;
+    swapMarkedRow_ = 0;
+    sl_->hide();
+}
+
+void Tsestf::showMoney() {
+    if (!finance_.empty()) finance_[0]->setText(Q(FormatThousands(std::to_string(Game().WorkTeam.Money)) + "€"));
+}
+
+void Tsestf::prokoubClick() { ListOrBidForPlayer(hraci_->currentRow()); }
+
+void Tsestf::dorostbClick() {
+    const YouthResult r = YouthAction(hraci_->currentRow());
+    if (r.clearSwapMark) clearSwapMark();
+    if (r.calledUp > 0) squadChanged(hraci_->currentRow());
+    // After a dismissal the new last row is the selected one.
+    if (r.dismissed > 0) squadChanged(Game().WorkTeam.playerCount());
+}
+
+void Tsestf::kontClick() {
+    const int row = hraci_->currentRow();
+    if (!OfferNewContract(row)) return;
+    drawRow(row);
+    hraci_->setCellText(row, 13, Q(ContractColumnText(Game().WorkTeam.Players[row])));
+}
+
+void Tsestf::propbClick() {
+    const ReleaseResult r = ReleasePlayer(hraci_->currentRow());
+    if (r.clearSwapMark) clearSwapMark();
+    if (r.released) squadChanged(Game().WorkTeam.playerCount());
+}
+
+void Tsestf::hostbClick() {
+    const int row = hraci_->currentRow();
+    if (!LoanAction(row).done) return;
+    showMoney();
+    drawRow(row);
 }
 
 void Tsestf::drawRow(int r) {
@@ -625,6 +683,7 @@ void Tsestf::strvymbClick() {
     // modes it stands for the exchange proposal.
     const std::string mode = Game().TeamScreenMode.str();
     if (mode == "vastym" || mode == "zapas") hraciDblClick();
+    else ProposeExchangeFor(hraci_->currentRow());
 }
 
 void Tsestf::hraciDblClick() {

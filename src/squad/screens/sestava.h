@@ -52,6 +52,11 @@ public:
     void hraciClick();
     void hraciRightClick(int row);
     void strvymbClick();
+    void prokoubClick();
+    void dorostbClick();
+    void kontClick();
+    void propbClick();
+    void hostbClick();
     void histClick();
     void zpetbClick();
     void FillSquadGrid();
@@ -86,6 +91,11 @@ protected:
 private:
     void drawRow(int r);
     void focusSink();
+    // After a player joined or left: the grid, its lines and the selection.
+    void squadChanged(int select);
+    void placeGridLines();
+    void clearSwapMark();
+    void showMoney();
     GameGrid* hraci_;
     QLabel *tyml_, *sl_, *stadionl_, *kapacitl_, *pozadi_, *znaki_, *vlajkai_;
     TSLabel *pen_, *help_, *hist_, *kont_;

@@ -496,6 +496,8 @@ void Tbroluxf::Button1Click() {
     QFileDialog dlg(this, "Otevřít", QString::fromStdString(CareerFolder()));
     dlg.setNameFilter("Talvora - Kariéry (*.kar)");
     dlg.setDefaultSuffix("kar");
+    // Names only: the desktop's file types take ".kar" for another kind of file.
+    dlg.setViewMode(QFileDialog::List);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::ReadOnly, false);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;

@@ -7,7 +7,6 @@
 #include "world/pictures.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
-#include "worldgen/lib/picture_check.h"
 #include "worldgen/lib/worldgen.h"
 
 namespace worldgen {
@@ -58,17 +57,17 @@ Step businessPictures(327, "business pictures", [](Context& ctx) {
 // Every picture of the business screens is in its archive, decodes and has
 // the size the screens place it at.
 const Rule checkBusinessPictures("business screen pictures", [](CheckContext& ctx) {
-    std::vector<PictureWant> wants;
-    for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, 640, 480});
+    std::vector<WantedPicture> wants;
+    for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, QSize(640, 480)});
     for (const BusinessButton& b : kButtons) {
-        wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", b.w, 22});
-        wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", b.w, 22});
+        wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", QSize(b.w, 22)});
+        wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", QSize(b.w, 22)});
     }
     for (const char* shared : {"b_zrusit", "b_ukazat", "b_potvrdit", "b_zpet"}) {
         wants.push_back({"stream\\buttons", std::string(shared) + ".gif"});
         wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif"});
     }
-    CheckPictures(ctx, wants);
+    CheckArchivePictures(ctx, wants);
 });
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "world/pictures.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/picture_archives.h"
-#include "worldgen/lib/picture_check.h"
 #include "worldgen/lib/world_checked.h"
 #include "worldgen/lib/world_leagues.h"
 #include "worldgen/lib/worldgen.h"
@@ -106,22 +105,22 @@ Step competitionPictures(336, "competition screen pictures", [](Context& ctx) {
 // Every picture the competition screens load is in its archive and decodes;
 // the backgrounds fill the screen, the logos the cups screen's logo place.
 const Rule checkCompetitionPictures("competition screen pictures", [](CheckContext& ctx) {
-    std::vector<PictureWant> wants;
-    for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, 640, 480});
+    std::vector<WantedPicture> wants;
+    for (const Background& b : kBackgrounds) wants.push_back({b.archive, b.entry, QSize(640, 480)});
     for (const Button& b : kButtons) {
-        wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", kButtonWidth, 22});
-        wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", kButtonWidth, 22});
+        wants.push_back({"stream\\buttons", std::string(b.name) + ".gif", QSize(kButtonWidth, 22)});
+        wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", QSize(kButtonWidth, 22)});
     }
     for (const char* shared : {"b_pokracovat", "b_zpet", "b_zpet_v", "b_ukazat", "b_zrusit", "b_sledovat", "b_nesledovat"}) {
         wants.push_back({"stream\\buttons", std::string(shared) + ".gif"});
         wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif"});
     }
-    for (const Logo& l : kLogos) wants.push_back({"update\\znaky\\logos", l.entry, kLogoW, kLogoH});
+    for (const Logo& l : kLogos) wants.push_back({"update\\znaky\\logos", l.entry, QSize(kLogoW, kLogoH)});
     std::set<std::string> countries;
     for (const auto& l : ReadCheckedWorld(ctx).leagues)
         if (!l.league.CountryCode.empty()) countries.insert(l.league.CountryCode.str());
-    for (const std::string& code : countries) wants.push_back({"update\\znaky\\logos", "i_cup_" + code + ".png", kLogoW, kLogoH});
-    CheckPictures(ctx, wants);
+    for (const std::string& code : countries) wants.push_back({"update\\znaky\\logos", "i_cup_" + code + ".png", QSize(kLogoW, kLogoH)});
+    CheckArchivePictures(ctx, wants);
 });
 
 }  // namespace

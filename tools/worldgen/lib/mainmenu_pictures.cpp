@@ -90,6 +90,30 @@ QImage Button(int w, int h, const QString& text, bool hover, QColor base) {
     return img;
 }
 
+// The Continue button's picture (178 x 67 at 454, 396 of the main screen):
+// its left end lies over the strip's last button (which ends at x 495), so
+// the button is drawn right of it and the rest stays transparent.
+constexpr int kContinueLeft = 495 - 454 + 2;
+QImage ContinueButton(const QString& text, bool hover, QColor base) {
+    QImage img(178, 67, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    const QRect body(kContinueLeft, 0, img.width() - kContinueLeft, img.height());
+    QLinearGradient grad(0, 0, 0, img.height());
+    grad.setColorAt(0, hover ? base.lighter(150) : base);
+    grad.setColorAt(1, base.darker(160));
+    p.fillRect(body, grad);
+    p.setPen(QColor(255, 255, 255));
+    QFont f("Arial", 14);
+    f.setBold(true);
+    // One size for every frame: the one the longest caption fits.
+    const QString longest = QStringLiteral("POKRAČOVAT »");
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(longest) > body.width() - 8) f.setPointSize(f.pointSize() - 1);
+    p.setFont(f);
+    p.drawText(body, Qt::AlignCenter, text);
+    return img;
+}
+
 // The strip of four buttons with one of them lit (or none).
 QImage Strip(int lit) {
     QImage img(347, 19, QImage::Format_RGB32);
@@ -173,9 +197,9 @@ worldgen::Step step(850, "main menu pictures", [](worldgen::Context& ctx) {
         archives.add("stream\\bhlm", "inmenu_" + std::to_string(v) + ".jpg", worldgen::EncodeJpeg(Background(v)));
     archives.add("stream\\bmain", "hlmenu_transparent.png", worldgen::EncodePng(Overlay()));
     const QColor green(30, 120, 50), blue(50, 60, 130);
-    archives.add(buttons, "b_next.gif", EncodeGif({Button(178, 67, "POKRAČOVAT", false, green)}));
+    archives.add(buttons, "b_next.gif", EncodeGif({ContinueButton("POKRAČOVAT", false, green)}));
     archives.add(buttons, "b_next_over.gif",
-                 EncodeGif({Button(178, 67, "POKRAČOVAT", true, green), Button(178, 67, "POKRAČOVAT »", true, green)}, 30));
+                 EncodeGif({ContinueButton("POKRAČOVAT", true, green), ContinueButton("POKRAČOVAT »", true, green)}, 30));
     archives.add(buttons, "pas_scenar.gif", EncodeGif({Button(135, 18, "CÍLE SCÉNÁŘE", false, blue)}));
     archives.add(buttons, "pas_scenar_over.gif", EncodeGif({Button(135, 18, "CÍLE SCÉNÁŘE", true, blue)}));
     archives.add(buttons, "p_nic.gif", EncodeGif({Strip(-1)}));

@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, tlv::ScenarioFile>> MakeScenarios(const FileW
         const FileClub& rich = Strongest(*top);
         const FileClub& foreign = Strongest(*abroad);
         tlv::ScenarioFile s;
-        s.name = "Záchrana v " + top->name;
+        s.name = "Záchrana: " + top->name;
         s.id = "zachrana";
         s.leagueKey = top->key;
         s.clubKey = club.key;
@@ -80,7 +80,7 @@ std::vector<std::pair<std::string, tlv::ScenarioFile>> MakeScenarios(const FileW
         s.text1 = tlv::ScenarioPieces("Klub " + club.name + " skončil minulou sezónu na sestupovém místě a zůstal v soutěži "
                                       "jen díky rozšíření ligy.\nVedení od vás čeká jediné: udržet tým v nejvyšší soutěži "
                                       "a dát do pořádku jeho finance.");
-        s.text2 = tlv::ScenarioPieces("Posily z " + rich.name + " a ze zahraničí už jsou v kádru. Stadion byl přejmenován "
+        s.text2 = tlv::ScenarioPieces("Posily z klubu " + rich.name + " a ze zahraničí už jsou v kádru. Stadion byl přejmenován "
                                       "na počest zakladatele klubu.");
         s.goals.push_back(Goal("liga1", ">=", std::to_string(top->teamCount - 3), 1, 1, 0, "Udržet se v lize"));
         s.goals.push_back(Goal("penize", ">=", "3000000", 1, 2, 0, "Mít na účtu 3 miliony"));

@@ -282,7 +282,7 @@ void CheckArchivePictures(CheckContext& ctx, const std::vector<WantedPicture>& w
         }
         const QImage picture = tlv::DecodePicture(bytes, tlv::KindOfName(w.entry), w.entry);
         if (picture.isNull()) ctx.fail(what + " does not decode");
-        else if (picture.size() != w.size)
+        else if (w.size.isValid() && picture.size() != w.size)
             ctx.fail(what + " is not " + std::to_string(w.size.width()) + " x " + std::to_string(w.size.height()));
     }
 }

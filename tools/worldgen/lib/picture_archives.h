@@ -35,7 +35,8 @@ QByteArray EncodePng(const QImage& image);
 QByteArray EncodeBmp(const QImage& image);
 QByteArray EncodeGif(const std::vector<QImage>& frames, int delayCs = 5);
 
-// A picture a screen loads from an archive, at the size it needs.
+// A picture a screen loads from an archive, at the size it needs (no size:
+// any size, for pictures another screen's rule measures).
 struct WantedPicture {
     std::string archive, entry;  // "stream\\bmain", "navod.jpg"
     QSize size;

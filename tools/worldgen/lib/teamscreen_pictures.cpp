@@ -41,7 +41,8 @@ void Shade(QImage& img, const QRect& r, int alpha = 60) {
     p.drawRoundedRect(QRectF(r), 6, 6);
 }
 
-// The squad: the grid's side is left plain, the club's side has a soft light
+// The squad: the grid's side is left plain (a full squad of thirty reaches
+// the bottom edge), the club's side has a soft light
 // behind the crest (the screen shades its finance and stadium panels itself,
 // as they are not shown in every mode).
 QImage SquadBackground() {
@@ -56,7 +57,6 @@ QImage SquadBackground() {
         p.setBrush(glow);
         p.drawEllipse(QPointF(571, 152), 90, 90);
     }
-    Caption(img, QRect(12, 420, 404, 48), QStringLiteral("SESTAVA"), 34, QColor(255, 255, 255, 70), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 

@@ -1,0 +1,148 @@
+// Pictures of the squad screens: the formation pitch "rozestaveni.jpg"
+// (stream\bmain) with its button "b_sestava", the player search's two
+// backgrounds "hledani.jpg" and "najithrace.jpg" (stream\btabs) with the
+// button "b_hledat" (the sort button "b_seradit" is the business screens'),
+// the scenario goals' background "scenare2.gif" (stream\bmatch), the transfers' logo "i_prestupy.png"
+// (update\znaky\logos) and the unmet goals' marks "data\false.bmp" and
+// "data\false2.bmp" (the selected row's).
+#include <QPainter>
+#include <QPolygonF>
+
+#include "world/pictures.h"
+#include "world/scrambled.h"
+#include "worldgen/lib/drawing.h"
+#include "worldgen/lib/picture_archives.h"
+#include "worldgen/lib/worldgen.h"
+
+namespace worldgen {
+namespace {
+using namespace draw;
+
+// The pitch seen from above, the goal at the bottom, the lines where the
+// formation screen puts its players.
+QImage FormationPitch() {
+    QImage img = Pitch(640, 480, true, 12);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1, Qt::DashLine));
+    for (int y : {50, 171, 292, 403}) p.drawLine(20, y, 620, y);
+    p.end();
+    Caption(img, QRect(20, 440, 200, 30), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150));
+    return img;
+}
+
+QImage SearchBackground(bool results) {
+    QImage img = ScreenBackdrop();
+    QPainter p(&img);
+    p.setPen(QPen(Gold, 2));
+    p.drawLine(0, 48, 640, 48);
+    if (!results) {
+        // A magnifying glass over the empty field.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(White, 6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPoint(320, 220), 70, 70);
+        p.drawLine(370, 270, 440, 340);
+    }
+    p.end();
+    Caption(img, QRect(0, 8, 640, 36), results ? QStringLiteral("NALEZENÍ HRÁČI") : QStringLiteral("HLEDÁNÍ HRÁČŮ"), 22);
+    return img;
+}
+
+QImage GoalsBackground() {
+    QImage img = ScreenBackdrop();
+    QPainter p(&img);
+    p.setPen(QPen(Navy, 3));
+    p.setBrush(Qt::NoBrush);
+    for (const QRect& r : {QRect(28, 40, 584, 106), QRect(28, 156, 295, 132), QRect(328, 156, 287, 139),
+                           QRect(28, 300, 584, 130)})
+        p.drawRect(r);
+    p.end();
+    Caption(img, QRect(0, 4, 640, 32), QStringLiteral("CÍLE SCÉNÁŘE"), 20, Gold);
+    return img;
+}
+
+// Two arrows, one each way, for the latest transfers.
+QImage TransfersLogo() {
+    QImage img(64, 64, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Gold);
+    p.drawPolygon(QPolygonF({QPointF(6, 18), QPointF(42, 18), QPointF(42, 8), QPointF(60, 24), QPointF(42, 40),
+                             QPointF(42, 30), QPointF(6, 30)}));
+    p.setBrush(White);
+    p.drawPolygon(QPolygonF({QPointF(58, 40), QPointF(22, 40), QPointF(22, 30), QPointF(4, 46), QPointF(22, 62),
+                             QPointF(22, 52), QPointF(58, 52)}));
+    return img;
+}
+
+// The mark of a goal not met: a red cross on the grid's colour.
+QImage Cross(bool selected) {
+    QImage img(33, 16, QImage::Format_RGB32);
+    img.fill(selected ? QColor(0x00, 0x79, 0xC2) : QColor(0x5F, 0x5F, 0x9F));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(selected ? QColor(255, 255, 255) : QColor(230, 90, 90), 2.5));
+    p.drawLine(12, 3, 21, 12);
+    p.drawLine(21, 3, 12, 12);
+    p.end();
+    return img;
+}
+
+struct Button {
+    const char* name;
+    const char* caption;
+    int width, height;
+};
+const Button kButtons[] = {{"b_sestava", "Sestava", 105, 22}, {"b_hledat", "Hledat", 74, 22}};
+
+Step squadPictures(890, "squad screen pictures", [](Context& ctx) {
+    EnsureDrawing();
+    auto& set = ctx.data<PictureArchives>();
+    set.add("stream\\bmain", "rozestaveni.jpg", EncodeJpeg(FormationPitch()));
+    set.add("stream\\btabs", "hledani.jpg", EncodeJpeg(SearchBackground(false)));
+    set.add("stream\\btabs", "najithrace.jpg", EncodeJpeg(SearchBackground(true)));
+    set.add("stream\\bmatch", "scenare2.gif", EncodeGif({GoalsBackground()}));
+    set.add("update\\znaky\\logos", "i_prestupy.png", EncodePng(TransfersLogo()));
+    for (const Button& b : kButtons) {
+        set.add("stream\\buttons", std::string(b.name) + ".gif",
+                EncodeGif({ButtonFace(b.width, b.height, QString::fromUtf8(b.caption), false)}));
+        set.add("stream\\buttons", std::string(b.name) + "_over.gif",
+                EncodeGif({ButtonFace(b.width, b.height, QString::fromUtf8(b.caption), true)}));
+    }
+    for (bool selected : {false, true}) {
+        const QByteArray bmp = EncodeBmp(Cross(selected));
+        tlv::WriteFileAtomically(ctx.path(selected ? "data\\false2.bmp" : "data\\false.bmp"),
+                                 std::string_view(bmp.constData(), std::size_t(bmp.size())));
+    }
+});
+
+QImage Decoded(const std::string& realPath) {
+    QImage img;
+    img.load(QString::fromStdString(realPath));
+    return img;
+}
+
+// Every picture the squad screens load is in its archive at its size, and the
+// goal marks fit the goals grid's first column (at most 33 x 16).
+const Rule checkSquadPictures("squad screen pictures", [](CheckContext& ctx) {
+    std::vector<WantedPicture> wants = {{"stream\\bmain", "rozestaveni.jpg", QSize(640, 480)},
+                                        {"stream\\btabs", "hledani.jpg", QSize(640, 480)},
+                                        {"stream\\btabs", "najithrace.jpg", QSize(640, 480)},
+                                        {"stream\\bmatch", "scenare2.gif", QSize(640, 480)},
+                                        {"update\\znaky\\logos", "i_prestupy.png", QSize()}};
+    for (const Button& b : kButtons)
+        for (const char* over : {"", "_over"})
+            wants.push_back({"stream\\buttons", std::string(b.name) + over + ".gif", QSize(b.width, b.height)});
+    // The sort button the business screens draw too.
+    for (const char* over : {"", "_over"}) wants.push_back({"stream\\buttons", std::string("b_seradit") + over + ".gif", QSize()});
+    CheckArchivePictures(ctx, wants);
+    for (const char* mark : {"data\\true.bmp", "data\\true2.bmp", "data\\false.bmp", "data\\false2.bmp"}) {
+        const QImage img = Decoded(ctx.path(mark));
+        if (img.isNull() || img.width() > 33 || img.height() > 16) ctx.fail(std::string(mark) + " is not a picture of at most 33 x 16");
+    }
+});
+
+}  // namespace
+}  // namespace worldgen
