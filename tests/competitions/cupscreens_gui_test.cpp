@@ -147,12 +147,39 @@ TEST_F(CompetitionScreens, GroupTablesScorersAndClubMatches) {
     }
     g.TournamentCode = code;
     {
+        // The Europa League's grids have no header: the group's leader in
+        // row 0 is drawn, crested and highlighted like the runner-up.
+        const auto groups = g.EuropaLeagueGroups;
+        const std::string user = g.UserTeam().Name.str();
+        g.EuropaLeagueGroups[1][1].TeamName = user;
+        g.EuropaLeagueGroups[1][1].CountryCode = "CZE";
+        g.EuropaLeagueGroups[1][1].Points = 9;
+        g.EuropaLeagueGroups[1][2].TeamName = "FC Vania";
+        g.EuropaLeagueGroups[1][2].Points = 6;
         TGroupTablesForm screen(true);
         Show(screen);
         EXPECT_EQ(screen.heading()->text().toStdString(), "Evropská liga - Skupiny");
         EXPECT_EQ(screen.table(12)->rowCount(), 4);
+        GameGrid* grid = screen.table(1);
+        EXPECT_EQ(grid->cellText(0, 1).toStdString(), user);
+        const QImage shot = grid->viewport()->grab().toImage();
+        for (int row : {0, 1}) {
+            const QRect points = grid->visualRect(grid->model()->index(row, 3));
+            EXPECT_EQ(shot.pixelColor(points.center().x(), points.top() + 1), WinColor(kGroupHighlight)) << row;
+            // The leader's name in the user's yellow, not the header's white.
+            if (row == 0) {
+                const QRect name = grid->visualRect(grid->model()->index(0, 1));
+                bool yellow = false;
+                for (int x = name.left() + 17; x < name.right(); ++x)
+                    for (int y = name.top(); y < name.bottom(); ++y)
+                        if (const QColor c = shot.pixelColor(x, y); c.red() > 200 && c.green() > 200 && c.blue() < 90)
+                            yellow = true;
+                EXPECT_TRUE(yellow);
+            }
+        }
         SaveScreenshot(&screen, "Tputabsf");
         screen.Button1Click();
+        g.EuropaLeagueGroups = groups;
     }
     g.CupTableMode = "np";
     {

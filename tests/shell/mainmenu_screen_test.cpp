@@ -286,6 +286,12 @@ TEST(MainMenuScreen, KitAndTickerSurviveTheScreensOpenedFromTheMenu) {
     ticker->TextX = -100000;  // the text has scrolled out
     ticker->TimerTick();
     EXPECT_FALSE(ticker->Active());
+    // Nothing of the old line stays under "OPAKOVAT NOVINKY".
+    const QImage cleared = ticker->grab().toImage();
+    bool leftover = false;
+    for (int x = 0; x < cleared.width() && !leftover; ++x)
+        for (int y = 0; y < cleared.height() && !leftover; ++y) leftover = QColor(cleared.pixel(x, y)).lightness() > 230;
+    EXPECT_FALSE(leftover);
     screen.Redraw();
     EXPECT_TRUE(screen.label("Lnews")->isVisible());
     EXPECT_EQ(screen.label("Lnews")->text().toStdString(), "OPAKOVAT NOVINKY");

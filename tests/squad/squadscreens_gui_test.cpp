@@ -186,6 +186,14 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
         EXPECT_EQ(s.sg->rowCount(), 2);
         EXPECT_EQ(s.sg->cellText(0, 2), QString::fromUtf8("1. - 3. sezóna"));
         EXPECT_EQ(s.sg->cellText(1, 3), QStringLiteral("A"));
+        // The first goal is an ordinary row: it can be selected and is drawn
+        // in the grid's colour, not the header's.
+        s.sg->selectRow(0);
+        EXPECT_EQ(s.sg->selectedRowIndex(), 0);
+        s.sg->selectRow(1);
+        const QImage shot = s.sg->viewport()->grab().toImage();
+        const QRect text = s.sg->visualRect(s.sg->model()->index(0, 2));
+        EXPECT_NE(shot.pixelColor(text.right() - 2, text.top() + 1), WinColor(s.sg->headerColour));
         EXPECT_EQ(s.Memo1->toPlainText(), QString::fromUtf8("Klub je v nesnázích. Zachraňte ho."));
         tlvtest::SaveScreenshot(&s, "tsfc");
         s.setMayClose(true);
@@ -205,6 +213,17 @@ TEST(SearchGui, DialogAndHits) {
         EXPECT_GT(d.sezlig->count(), 1);
         d.jm->setText("nov");
         EXPECT_TRUE(d.jcb->isChecked());
+        // Every control inside the dialog, none under another.
+        std::vector<QWidget*> controls;
+        for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != d.chrome.vypln && w->isVisibleTo(&d) && w->y() >= 22 && w->width() > 0) controls.push_back(w);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(d.rect().contains(controls[i]->geometry())) << controls[i]->metaObject()->className();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i] == d.okb || controls[i] == d.zrusb || controls[j] == d.okb || controls[j] == d.zrusb)
+                    EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                        << controls[i]->metaObject()->className() << " / " << controls[j]->metaObject()->className();
+        }
         tlvtest::SaveScreenshot(&d, "tdotazf");
         d.zrusbClick();
     }

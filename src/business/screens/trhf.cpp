@@ -42,7 +42,7 @@ Ttrhf::Ttrhf(QWidget* parent) : ScreenForm(parent) {
         f.setPixelSize(11);
         f.setBold(true);
         b->setFont(f);
-        b->setStyleSheet("color: white; background: transparent;");
+        UseWhiteCaption(b);
         b->setGeometry(left, 452, width, 17);
         b->setFocusPolicy(Qt::NoFocus);
         left += width + 4;

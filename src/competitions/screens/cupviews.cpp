@@ -101,6 +101,7 @@ TGroupTablesForm::TGroupTablesForm(bool europa, QWidget* parent) : ScreenForm(pa
         grid->setColumnAlignment(4, Qt::AlignCenter);
         grid->setSelectMode(GameGrid::Select::None);
         grid->setEnabled(false);
+        grid->setHeaderless(europa);
         const int column = europa ? (k <= 6 ? 0 : 1) : (k <= 4 ? 0 : 1);
         const int place = europa ? (k - 1) % 6 : (k - 1) % 4;
         static const int kEuropaTops[6] = {50, 119, 189, 259, 329, 399};

@@ -26,7 +26,8 @@ public:
                                  c >= grid_->highlightFirstCol_ &&
                                  (grid_->highlightLastCol_ < 0 || c <= grid_->highlightLastCol_);
         const bool selected = grid_->select_ != GameGrid::Select::None && (option.state & QStyle::State_Selected);
-        if (r == 0) bg = WinColor(grid_->headerColour);
+        const bool fixed = r < grid_->fixedRows_;
+        if (fixed) bg = WinColor(grid_->headerColour);
         else if (highlighted) bg = WinColor(grid_->highlightColour_);
         else if (selected) bg = WinColor(grid_->selectedColour);
         p->fillRect(option.rect, bg);
@@ -34,10 +35,10 @@ public:
         const QVariant cellFont = index.data(Qt::FontRole);
         p->setFont(cellFont.isValid() ? cellFont.value<QFont>() : option.font);
         QColor fg = index.data(Qt::ForegroundRole).value<QColor>();
-        if (!fg.isValid()) fg = r == 0 ? Qt::white : Qt::black;
-        if (r > 0 && selected && grid_->selectedFontColour >= 0) fg = WinColor(uint32_t(grid_->selectedFontColour));
+        if (!fg.isValid()) fg = fixed ? Qt::white : Qt::black;
+        if (!fixed && selected && grid_->selectedFontColour >= 0) fg = WinColor(uint32_t(grid_->selectedFontColour));
         p->setPen(fg);
-        if (grid_->drawHook && r > 0 && grid_->drawHook(p, option.rect, r, c)) return;
+        if (grid_->drawHook && !fixed && grid_->drawHook(p, option.rect, r, c)) return;
         int align = int(Qt::AlignLeft | Qt::AlignVCenter);
         if (index.data(Qt::TextAlignmentRole).isValid()) align = index.data(Qt::TextAlignmentRole).toInt();
         else if (c >= 0 && c < int(grid_->alignments_.size())) align = int(grid_->alignments_[std::size_t(c)]);
@@ -103,7 +104,7 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void GameGrid::placePinnedHeader() {
-    const bool scrolled = verticalScrollBar()->value() > 0 && rowCount() > 0;
+    const bool scrolled = fixedRows_ > 0 && verticalScrollBar()->value() > 0 && rowCount() > 0;
     if (!scrolled) {
         pinned_->hide();
         return;
@@ -123,7 +124,7 @@ void GameGrid::placePinnedHeader() {
 void GameGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableWidget::scrollTo(index, hint);
     QScrollBar* bar = verticalScrollBar();
-    if (index.isValid() && index.row() > 0 && bar->value() > 0 && rowAt(0) == index.row())
+    if (fixedRows_ > 0 && index.isValid() && index.row() > 0 && bar->value() > 0 && rowAt(0) == index.row())
         bar->setValue(bar->value() - 1);
 }
 
@@ -135,7 +136,13 @@ void GameGrid::resizeEvent(QResizeEvent* event) {
 bool GameGrid::onHeader(const QMouseEvent* event) const {
     // Viewport coordinates. While the rows are scrolled, the pinned copy of
     // the header lies over them and takes its own clicks.
-    return rowAt(event->position().toPoint().y()) == 0;
+    return fixedRows_ > 0 && rowAt(event->position().toPoint().y()) == 0;
+}
+
+void GameGrid::setHeaderless(bool headerless) {
+    fixedRows_ = headerless ? 0 : 1;
+    placePinnedHeader();
+    viewport()->update();
 }
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
@@ -257,7 +264,7 @@ void GameGrid::setSelectMode(Select mode) {
 }
 
 void GameGrid::selectRow(int row) {
-    if (row < 1 || row >= rowCount()) {
+    if (row < fixedRows_ || row >= rowCount()) {
         clearSelection();
         setCurrentCell(-1, -1);
         return;
@@ -267,7 +274,7 @@ void GameGrid::selectRow(int row) {
 }
 
 void GameGrid::selectCell(int row, int col) {
-    if (row < 1 || row >= rowCount()) return;
+    if (row < fixedRows_ || row >= rowCount()) return;
     setCurrentCell(row, col);
 }
 

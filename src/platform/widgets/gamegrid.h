@@ -1,5 +1,6 @@
 #pragma once
-// The grid every table of the game is drawn with: row 0 is the fixed header,
+// The grid every table of the game is drawn with: row 0 is the fixed header
+// (unless the grid is made headerless),
 // rows and single cells carry their own background and font colours (given as
 // Windows colour values, red in the low byte), selection by cell, by row or
 // none, a permanently highlighted row range, a drawing hook for crests and
@@ -41,6 +42,10 @@ public:
     void useGameScrollBar();
     static constexpr int kScrollBarWidth = 18;
     void setHeaderTexts(const QStringList& texts);
+    // A grid without a fixed header row: row 0 is an ordinary row that is
+    // drawn, highlighted, selected and hooked like every other.
+    void setHeaderless(bool headerless);
+    int fixedRows() const { return fixedRows_; }
     void setCellText(int row, int col, const QString& text);
     QString cellText(int row, int col) const;
     void setRowColours(int row, uint32_t background, uint32_t font);
@@ -90,6 +95,7 @@ private:
     bool headerPressed_ = false;
     Select select_ = Select::Row;
     int rowPixels_ = 15;
+    int fixedRows_ = 1;
     int highlightFirst_ = 0, highlightLast_ = -1;
     int highlightFirstCol_ = 0, highlightLastCol_ = -1;
     std::vector<int> widths_;

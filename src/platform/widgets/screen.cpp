@@ -25,6 +25,13 @@ int& Depth() {
 }  // namespace
 
 void SetProductCaption(const QString& caption) { Caption() = caption; }
+
+void UseWhiteCaption(QWidget* button) {
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(pal);
+}
 const QString& ProductCaption() { return Caption(); }
 
 // ---- screens ----

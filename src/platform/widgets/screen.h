@@ -29,6 +29,12 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 void SetProductCaption(const QString& caption);
 const QString& ProductCaption();
 
+// White caption text for a check box or radio button on a dark panel. Only the
+// caption's colours change: the box or circle keeps its dark mark on white
+// (a style sheet colour would paint the mark white, and an unchecked circle
+// would vanish).
+void UseWhiteCaption(QWidget* button);
+
 class ScreenForm : public QWidget {
     Q_OBJECT
 public:

@@ -183,7 +183,7 @@ void Tvybligf::renderList() {
     for (std::size_t k = 0; k < c.Items.size(); ++k) {
         auto* r = new QRadioButton(QString::fromStdString(c.Items[k]), list_);
         r->setFont(ArialPx(13));
-        r->setStyleSheet("color: white; background: transparent;");
+        UseWhiteCaption(r);
         r->setGeometry(4, int(k) * 18, 206, 18);
         r->show();
         group_->addButton(r, int(k));

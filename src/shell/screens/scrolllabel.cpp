@@ -50,6 +50,9 @@ void TNKScrollLabel::TimerTick() {
     if (TextX < -textWidth()) {
         if (OnScrollEnd) OnScrollEnd();
         TextX = width();
+        // The line starts again on a clean strip: nothing of the old pass
+        // stays standing beside what the menu shows in its place.
+        fillSurface();
     }
     writeText();
     if (OnScroll) OnScroll(TextX, TextY);

@@ -41,12 +41,7 @@ Control* Row(QWidget* panel, int row, const char* name, const char* caption) {
     c->setObjectName(name);
     c->setGeometry(16, 30 + row * kRowHeight, kPanelWidth - 26, kRowHeight);
     c->setFont(Px(12));
-    // White caption on the dark panel; the box keeps its dark mark on white (a
-    // style sheet colour would paint the mark white too).
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    c->setPalette(pal);
+    UseWhiteCaption(c);
     return c;
 }
 

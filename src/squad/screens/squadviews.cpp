@@ -312,6 +312,7 @@ Tsfc::Tsfc(QWidget* parent) : ScreenForm(parent) {
     sg = new GameGrid(this);
     sg->setRowPixels(16);
     sg->setColumns({33, 416, 93, 20});
+    sg->setHeaderless(true);  // the first goal is a row like the others
     sg->setSelectMode(GameGrid::Select::Row);
     sg->setFont(Px("Arial", 11));
     sg->move(31, 303);

@@ -51,7 +51,7 @@ Tdotazf* SearchDialogForm() {
 // Tdotazf
 
 Tdotazf::Tdotazf(QWidget* parent) : PopupForm(parent) {
-    chrome = MakePopupChrome(this, 236, 250, QStringLiteral("Hledat hráče"), QRect(0, 22, 236, 228));
+    chrome = MakePopupChrome(this, 236, 298, QStringLiteral("Hledat hráče"), QRect(0, 22, 236, 276));
     MakeLabel(this, 60, 26, QStringLiteral("Od"), true);
     MakeLabel(this, 104, 26, QStringLiteral("Do"), true);
     int y = 42;
@@ -102,8 +102,9 @@ Tdotazf::Tdotazf(QWidget* parent) : PopupForm(parent) {
     jm->setMaxLength(50);
     okb = new QPushButton(QStringLiteral("OK"), this);
     zrusb = new QPushButton(QString::fromUtf8("Zrušit"), this);
-    okb->setGeometry(40, 224, 74, 22);
-    zrusb->setGeometry(122, 224, 74, 22);
+    // The buttons under the name row, clear of every criterion.
+    okb->setGeometry(40, y + 30, 74, 22);
+    zrusb->setGeometry(122, y + 30, 74, 22);
     for (QPushButton* b : {okb, zrusb}) b->setStyleSheet("QPushButton { background: rgb(145, 145, 188); }");
     connect(okb, &QPushButton::clicked, this, &Tdotazf::okbClick);
     connect(zrusb, &QPushButton::clicked, this, &Tdotazf::zrusbClick);
@@ -232,7 +233,7 @@ Tvyhlf::Tvyhlf(QWidget* parent) : ScreenForm(parent) {
     for (QRadioButton* r : {kvrb, prb, vrb}) {
         r->setGeometry(x, 428, 70, 16);
         r->setFont(Px(11, true));
-        r->setStyleSheet("color: white;");
+        UseWhiteCaption(r);
         r->hide();
         x += 72;
     }

@@ -19,15 +19,19 @@ namespace worldgen {
 namespace {
 using namespace draw;
 
+// The caption stands faint in the bottom left corner, or in the top band
+// where the screen's controls fill the bottom (the nomination pool's counters);
+// the Europa League's twelve tables leave no room for one.
 struct Background {
     const char* archive;
     const char* entry;
     const char* caption;
+    bool top = false;
 };
 const Background kBackgrounds[] = {
     {"stream\\bmatch", "ts.jpg", "STŘELCI"},          {"stream\\bmatch", "zapasy.jpg", "ZÁPASY"},
-    {"stream\\bmatch", "lmtabs.jpg", "SKUPINY"},      {"stream\\bmatch", "eltabs.jpg", "SKUPINY EL"},
-    {"stream\\btabs", "nominace.jpg", "NOMINACE"},    {"stream\\btabs", "reprenom.jpg", "REPREZENTACE"},
+    {"stream\\bmatch", "lmtabs.jpg", "SKUPINY"},      {"stream\\bmatch", "eltabs.jpg", nullptr},
+    {"stream\\btabs", "nominace.jpg", "NOMINACE"},    {"stream\\btabs", "reprenom.jpg", "REPREZENTACE", true},
 };
 
 struct Button {
@@ -54,10 +58,11 @@ const Logo kLogos[] = {{"i_supercup.png", "SUPERPOHÁR", QColor(150, 110, 20)},
 // PNG pictures are written as 8-bit RGBA, as the game's reader takes them.
 QImage Rgba(const QImage& img) { return img.convertToFormat(QImage::Format_RGBA8888); }
 
-QImage Backdrop(const char* caption) {
+QImage Backdrop(const Background& b) {
     QImage img = ScreenBackdrop();
-    Caption(img, QRect(12, 432, 404, 40), QString::fromUtf8(caption), 28, QColor(255, 255, 255, 70),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    if (b.caption)
+        Caption(img, QRect(12, b.top ? 2 : 432, 404, b.top ? 36 : 40), QString::fromUtf8(b.caption), 28,
+                QColor(255, 255, 255, 70), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
@@ -89,7 +94,7 @@ std::set<std::string> LeagueCountries(const std::vector<GenLeague>& leagues) {
 Step competitionPictures(336, "competition screen pictures", [](Context& ctx) {
     EnsureDrawing();
     auto& set = ctx.data<PictureArchives>();
-    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(Backdrop(b.caption)));
+    for (const Background& b : kBackgrounds) set.add(b.archive, b.entry, EncodeJpeg(Backdrop(b)));
     for (const Button& b : kButtons) {
         const QString caption = QString::fromUtf8(b.caption);
         set.add("stream\\buttons", std::string(b.name) + ".gif", EncodeGif({ButtonFace(kButtonWidth, 22, caption, false)}));

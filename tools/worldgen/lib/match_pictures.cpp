@@ -250,7 +250,8 @@ QImage StatsBackground() {
     p.drawLine(0, 64, 640, 64);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 30, 70, 140));
-    p.drawRoundedRect(QRectF(130, 92, 380, 110), 12, 12);
+    // Behind the score, between the two player lists.
+    p.drawRoundedRect(QRectF(220, 92, 200, 112), 12, 12);
     p.end();
     Caption(img, QRect(150, 8, 340, 50), QStringLiteral("STATISTIKY ZÁPASU"), 30);
     return img;

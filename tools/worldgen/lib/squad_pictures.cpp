@@ -26,7 +26,9 @@ QImage FormationPitch() {
     p.setPen(QPen(QColor(255, 255, 255, 60), 1, Qt::DashLine));
     for (int y : {50, 171, 292, 403}) p.drawLine(20, y, 620, y);
     p.end();
-    Caption(img, QRect(20, 440, 200, 30), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150));
+    // Right of the goalkeeper, clear of the bench list in the bottom left.
+    Caption(img, QRect(366, 446, 144, 24), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150),
+            Qt::AlignRight | Qt::AlignVCenter);
     return img;
 }
 
@@ -57,7 +59,9 @@ QImage GoalsBackground() {
                            QRect(28, 300, 584, 130)})
         p.drawRect(r);
     p.end();
-    Caption(img, QRect(0, 4, 640, 32), QStringLiteral("CÍLE SCÉNÁŘE"), 20, Gold);
+    // The top band carries the scenario's name: the caption goes to the
+    // bottom left, beside the back button.
+    Caption(img, QRect(28, 440, 240, 30), QStringLiteral("CÍLE SCÉNÁŘE"), 20, Gold, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
