@@ -11,8 +11,10 @@
 namespace tlv {
 namespace {
 
-int LineupScore(const Ttym& team, const Thrac& p) {
-    if (team.Key == "repr") return p.FS + p.TS;
+// The line-up score of a player; `national`: the club is the national
+// side "repr", which picks by skill alone.
+int LineupScore(bool national, const Thrac& p) {
+    if (national) return p.FS + p.TS;
     return p.FS + p.TS + 2 * FormToTrend(p.Form);
 }
 
@@ -40,7 +42,7 @@ void CompleteSide(Ttym& team) {
         int j = 0;
         for (int r = 17; r <= 30 && j == 0; ++r) {
             const Thrac& q = team.Players[r];
-            if (!q.Name.empty() && q.Position == team.Players[k].Position && q.MatchesUnavailable == 0) j = r;
+            if (!q.Name.empty() && match::SamePosition(q, team.Players[k]) && q.MatchesUnavailable == 0) j = r;
         }
         if (j != 0) {
             match::SwapSlots(team, k, j);
@@ -59,12 +61,13 @@ void CompleteSide(Ttym& team) {
             p.Condition = 0.0;
         }
     }
+    const bool national = team.Key == "repr";
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
                 const Thrac& q = team.Players[j];
-                if (q.Name.empty() || q.Position != team.Players[i].Position || q.MatchesUnavailable != 0) continue;
-                if (LineupScore(team, q) > LineupScore(team, team.Players[i])) match::SwapSlots(team, i, j);
+                if (q.Name.empty() || !match::SamePosition(q, team.Players[i]) || q.MatchesUnavailable != 0) continue;
+                if (LineupScore(national, q) > LineupScore(national, team.Players[i])) match::SwapSlots(team, i, j);
             }
     };
     best(1, 11, 12);

@@ -401,6 +401,13 @@ public:
 // Trend arrow value of a player's form (taken as an unsigned byte):
 // 0..1 -> -2, 2..5 -> -1, 6..14 -> 0, 15..18 -> +1, 19..20 -> +2.
 // Forms above 20 (the game keeps form within 0..20) read as +2.
-int FormToTrend(int form);
+inline int FormToTrend(int form) {
+    const int f = form & 0xFF;
+    if (f <= 1) return -2;
+    if (f <= 5) return -1;
+    if (f <= 14) return 0;
+    if (f <= 18) return 1;
+    return 2;
+}
 
 }  // namespace tlv

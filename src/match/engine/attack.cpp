@@ -113,11 +113,11 @@ void PlayCorner(AttackContext& a) {
     auto eligible = [](const Thrac& p) { return !p.Name.empty() && p.SentOffInMatch == 0 && p.Injury == 0; };
     int attackers[5] = {0, 0, 0, 0, 0}, defenders[5] = {0, 0, 0, 0, 0};
     bool inBox[2][12] = {};
-    auto fill = [&](int side, const char* letter, bool skipTaker, bool* taken) {
+    auto fill = [&](int side, char letter, bool skipTaker, bool* taken) {
         int n = 0;
         const Ttym& team = Team(side);
         for (int i = 2; i <= 11 && n < 5; ++i)
-            if (eligible(team.Players[i]) && team.Players[i].Position == letter && !(skipTaker && i == taker))
+            if (eligible(team.Players[i]) && match::HasPosition(team.Players[i], letter) && !(skipTaker && i == taker))
                 taken[i] = true, ++n;
         auto remaining = [&] {
             for (int i = 2; i <= 11; ++i)
@@ -135,8 +135,8 @@ void PlayCorner(AttackContext& a) {
         }
         return n;
     };
-    const int nA = fill(a.t, "U", true, inBox[0]);
-    const int nD = fill(a.o, "O", false, inBox[1]);
+    const int nA = fill(a.t, 'U', true, inBox[0]);
+    const int nD = fill(a.o, 'O', false, inBox[1]);
     // Slot by slot, the chosen attacker and then the chosen defender of that
     // slot number each go to a random free place of their row.
     auto place = [](int slot, int* row) {
@@ -436,28 +436,44 @@ void CollectPassTargets(int side, int radius, int bc, int br, const std::string&
     auto& M = MatchState();
     M.PassTargetCount = 0;
     for (int k = 1; k <= 9; ++k) M.PassTargets[k] = M.PassTargets[0];
-    const bool s = templ.find('s') != std::string::npos, j = templ.find('j') != std::string::npos,
-               v = templ.find('v') != std::string::npos, z = templ.find('z') != std::string::npos,
-               y = templ.find('y') != std::string::npos, x = templ.find('x') != std::string::npos;
-    // Only the cells within the radius, in the grid's order.
-    const int c0 = std::max(0, bc - radius), c1 = std::min(8, bc + radius);
-    const int r0 = std::max(0, br - radius), r1 = std::min(6, br + radius);
-    for (int c = c0; c <= c1; ++c)
+    // Only the cells within the radius that the template's letters leave,
+    // in the grid's order: s ahead of the ball (a lower row), j behind it,
+    // v not left of it, z not right of it, y on its row, x not behind it.
+    int c0 = std::max(0, bc - radius), c1 = std::min(8, bc + radius);
+    int r0 = std::max(0, br - radius), r1 = std::min(6, br + radius);
+    for (const char letter : templ) {
+        switch (letter) {
+            case 's': r1 = std::min(r1, br - 1); break;
+            case 'j': r0 = std::max(r0, br + 1); break;
+            case 'v': c0 = std::max(c0, bc); break;
+            case 'z': c1 = std::min(c1, bc); break;
+            case 'y': r0 = std::max(r0, br), r1 = std::min(r1, br); break;
+            case 'x': r1 = std::min(r1, br); break;
+            default: break;
+        }
+    }
+    const auto& grid = M.PitchGrid[side];
+    for (int c = c0; c <= c1; ++c) {
+        const auto& column = grid[c];
         for (int r = r0; r <= r1; ++r) {
-            if (Pitch(side, c, r) == 0 || (c == bc && r == br)) continue;
-            if ((s && r >= br) || (j && r <= br) || (v && c < bc) || (z && c > bc) || (y && r != br) || (x && r > br))
-                continue;
-            if (M.PassTargetCount >= 9) continue;
+            if (column[r] == 0 || (c == bc && r == br)) continue;
             M.PassTargetCount += 1;
             M.PassTargets[M.PassTargetCount] = TPassTarget{c, r};
+            if (M.PassTargetCount == 9) return;  // the list is full
         }
+    }
 }
 
 int FindChallenger(int d, int bc, int br) {
     const int a = 3 - d;
     const int dr = 6 - br;
-    auto defender = [&](int c) { return c >= 1 && c <= 7 && Pitch(d, c, dr) != 0; };
-    auto attacker = [&](int c) { return c >= 1 && c <= 7 && Pitch(a, c, br) != 0; };
+    // Who stands in columns 1..7 of the attackers' row and of the defenders'
+    // facing row, read once.
+    bool attackerAt[9] = {}, defenderAt[9] = {};
+    for (int c = 1; c <= 7; ++c) attackerAt[c] = Pitch(a, c, br) != 0;
+    for (int c = 1; c <= 7; ++c) defenderAt[c] = Pitch(d, c, dr) != 0;
+    auto defender = [&](int c) { return c >= 1 && c <= 7 && defenderAt[c]; };
+    auto attacker = [&](int c) { return c >= 1 && c <= 7 && attackerAt[c]; };
     int lists[9][3] = {};
     int counts[9] = {};
     bool taken[9] = {};

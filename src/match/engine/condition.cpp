@@ -59,13 +59,13 @@ void Substitute(int side, int out, int in) {
 void TacticalSubstitution(int side) {
     auto& M = MatchState();
     Ttym& team = Team(side);
-    static const char* kLetters[3] = {"O", "Z", "U"};
+    static constexpr char kLetters[3] = {'O', 'Z', 'U'};
     int weakest[3] = {0, 0, 0};
     double weakestSkill[3] = {0, 0, 0};
     for (int l = 0; l < 3; ++l)
         for (int i = 2; i <= 11; ++i) {
             const Thrac& p = team.Players[i];
-            if (!match::Available(p) || p.Position != kLetters[l]) continue;
+            if (!match::Available(p) || !match::HasPosition(p, kLetters[l])) continue;
             const double skill = TotalSkill(p);
             if (weakest[l] == 0 || skill < weakestSkill[l]) weakest[l] = i, weakestSkill[l] = skill;
         }
@@ -75,7 +75,7 @@ void TacticalSubstitution(int side) {
         const Thrac& b = team.Players[j];
         if (b.PlayedInMatch > 0 || b.SentOffInMatch != 0 || b.Injury > 0 || b.Name.empty()) continue;
         for (int l = 0; l < 3; ++l) {
-            if (b.Position != kLetters[l] || weakest[l] == 0) continue;
+            if (!match::HasPosition(b, kLetters[l]) || weakest[l] == 0) continue;
             const double gain = TotalSkill(b) - weakestSkill[l];
             if (gain > bestGain) bestGain = gain, bestOut = weakest[l], bestIn = j;
         }
@@ -107,7 +107,8 @@ void PlayMinuteCondition() {
             loss += (30 - Random(61)) / 100.0;
             p.Condition = p.Condition - loss;
         }
-        if (!match::IsUserTeam(team) && M.MatchMinute >= 70 && M.SubstitutionsMade[s] < kComputerSubstitutions &&
+        // The key comparison last: most minutes are before the 70th.
+        if (M.MatchMinute >= 70 && M.SubstitutionsMade[s] < kComputerSubstitutions && !match::IsUserTeam(team) &&
             Random(3 * M.SubstitutionsMade[s] + 3) == 0)
             TacticalSubstitution(s);
     }
@@ -117,14 +118,15 @@ void ReplaceUnavailablePlayers() {
     auto& M = MatchState();
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
-        if (match::IsUserTeam(team)) continue;
         int k = 0;
         for (int i = 1; i <= 12 && k == 0; ++i)
             if (team.Players[i].Injury > 0) k = i;
         if (k == 0 || k > 11 || M.SubstitutionsMade[s] >= kComputerSubstitutions) continue;
+        // The user replaces his own players.
+        if (match::IsUserTeam(team)) continue;
         int j = 0;
         for (int b = 12; b <= 16 && j == 0; ++b)
-            if (!team.Players[b].Name.empty() && team.Players[b].Position == team.Players[k].Position &&
+            if (!team.Players[b].Name.empty() && match::SamePosition(team.Players[b], team.Players[k]) &&
                 team.Players[b].PlayedInMatch == 0)
                 j = b;
         if (j == 0) continue;

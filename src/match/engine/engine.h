@@ -89,6 +89,20 @@ bool IsUserTeam(const Ttym& team);
 bool IsUserSetPieceTeam(const Ttym& team);
 // On the pitch: not sent off and not injured.
 inline bool Available(const Thrac& p) { return p.SentOffInMatch == 0 && p.Injury <= 0; }
+// The player's line is `letter` ('B', 'O', 'Z' or 'U'): his position text
+// is that one letter. Asked for every player many times a match, so it
+// looks at the character instead of comparing texts.
+inline bool HasPosition(const Thrac& p, char letter) {
+    const std::string& s = p.Position.str();
+    return s.size() == 1 && s[0] == letter;
+}
+// Both players have the same position text.
+inline bool SamePosition(const Thrac& a, const Thrac& b) {
+    const std::string& x = a.Position.str();
+    const std::string& y = b.Position.str();
+    if (x.size() != y.size()) return false;
+    return x.size() == 1 ? x[0] == y[0] : x == y;
+}
 // Two players change slots through the scratch slot 0, which is blanked.
 void SwapSlots(Ttym& team, int a, int b);
 // The set-piece taker of kind 1 (corner), 2 (free kick) or 3 (penalty) as

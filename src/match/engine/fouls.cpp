@@ -189,9 +189,9 @@ bool CanLosePlayer(int s, int p) {
     for (int i = 2; i <= 11; ++i) {
         const Thrac& q = team.Players[i];
         if (q.SentOffInMatch != 0 || q.Injury > 0) continue;
-        if (q.Position == "O") ++d;
-        else if (q.Position == "Z") ++m;
-        else if (q.Position == "U") ++f;
+        if (match::HasPosition(q, 'O')) ++d;
+        else if (match::HasPosition(q, 'Z')) ++m;
+        else if (match::HasPosition(q, 'U')) ++f;
     }
     const auto& pos = team.Players[p].Position;
     if (pos == "O" && d <= 2) return false;

@@ -1,6 +1,7 @@
 // Shared helpers of the engine: the clubs of the match, the day's card
 // counters, goals, takers and the small display points.
 #include <string>
+#include <utility>
 
 #include "match/engine/engine.h"
 #include "match/engine/matchview.h"
@@ -67,22 +68,22 @@ bool IsUserSetPieceTeam(const Ttym& team) {
 
 void SwapSlots(Ttym& team, int a, int b) {
     if (a == b) return;
-    team.Players[0] = team.Players[a];
-    team.Players[a] = team.Players[b];
-    team.Players[b] = team.Players[0];
+    // The two records trade places without being copied; the scratch slot
+    // ends blank, as a swap through it leaves it.
+    std::swap(team.Players[a], team.Players[b]);
     team.Players[0] = Game().BlankTeam.Players[0];
 }
 
 namespace {
 bool CanTake(const Thrac& p) { return !p.Name.empty() && p.Injury == 0 && p.SentOffInMatch == 0; }
 
-int BestAvailable(const Ttym& team, const char* letter) {
+int BestAvailable(const Ttym& team, char letter) {
     int best = 0;
     double bestScore = 0;
     for (int i = 2; i <= 11; ++i) {
         const Thrac& p = team.Players[i];
         if (!CanTake(p)) continue;
-        if (letter ? p.Position != letter : p.Position == "B") continue;
+        if (letter ? !HasPosition(p, letter) : HasPosition(p, 'B')) continue;
         double score = p.TS + p.FS / 10.0;
         if (best == 0 || score > bestScore) best = i, bestScore = score;
     }
@@ -94,9 +95,9 @@ int SetPieceTaker(int side, int kind) {
     const Ttym& team = Team(side);
     int k = team.SetPieceTakers[kind];
     if (k >= 1 && k <= 11 && CanTake(team.Players[k])) return k;
-    static const char* kLetters[4] = {nullptr, "O", "Z", "U"};
+    static constexpr char kLetters[4] = {0, 'O', 'Z', 'U'};
     int best = BestAvailable(team, kLetters[kind]);
-    if (best == 0) best = BestAvailable(team, nullptr);
+    if (best == 0) best = BestAvailable(team, 0);
     return best == 0 ? 1 : best;
 }
 

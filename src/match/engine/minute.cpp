@@ -37,6 +37,15 @@ void PeriodEnd(const char* text) {
     if (MatchState().LiveCommentary) NeutralLine(match::ResultLine());
 }
 
+// Whether any of the n entries from `entries` is `minute`: one pass without
+// a branch per entry, which the compiler does a vector word at a time.
+template <int n>
+bool AnyAt(const int* entries, int minute) {
+    int hit = 0;
+    for (int k = 0; k < n; ++k) hit |= entries[k] == minute;
+    return hit != 0;
+}
+
 bool LiveWindow() {
     auto& M = MatchState();
     return M.LiveCommentary || M.AnimationsOn;
@@ -261,17 +270,18 @@ void PlayMatchMinute() {
 
     PlayMinuteCondition();
 
-    for (int s = 1; s <= 2; ++s)
+    // Most minutes have neither a special foul nor an attack of a side: a
+    // pass over the side's table says so before its entries are walked. The
+    // special fouls' pass includes the unused entry 0 (never a minute), the
+    // attacks' the entries 31 and 32, which are drawn but never played.
+    for (int s = 1; s <= 2; ++s) {
+        if (!AnyAt<4>(&M.SpecialFoulMinutes[s][0], minute)) continue;
         for (int k = 1; k <= 3; ++k)
             if (M.SpecialFoulMinutes[s][k] == minute) PlaySpecialFoul(s);
+    }
 
     for (int s = 1; s <= 2; ++s) {
-        // Most minutes have no attack of the side: one pass over the table
-        // (without a branch per entry) says so before the entries are walked.
-        const auto& attacks = M.AttackMinutes[s];
-        bool any = false;
-        for (auto it = attacks.begin() + 1; it != attacks.begin() + 31; ++it) any |= *it == minute;
-        if (!any) continue;
+        if (!AnyAt<32>(&M.AttackMinutes[s][1], minute)) continue;
         for (int k = 1; k <= 30; ++k) {
             if (M.AttackMinutes[s][k] != minute) continue;
             Separator();

@@ -3,6 +3,7 @@
 // formation grids with the set-piece takers.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -133,12 +134,12 @@ constexpr int kLineColumns[6][6] = {
 bool Eligible(const Thrac& p) { return p.Injury == 0 && p.SentOffInMatch == 0; }
 
 // The best of slots 1..11 with the letter by TS + FS / 10; 0 when none.
-int BestOfLetter(const Ttym& team, const char* letter) {
+int BestOfLetter(const Ttym& team, char letter) {
     int best = 0;
     double bestScore = 0;
     for (int i = 1; i <= 11; ++i) {
         const Thrac& p = team.Players[i];
-        if (!Eligible(p) || p.Position != letter) continue;
+        if (!Eligible(p) || !match::HasPosition(p, letter)) continue;
         double score = p.TS + p.FS / 10.0;
         if (best == 0 || score > bestScore) {
             best = i;
@@ -313,7 +314,9 @@ void BuildFormationGrid() {
         lines[s] = key;
     }
     BuiltGrid& last = LastGrid();
-    if (last.valid && last.lines == lines && last.grid == M.LineupGrid) return;
+    static_assert(sizeof(TFormationGrid) == 3 * 9 * 7, "the grid is one block of cells");
+    if (last.valid && last.lines == lines && std::memcmp(&last.grid, &M.LineupGrid, sizeof(TFormationGrid)) == 0)
+        return;
 
     static constexpr int kRows[4] = {0, 5, 3, 1};
     for (int s = 1; s <= 2; ++s) {
@@ -341,9 +344,9 @@ void ChooseSetPieceTakers() {
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
         if (match::IsUserSetPieceTeam(team) && team.SetPieceTakers[1] != 0) continue;
-        team.SetPieceTakers[1] = BestOfLetter(team, "O");
-        team.SetPieceTakers[2] = BestOfLetter(team, "Z");
-        team.SetPieceTakers[3] = BestOfLetter(team, "U");
+        team.SetPieceTakers[1] = BestOfLetter(team, 'O');
+        team.SetPieceTakers[2] = BestOfLetter(team, 'Z');
+        team.SetPieceTakers[3] = BestOfLetter(team, 'U');
     }
 }
 
