@@ -1,5 +1,7 @@
 #include "dayengine/squadcomplete.h"
 
+#include <utility>
+
 #include "match/engine/engine.h"
 #include "world/lookup.h"
 #include "world/names_format.h"
@@ -61,17 +63,44 @@ void CompleteSide(Ttym& team) {
             p.Condition = 0.0;
         }
     }
+    // The best available of each position into the eleven, then onto the
+    // bench. The passes only compare players and trade their slots, so they
+    // trade entries of a slot order (order[i]: the slot whose player stands
+    // in slot i now) and the players move once at the end.
     const bool national = team.Key == "repr";
+    RArray<int, 0, kSquadSlots> order{};
+    for (int i = 0; i <= kSquadSlots; ++i) order[i] = i;
+    auto at = [&](int i) -> const Thrac& { return team.Players[order[i]]; };
+    bool traded = false;
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
-                const Thrac& q = team.Players[j];
-                if (q.Name.empty() || !match::SamePosition(q, team.Players[i]) || q.MatchesUnavailable != 0) continue;
-                if (LineupScore(national, q) > LineupScore(national, team.Players[i])) match::SwapSlots(team, i, j);
+                const Thrac& q = at(j);
+                if (q.Name.empty() || !match::SamePosition(q, at(i)) || q.MatchesUnavailable != 0) continue;
+                if (LineupScore(national, q) > LineupScore(national, at(i))) {
+                    std::swap(order[i], order[j]);
+                    traded = true;
+                }
             }
     };
     best(1, 11, 12);
     best(12, 16, 17);
+    if (!traded) return;
+    // Each cycle of the order moves round through one spare record.
+    RArray<bool, 0, kSquadSlots> placed{};
+    for (int i = 1; i <= kSquadSlots; ++i) {
+        if (placed[i] || order[i] == i) continue;
+        Thrac spare = std::move(team.Players[i]);
+        int k = i;
+        for (; order[k] != i; k = order[k]) {
+            team.Players[k] = std::move(team.Players[order[k]]);
+            placed[k] = true;
+        }
+        team.Players[k] = std::move(spare);
+        placed[k] = true;
+    }
+    // Trading slots through the scratch slot leaves it blank.
+    team.Players[0] = Game().BlankTeam.Players[0];
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Players tire minute by minute; computer-run clubs bring on fresher or
 // better substitutes from minute 70 and replace the injured.
+#include <array>
+
 #include "match/engine/engine.h"
 #include "match/engine/matchview.h"
 #include "match/engine/skills.h"
@@ -94,6 +96,14 @@ void TacticalSubstitution(int side) {
     match::Regrid();
 }
 
+// The minute's chance part of the loss, (30 - draw) / 100 for the draws
+// 0..60, worked out once: the same values the division gives.
+constexpr std::array<double, 61> kDrawnLoss = [] {
+    std::array<double, 61> a{};
+    for (int r = 0; r <= 60; ++r) a[r] = (30 - r) / 100.0;
+    return a;
+}();
+
 }  // namespace
 
 void PlayMinuteCondition() {
@@ -104,7 +114,7 @@ void PlayMinuteCondition() {
             Thrac& p = team.Players[i];
             if (!match::Available(p)) continue;
             double loss = i == 1 ? 0.3 : AgeFactor(p.Age);
-            loss += (30 - Random(61)) / 100.0;
+            loss += kDrawnLoss[Random(61)];
             p.Condition = p.Condition - loss;
         }
         // The key comparison last: most minutes are before the 70th.

@@ -29,18 +29,10 @@ int& MatchTimerInterval() { return g_timerInterval; }
 MatchView& CurrentMatchView() { return g_view ? *g_view : g_silentView; }
 void SetMatchView(MatchView* view) { g_view = view; }
 
-void WriteComment(const std::string& key, const std::string& name1, const std::string& name2) {
-    if (MatchState().LiveCommentary) CurrentMatchView().writeComment(key, name1, name2);
+void detail::WriteCommentNow(std::string_view key, std::string_view name1, std::string_view name2) {
+    CurrentMatchView().writeComment(std::string(key), std::string(name1), std::string(name2));
 }
-void WriteCommentLine(const std::string& text) {
-    if (MatchState().LiveCommentary) CurrentMatchView().writeLine(text);
-}
-void SetCommentColour(int kind) {
-    if (MatchState().LiveCommentary) CurrentMatchView().setCommentColour(kind);
-}
-void CommentPause(int kind) {
-    if (MatchState().MatchPauses) CurrentMatchView().commentPause(kind);
-}
+void detail::WriteCommentLineNow(std::string_view text) { CurrentMatchView().writeLine(std::string(text)); }
 
 PlayOnClubs::PlayOnClubs(Ttym& home, Ttym& away) : previous_(detail::g_boundClubs) {
     detail::g_boundClubs[1] = &home;

@@ -7,6 +7,7 @@
 // (LiveCommentary, MatchPauses, AnimationsOn, QuickSimRunning), so what a
 // view does never changes the game state or the random draws.
 #include <string>
+#include <string_view>
 
 #include "match/engine/matchstate.h"
 
@@ -72,11 +73,24 @@ MatchView& CurrentMatchView();
 void SetMatchView(MatchView* view);
 
 // The commentary points of the engine. Each does nothing unless its switch
-// is set: lines and colours need LiveCommentary, pauses MatchPauses.
-void WriteComment(const std::string& key, const std::string& name1 = {}, const std::string& name2 = {});
-void WriteCommentLine(const std::string& text);
-void SetCommentColour(int kind);
-void CommentPause(int kind);
+// is set: lines and colours need LiveCommentary, pauses MatchPauses. The
+// switch is looked at first, so a silent match builds no text for them.
+namespace detail {
+void WriteCommentNow(std::string_view key, std::string_view name1, std::string_view name2);
+void WriteCommentLineNow(std::string_view text);
+}  // namespace detail
+inline void WriteComment(std::string_view key, std::string_view name1 = {}, std::string_view name2 = {}) {
+    if (MatchState().LiveCommentary) detail::WriteCommentNow(key, name1, name2);
+}
+inline void WriteCommentLine(std::string_view text) {
+    if (MatchState().LiveCommentary) detail::WriteCommentLineNow(text);
+}
+inline void SetCommentColour(int kind) {
+    if (MatchState().LiveCommentary) CurrentMatchView().setCommentColour(kind);
+}
+inline void CommentPause(int kind) {
+    if (MatchState().MatchPauses) CurrentMatchView().commentPause(kind);
+}
 
 // The separator line of the commentary.
 inline constexpr const char* kCommentSeparator = "----------------------------------";
