@@ -1,6 +1,7 @@
 // The attack chain: passes, crosses, runs and shots on the formation grid,
 // with the corners, saves and goals they lead to.
 #include <algorithm>
+#include <cstring>
 
 #include "match/engine/engine.h"
 #include "match/engine/matchview.h"
@@ -421,15 +422,40 @@ int MoveFromTable(int band, const std::string& style, bool freeKick, int r, int 
 
 }  // namespace
 
-TZoneBand ZoneOfCell(int column, int row) {
-    auto& M = MatchState();
+namespace {
+using TZones = decltype(TMatchState::Zones);
+
+// The last zone that holds the cell.
+TZoneBand FindZone(const TZones& zones, int column, int row) {
     TZoneBand band;
     for (int a = 0; a <= 3; ++a)
         for (int b = 0; b <= 3; ++b) {
-            const TZone& z = M.Zones[a][b];
+            const TZone& z = zones[a][b];
             if (column >= z.ColumnFrom && column <= z.ColumnTo && row >= z.RowFrom && row <= z.RowTo) band = {a, b};
         }
     return band;
+}
+}  // namespace
+
+TZoneBand ZoneOfCell(int column, int row) {
+    auto& M = MatchState();
+    // The zones change only when a match is set up: the band of every cell
+    // of the grid is found once for the zones as they are.
+    struct Bands {
+        bool valid = false;
+        TZones zones{};
+        TZoneBand cell[9][7]{};
+    };
+    static Bands bands;
+    static_assert(sizeof(TZones) == 4 * 4 * sizeof(TZone) && sizeof(TZone) == 6, "the zones are one block of bytes");
+    if (!bands.valid || std::memcmp(&bands.zones, &M.Zones, sizeof(TZones)) != 0) {
+        bands.zones = M.Zones;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 6; ++r) bands.cell[c][r] = FindZone(M.Zones, c, r);
+        bands.valid = true;
+    }
+    if (column >= 0 && column <= 8 && row >= 0 && row <= 6) return bands.cell[column][row];
+    return FindZone(M.Zones, column, row);
 }
 
 void CollectPassTargets(int side, int radius, int bc, int br, const std::string& templ) {
