@@ -210,12 +210,7 @@ void ListWeaker(int i) {
 
 // ---- buying ----
 
-struct Target {
-    std::string position;
-    int floor = 0, ceiling = 0;
-};
-
-bool Fits(const Thrac& p, const Target& tg) {
+bool Fits(const Thrac& p, const PurchaseTarget& tg) {
     const double r = Rating(p);
     return !p.Name.empty() && r >= tg.floor && r <= tg.ceiling && p.Position.str() == tg.position;
 }
@@ -231,7 +226,7 @@ int HighestAffordable(const Ttym& t, int level, int64_t W) {
 
 // Teams of the leagues of `level` other than the current one, each looked at
 // with probability 1/8, enter their fitting available players as (t, l, slot).
-void SearchOtherLeagues(int buyer, int level, const Target& tg) {
+void SearchOtherLeagues(int buyer, int level, const PurchaseTarget& tg) {
     auto& g = Game();
     for (int l = 1; l <= int(g.LeagueCount) && l < g.Leagues.length(); ++l) {
         const Tliga& league = g.Leagues[l];
@@ -273,23 +268,23 @@ void MakeOffer(int i, int e) {
     d.Amount = int(std::trunc(double(p.Value) * 1.12));
 }
 
-void Buy(int i) {
-    auto& g = Game();
-    Ttym& t = g.LeagueTeams[i];
-    const int N = g.CurrentLeague.TeamCount;
-    const int level = Level();
-    const int64_t W = WageBill(t);
-    const int st = ClubStrength(t);
-    const std::string& strategy = Business().StrategyString;
-    Target tg;
-    tg.position = WeakestPosition(t, true);
-    tg.floor = Has(strategy, "kl") ? st : st - 2;
-    tg.ceiling = std::min(HighestAffordable(t, level, W), st + 2);
-    if (!Has(strategy, "k")) return;
+}  // namespace
 
-    // Bids on listings of the other clubs.
+PurchaseTarget PurchaseTargetOf(int i, const std::string& variant) {
+    const Ttym& t = Game().LeagueTeams[i];
+    const int st = ClubStrength(t);
+    PurchaseTarget tg;
+    tg.position = WeakestPosition(t, true);
+    tg.floor = variant == "kl" ? st : st - 2;
+    tg.ceiling = std::min(HighestAffordable(t, Level(), WageBill(t)), st + 2);
+    return tg;
+}
+
+int ListingBidCandidates(int i, const PurchaseTarget& tg) {
+    auto& g = Game();
+    const Ttym& t = g.LeagueTeams[i];
     ClearCandidates();
-    for (int m = 1; m <= N; ++m) {
+    for (int m = 1; m <= g.CurrentLeague.TeamCount; ++m) {
         if (m == i) continue;
         const Ttym& seller = g.LeagueTeams[m];
         for (int k = 1; k <= 10 && seller.SaleList[k].Status != 0; ++k) {
@@ -297,12 +292,46 @@ void Buy(int i) {
             const int slot = FindPlayerSlot(seller, s.Player.str());
             if (slot == 0 || s.Status != 1) continue;
             const Thrac& p = seller.Players[slot];
-            if (!Fits(p, tg) || double(s.Amount) > 0.95 * p.Value || p.PriceLevel != level) continue;
+            if (!Fits(p, tg) || double(s.Amount) > 0.95 * p.Value || p.PriceLevel != Level()) continue;
             if (SlotOf(t, p.Name.str()) != 0) continue;
             AddCandidate(m, k, slot);
             if (m == g.UserTeamSlot) AddCandidate(m, k, slot);
         }
     }
+    return CandidateCount();
+}
+
+int SquadOfferCandidates(int i, const PurchaseTarget& tg) {
+    auto& g = Game();
+    const Ttym& t = g.LeagueTeams[i];
+    const int level = Level();
+    ClearCandidates();
+    const int cur = LeagueIndexByKey(g.CurrentLeague.Key.str());
+    for (int m = 1; m <= g.CurrentLeague.TeamCount; ++m) {
+        if (level == 1 && Random(2) == 1) continue;
+        if (m == i || g.LeagueTeams[m].Players[21].Name.empty()) continue;
+        const Ttym& seller = g.LeagueTeams[m];
+        for (int s = 1; s <= 30; ++s) {
+            const Thrac& p = seller.Players[s];
+            if (!Fits(p, tg) || !IsPlayerAvailable(m, s) || p.PriceLevel != level || SlotOf(t, p.Name.str()) != 0) continue;
+            for (int times = m == g.UserTeamSlot ? 4 : 1; times > 0; --times) AddCandidate(m, cur, s);
+        }
+    }
+    SearchOtherLeagues(i, level, tg);
+    return CandidateCount();
+}
+
+void PlanPurchase(int i) {
+    auto& g = Game();
+    Ttym& t = g.LeagueTeams[i];
+    const int level = Level();
+    const int64_t W = WageBill(t);
+    const std::string& strategy = Business().StrategyString;
+    PurchaseTarget tg = PurchaseTargetOf(i, Has(strategy, "kl") ? "kl" : "kh");
+    if (!Has(strategy, "k")) return;
+
+    // Bids on listings of the other clubs.
+    ListingBidCandidates(i, tg);
     int n = Random(3) + 1;
     if (t.Players[21].Name.empty()) n = 1;
     if (n == 2 || n == 3) {
@@ -320,19 +349,7 @@ void Buy(int i) {
     }
 
     // Offers for squad players.
-    ClearCandidates();
-    const int cur = LeagueIndexByKey(g.CurrentLeague.Key.str());
-    for (int m = 1; m <= N; ++m) {
-        if (level == 1 && Random(2) == 1) continue;
-        if (m == i || g.LeagueTeams[m].Players[21].Name.empty()) continue;
-        const Ttym& seller = g.LeagueTeams[m];
-        for (int s = 1; s <= 30; ++s) {
-            const Thrac& p = seller.Players[s];
-            if (!Fits(p, tg) || !IsPlayerAvailable(m, s) || p.PriceLevel != level || SlotOf(t, p.Name.str()) != 0) continue;
-            for (int times = m == g.UserTeamSlot ? 4 : 1; times > 0; --times) AddCandidate(m, cur, s);
-        }
-    }
-    SearchOtherLeagues(i, level, tg);
+    SquadOfferCandidates(i, tg);
     const int e = FirstFreeDeal(t.Purchases);
     if (level > 1 && CandidateCount() < 5) ClearCandidates();
     if (CandidateCount() > 0) {
@@ -345,6 +362,8 @@ void Buy(int i) {
     ClearCandidates();
     g.LeagueTeams[0] = g.BlankTeam;
 }
+
+namespace {
 
 // ---- exchanges ----
 
@@ -376,7 +395,7 @@ std::pair<int, int> DrawCandidate() {
 // current level of another club (the user's only when `skipUser` is false)
 // who is no namesake of the buyer's, at a club with no namesake of the
 // offered player X; drawn uniformly. {0, 0} when none.
-std::pair<int, int> DrawPartner(int i, const Target& tg, const Thrac& X, bool skipUser) {
+std::pair<int, int> DrawPartner(int i, const PurchaseTarget& tg, const Thrac& X, bool skipUser) {
     auto& g = Game();
     const Ttym& t = g.LeagueTeams[i];
     ClearCandidates();
@@ -418,7 +437,7 @@ void ExchangeOwnBest(int i) {
     const int own = places[std::size_t(pick)];
     if (own == 0) return;
     const Thrac& X = t.Players[own];
-    Target tg;
+    PurchaseTarget tg;
     tg.position = X.Position.str();
     tg.ceiling = LevelSkillFloor(level) - 1;
     for (int s = 50; s >= LevelSkillFloor(level); --s)
@@ -439,7 +458,7 @@ void ExchangeReserve(int i) {
     Ttym& t = g.LeagueTeams[i];
     const int st = ClubStrength(t);
     t.Players[0] = g.BlankTeam.Players[0];
-    Target tg;
+    PurchaseTarget tg;
     tg.position = WeakestPosition(t, true);
     tg.floor = std::min(st + 1, 48);
     tg.ceiling = std::min(st + 2, 50);
@@ -559,7 +578,7 @@ void RoundPlan(int i) {
         if (Has(strategy, "ph")) ListWeaker(i);
         report();
     } else if (b.BusinessPhase == "o") {
-        if (Has(strategy, "kl") || Has(strategy, "kh")) Buy(i);
+        if (Has(strategy, "kl") || Has(strategy, "kh")) PlanPurchase(i);
         if (Has(strategy, "vl")) ExchangeOwnBest(i);
         if (Has(strategy, "vh") && Random(4) == 1) ExchangeReserve(i);
         GrowStadium(i);
@@ -883,9 +902,9 @@ void WorldTransfers() {
                 if (q == 0) break;
                 const Thrac& p = W.Players[q];
                 if (sellerInLeague && !IsPlayerAvailable(sellerSlot, q)) continue;
-                // An outside seller's player lent out, on trial or here on loan
-                // stays where he is.
-                if (!sellerInLeague && (p.Value < 0 || (p.Value >= 1 && p.Value <= 50) || p.LoanMatchesLeft > 0)) break;
+                // An outside seller's player lent out (to the user's club, say),
+                // on trial or there on loan is not his to sell: the next try.
+                if (!sellerInLeague && (p.Value < 0 || (p.Value >= 1 && p.Value <= 50) || p.LoanMatchesLeft > 0)) continue;
                 const double r = Rating(p);
                 if (r >= b - 2 && r <= b + 2 && IsPlayerNameFree(p.Name.str()) && SlotOf(buyer, p.Name.str()) == 0) {
                     slot = q;

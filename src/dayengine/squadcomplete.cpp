@@ -1,6 +1,6 @@
 #include "dayengine/squadcomplete.h"
 
-#include <utility>
+#include <string>
 
 #include "match/engine/engine.h"
 #include "world/lookup.h"
@@ -65,42 +65,39 @@ void CompleteSide(Ttym& team) {
     }
     // The best available of each position into the eleven, then onto the
     // bench. The passes only compare players and trade their slots, so they
-    // trade entries of a slot order (order[i]: the slot whose player stands
-    // in slot i now) and the players move once at the end.
+    // trade entries of a slot order and the players move once at the end.
+    // What the passes compare of each player is read once: his score,
+    // whether he may come in, and his position as a number (equal numbers
+    // for equal position texts).
     const bool national = team.Key == "repr";
-    RArray<int, 0, kSquadSlots> order{};
-    for (int i = 0; i <= kSquadSlots; ++i) order[i] = i;
-    auto at = [&](int i) -> const Thrac& { return team.Players[order[i]]; };
-    bool traded = false;
+    RArray<int, 0, kSquadSlots> score{}, line{};
+    RArray<bool, 0, kSquadSlots> candidate{};
+    for (int i = 1; i <= kSquadSlots; ++i) {
+        const Thrac& p = team.Players[i];
+        score[i] = LineupScore(national, p);
+        candidate[i] = !p.Name.empty() && p.MatchesUnavailable == 0;
+        const std::string& pos = p.Position.str();
+        if (pos.size() <= 1) {
+            line[i] = pos.empty() ? 256 : static_cast<unsigned char>(pos[0]);
+        } else {
+            int first = i;
+            for (int j = 1; j < i && first == i; ++j)
+                if (team.Players[j].Position.str() == pos) first = j;
+            line[i] = 512 + first;
+        }
+    }
+    match::SlotOrder order;
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
-                const Thrac& q = at(j);
-                if (q.Name.empty() || !match::SamePosition(q, at(i)) || q.MatchesUnavailable != 0) continue;
-                if (LineupScore(national, q) > LineupScore(national, at(i))) {
-                    std::swap(order[i], order[j]);
-                    traded = true;
-                }
+                const int q = order[j], c = order[i];
+                if (!candidate[q] || line[q] != line[c]) continue;
+                if (score[q] > score[c]) order.swap(i, j);
             }
     };
     best(1, 11, 12);
     best(12, 16, 17);
-    if (!traded) return;
-    // Each cycle of the order moves round through one spare record.
-    RArray<bool, 0, kSquadSlots> placed{};
-    for (int i = 1; i <= kSquadSlots; ++i) {
-        if (placed[i] || order[i] == i) continue;
-        Thrac spare = std::move(team.Players[i]);
-        int k = i;
-        for (; order[k] != i; k = order[k]) {
-            team.Players[k] = std::move(team.Players[order[k]]);
-            placed[k] = true;
-        }
-        team.Players[k] = std::move(spare);
-        placed[k] = true;
-    }
-    // Trading slots through the scratch slot leaves it blank.
-    team.Players[0] = Game().BlankTeam.Players[0];
+    order.apply(team);
 }
 
 }  // namespace

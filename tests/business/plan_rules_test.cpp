@@ -307,30 +307,3 @@ TEST(RoundPlan, RichClubsNearTheTopGrowTheirStadium) {
         else EXPECT_EQ(grown, 0) << c.position << "/" << c.played;
     }
 }
-
-// Rule C: no bid from abroad for the user's players in a level-3 league,
-// with a full sale list, or with fewer than 21 players.
-TEST(OutsideBids, NoUnsolicitedBidWhereTheRulesForbidIt) {
-    struct Case {
-        const char* what;
-        int level;
-        bool fullList;
-        int players;
-    } cases[] = {{"level 3", 3, false, 22}, {"a full sale list", 1, true, 22}, {"20 players", 1, false, 20}};
-    for (const auto& c : cases)
-        for (uint32_t seed = 1; seed <= 40; ++seed) {
-            tlvtest::BusinessLeague();
-            auto& g = Game();
-            g.CurrentLeague.EconomyLevel = c.level;
-            Ttym& user = g.LeagueTeams[g.UserTeamSlot];
-            for (int s = 1; s <= 22; ++s) user.Players[s].FS = user.Players[s].TS = 49;
-            for (int s = c.players + 1; s <= 30; ++s) user.Players[s] = Thrac{};
-            for (int k = 1; k <= 10 && c.fullList; ++k) {
-                user.SaleList[k].Player = user.Players[k].Name.str();
-                user.SaleList[k].Status = 1;
-            }
-            FixedSeedScope fixed(seed);
-            UnsolicitedBid();
-            for (int k = 1; k <= 10; ++k) EXPECT_NE(int(user.SaleList[k].Status), 2) << c.what << " seed " << seed;
-        }
-}

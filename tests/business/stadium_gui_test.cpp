@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -13,8 +15,11 @@
 #include "platform/core/errors.h"
 #include "platform/core/folders.h"
 #include "platform/core/paths.h"
+#include "shell/mainmenu.h"
+#include "shell/screens/mainmenu_screen.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
+#include "world/names_format.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -296,4 +301,43 @@ TEST(StadiumScreen, PopupOrdersConfirmsAndShowsLimits) {
         if (coefficient == 6) tlvtest::SaveScreenshot(&limits, "stadium_limits");
         limits.krizekClick();
     }
+}
+
+// The main menu's money label follows the popup: after a level is bought and
+// after the order is confirmed it shows the new money, and once the popup
+// has closed the menu's own form of it.
+TEST(StadiumScreen, MainMenuMoneyLabelFollowsThePopup) {
+    tlvtest::BusinessLeague();
+    GeneratedWorld();
+    CreatePictureCache();
+    ScriptedAnswerer answers;
+    Ttym& t = User();
+    t.PitchLevel = 2;
+    t.EquipmentLevel = 3;
+    t.Capacity = StadiumLimit(5) - 1000;
+    t.StadiumFund = 0;
+    t.Money = 1000000;
+    Thlmenuf menu;
+    menu.show();
+    QApplication::processEvents();
+    const auto label = [&] { return menu.label("penizel")->text().toStdString(); };
+    ASSERT_EQ(label(), FormatThousands("1000000") + "€");
+    std::string afterLevel, afterConfirm;
+    RegisterScreen("Tstadionf", [&] {
+        Tstadionf d;
+        d.show();
+        answers.answer("Ano");
+        d.zlhrClick();  // 30,000 for the pitch's third level
+        afterLevel = label();
+        d.hyblatkoUpClick();
+        d.potbClick();  // 500 seats: 40,000 x 8.3
+        afterConfirm = label();
+    });
+    QTest::mouseClick(menu.label("stadl"), Qt::LeftButton);
+    UnregisterScreens();
+    EXPECT_EQ(afterLevel, FormatThousands("970000") + " €");
+    EXPECT_EQ(afterConfirm, FormatThousands("638000") + " €");
+    EXPECT_EQ(t.Money, 638000);
+    EXPECT_EQ(label(), FormatThousands("638000") + "€");
+    EXPECT_EQ(menu.label("stadionl")->text().toStdString(), std::to_string(t.Capacity) + " míst");
 }

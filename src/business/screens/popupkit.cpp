@@ -4,6 +4,8 @@
 
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/gamegrid.h"
+#include "shell/mainmenu.h"
+#include "world/names_format.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -84,6 +86,11 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, bool 
     l->move(left, top);
     l->adjustSize();
     return l;
+}
+
+void WriteMenuMoney(int64_t money) {
+    MainMenu().MoneyText = FormatThousands(std::to_string(money)) + " " + "€";
+    if (MainMenuServices().redraw) MainMenuServices().redraw();
 }
 
 }  // namespace tlv

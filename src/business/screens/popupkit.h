@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "platform/widgets/screen.h"
@@ -39,5 +40,8 @@ QLabel* MakeScreenBackground(ScreenForm* screen);
 QWidget* MakeFocusPanel(QWidget* parent);
 // A label at (left, top) sized to its text.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, bool bold = false);
+// A screen that changed the user's money writes it into the main menu's
+// money label ("1,234,567 €") and has the menu redrawn when it is shown.
+void WriteMenuMoney(int64_t money);
 
 }  // namespace tlv

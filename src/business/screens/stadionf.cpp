@@ -178,6 +178,7 @@ void Tstadionf::buyLevel(bool pitch) {
         ShowGameMessage(tx.title, tx.refusal, {"OK"});
         return;
     }
+    WriteMenuMoney(t.Money);
     hriste->setText(QString::number(int(t.PitchLevel)));
     vybava->setText(QString::number(int(t.EquipmentLevel)));
     kvalita->setText(QString::number(int(t.PitchLevel) + int(t.EquipmentLevel)));
@@ -194,6 +195,7 @@ void Tstadionf::potbClick() {
         ShowGameMessage("Potvrdit", "Nemáte dostatek peněz na postavení tolika míst.", {"OK"});
         return;
     }
+    WriteMenuMoney(club().Money);
     closeFlag_ = true;
     close();
 }
@@ -213,6 +215,7 @@ void Tstadionf::tabkvClick() {
 void Tstadionf::formClose() {
     potb->Disable();
     Button1->Disable();
+    WriteMenuMoney(club().Money);
     pen->Release();
     ReleasePopupChrome(chrome);
 }

@@ -1,6 +1,7 @@
 // The attack chain: passes, crosses, runs and shots on the formation grid,
 // with the corners, saves and goals they lead to.
 #include <algorithm>
+#include <cstring>
 
 #include "match/engine/engine.h"
 #include "match/engine/matchview.h"
@@ -396,7 +397,8 @@ bool SupportMove(AttackContext& a) {
     return true;
 }
 
-int MoveFromTable(int band, const std::string& style, bool freeKick, int r, int previous) {
+// `style` is the club's play style letter: 'n', 'p', 'l' or 'b'.
+int MoveFromTable(int band, char style, bool freeKick, int r, int previous) {
     if (band == 1) return r <= 4 ? Pass : r <= 8 ? Cross : Shot;
     auto pick = [r](int p, int c, int s) {  // upper bounds of P, C, S; the rest R
         if (r <= p) return int(Pass);
@@ -406,30 +408,59 @@ int MoveFromTable(int band, const std::string& style, bool freeKick, int r, int 
     };
     if (band == 2) {
         if (freeKick) return r <= 14 ? Cross : Shot;
-        if (style == "n") return pick(7, 12, 15);
-        if (style == "p") return pick(11, 15, 17);
-        if (style == "l") return pick(5, 14, 16);
-        if (style == "b") return pick(5, 8, 11);
-        return previous;
+        switch (style) {
+            case 'n': return pick(7, 12, 15);
+            case 'p': return pick(11, 15, 17);
+            case 'l': return pick(5, 14, 16);
+            case 'b': return pick(5, 8, 11);
+            default: return previous;
+        }
     }
-    if (style == "n") return pick(7, 14, 14);
-    if (style == "p") return pick(11, 16, 16);
-    if (style == "l") return pick(5, 16, 16);
-    if (style == "b") return pick(5, 9, 9);
-    return previous;
+    switch (style) {
+        case 'n': return pick(7, 14, 14);
+        case 'p': return pick(11, 16, 16);
+        case 'l': return pick(5, 16, 16);
+        case 'b': return pick(5, 9, 9);
+        default: return previous;
+    }
 }
 
 }  // namespace
 
-TZoneBand ZoneOfCell(int column, int row) {
-    auto& M = MatchState();
+namespace {
+using TZones = decltype(TMatchState::Zones);
+
+// The last zone that holds the cell.
+TZoneBand FindZone(const TZones& zones, int column, int row) {
     TZoneBand band;
     for (int a = 0; a <= 3; ++a)
         for (int b = 0; b <= 3; ++b) {
-            const TZone& z = M.Zones[a][b];
+            const TZone& z = zones[a][b];
             if (column >= z.ColumnFrom && column <= z.ColumnTo && row >= z.RowFrom && row <= z.RowTo) band = {a, b};
         }
     return band;
+}
+}  // namespace
+
+TZoneBand ZoneOfCell(int column, int row) {
+    auto& M = MatchState();
+    // The zones change only when a match is set up: the band of every cell
+    // of the grid is found once for the zones as they are.
+    struct Bands {
+        bool valid = false;
+        TZones zones{};
+        TZoneBand cell[9][7]{};
+    };
+    static Bands bands;
+    static_assert(sizeof(TZones) == 4 * 4 * sizeof(TZone) && sizeof(TZone) == 6, "the zones are one block of bytes");
+    if (!bands.valid || std::memcmp(&bands.zones, &M.Zones, sizeof(TZones)) != 0) {
+        bands.zones = M.Zones;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 6; ++r) bands.cell[c][r] = FindZone(M.Zones, c, r);
+        bands.valid = true;
+    }
+    if (column >= 0 && column <= 8 && row >= 0 && row <= 6) return bands.cell[column][row];
+    return FindZone(M.Zones, column, row);
 }
 
 void CollectPassTargets(int side, int radius, int bc, int br, const std::string& templ) {
@@ -550,8 +581,10 @@ void PlayAttack(int t) {
         const TZoneBand zone = ZoneOfCell(M.BallColumn, M.BallRow);
         M.BallZoneRow = zone.Row;
         const int r = Random(20) + 1;
-        std::string style = Team(t).PlayStyle.str();
-        if (style != "n" && style != "p" && style != "l" && style != "b") style = "n";
+        // Any other play style plays as "n".
+        const std::string& styleText = Team(t).PlayStyle.str();
+        const char first = styleText.size() == 1 ? styleText[0] : 'n';
+        const char style = first == 'p' || first == 'l' || first == 'b' ? first : 'n';
         a.kind = MoveFromTable(M.BallZoneRow, style, M.FreeKickPending, r, a.kind);
         if (M.BallZoneRow == 1) {
             if (M.FreeKickPending || a.nonShots == 2) a.kind = Shot;

@@ -3,6 +3,9 @@
 // and the silent match that runs the step to the end.
 #include <algorithm>
 #include <cstdlib>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "match/matchstats.h"
 #include "match/engine/engine.h"
@@ -38,12 +41,21 @@ void PeriodEnd(const char* text) {
 }
 
 // Whether any of the n entries from `entries` is `minute`: one pass without
-// a branch per entry, which the compiler does a vector word at a time.
+// a branch per entry, four entries at a time.
 template <int n>
 bool AnyAt(const int* entries, int minute) {
+    static_assert(n % 4 == 0);
+#ifdef __SSE2__
+    const __m128i m = _mm_set1_epi32(minute);
+    __m128i hit = _mm_setzero_si128();
+    for (int k = 0; k < n; k += 4)
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries + k)), m));
+    return _mm_movemask_epi8(hit) != 0;
+#else
     int hit = 0;
     for (int k = 0; k < n; ++k) hit |= entries[k] == minute;
     return hit != 0;
+#endif
 }
 
 bool LiveWindow() {
@@ -355,16 +367,19 @@ void UndoMatchSubstitutions() {
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
         if (M.KickOffOrderSaved) {
-            // Every slot gets back the player who stood there at kick-off.
+            // Every slot gets back the player who stood there at kick-off;
+            // the trades go on a slot order and the players move once.
+            match::SlotOrder order;
             for (int i = 1; i <= 30; ++i) {
                 const std::string& name = M.KickOffOrder[s][i];
-                if (team.Players[i].Name.str() == name) continue;
+                if (team.Players[order[i]].Name.str() == name) continue;
                 for (int j = i + 1; j <= 30; ++j)
-                    if (team.Players[j].Name.str() == name) {
-                        match::SwapSlots(team, i, j);
+                    if (team.Players[order[j]].Name.str() == name) {
+                        order.swap(i, j);
                         break;
                     }
             }
+            order.apply(team);
         }
         for (int k = 1; k <= 5; ++k) M.Substitutions[s][k] = M.Substitutions[0][0];
     }

@@ -20,23 +20,31 @@ namespace {
 using match::Team;
 using match::Inc;
 
-// Every minute already drawn for either side within `gap` of m (the entry
-// (side, k) itself excepted).
-bool NearScheduled(const TMatchState& M, int side, int k, int m, int gap) {
-    for (int t = 1; t <= 2; ++t)
-        for (int j = 1; j <= 35; ++j) {
-            if (t == side && j == k) continue;
-            if (std::abs(M.AttackMinutes[t][j] - m) <= gap) return true;
-        }
-    return false;
-}
+// How many of the attack entries 1..35 of both sides hold each minute while
+// the schedule is drawn (an entry not drawn yet holds 0), so that a drawn
+// minute is checked against the others without walking them.
+class ScheduledMinutes {
+public:
+    // All entries empty.
+    ScheduledMinutes() { count_[0] = 2 * 35; }
+    void set(int from, int to) {
+        count_[from] -= 1;
+        count_[to] += 1;
+    }
+    // Some entry other than the one that holds `own` lies within `gap` of m.
+    bool near(int m, int gap, int own) const {
+        int n = 0;
+        for (int v = m - gap; v <= m + gap; ++v) n += count_[v];
+        if (std::abs(own - m) <= gap) n -= 1;
+        return n > 0;
+    }
+    // Some entry holds m.
+    bool holds(int m) const { return count_[m] > 0; }
 
-bool IsAttackMinute(const TMatchState& M, int m) {
-    for (int t = 1; t <= 2; ++t)
-        for (int j = 1; j <= 35; ++j)
-            if (M.AttackMinutes[t][j] == m) return true;
-    return false;
-}
+private:
+    // Minutes 1..90 are drawn, looked at two either side.
+    RArray<int, -2, 92> count_{};
+};
 
 // The characters of a UTF-8 text, each as its own text.
 std::vector<std::string> Characters(const std::string& text) {
@@ -207,21 +215,24 @@ void InitMatch() {
 
     // Attack minutes: any two attacks of the match at least 3 minutes apart,
     // none in minutes 1 and 2 (the empty entries count as minute 0).
+    ScheduledMinutes scheduled;
     for (int s = 1; s <= 2; ++s) {
         const int count = std::min(M.AttackCount[s], 35);
         for (int k = 1; k <= count; ++k) {
+            const int own = M.AttackMinutes[s][k];
             int m = 0;
             bool fits = false;
             for (int draw = 0; draw < kMaxDraws && !fits; ++draw) {
                 m = Random(89) + 1;
-                fits = !NearScheduled(M, s, k, m, 2);
+                fits = !scheduled.near(m, 2, own);
             }
             if (!fits) {
                 m = 0;
                 for (int c = 3; c <= 89 && m == 0; ++c)
-                    if (!NearScheduled(M, s, k, c, 2)) m = c;
+                    if (!scheduled.near(c, 2, own)) m = c;
             }
             M.AttackMinutes[s][k] = m;
+            scheduled.set(own, m);
         }
     }
 
@@ -233,12 +244,12 @@ void InitMatch() {
             bool fits = false;
             for (int draw = 0; draw < kMaxDraws && !fits; ++draw) {
                 m = Random(90) + 1;
-                fits = !IsAttackMinute(M, m);
+                fits = !scheduled.holds(m);
             }
             if (!fits) {
                 m = 0;
                 for (int c = 1; c <= 90 && m == 0; ++c)
-                    if (!IsAttackMinute(M, c)) m = c;
+                    if (!scheduled.holds(c)) m = c;
             }
             M.SpecialFoulMinutes[s][k] = m;
         }

@@ -9,24 +9,6 @@
 
 namespace tlv {
 
-TTeamTactics TacticsOf(const Ttym& team) { return TTeamTactics{int(team.Attacking)}; }
-
-int PlayerFormTrend(const Thrac& p) { return FormToTrend(p.Form); }
-
-double EffectiveSkill(int value, const Thrac& p) {
-    double e = double(value) + PlayerFormTrend(p);
-    if (p.Condition < 85.0) e -= (85.0 - p.Condition) / 10.0;
-    return e;
-}
-
-double EffectiveTS(const Thrac& p) { return EffectiveSkill(p.TS, p); }
-double EffectiveFS(const Thrac& p) { return EffectiveSkill(p.FS, p); }
-double TotalSkill(const Thrac& p) { return EffectiveTS(p) + EffectiveFS(p); }
-
-double WeightedSkill(const Thrac& p, int wFS, int wTS) {
-    return EffectiveFS(p) * wFS / 100.0 + EffectiveTS(p) * wTS / 100.0;
-}
-
 double SkillChanceThreshold(double s) { return ((1.1 * s * s + s) / 45.0 + 32.0) / 100.0; }
 
 double SkillChance2Threshold(double s, bool hard) {

@@ -11,14 +11,24 @@ namespace tlv {
 struct TTeamTactics {
     int Attacking = 0;
 };
-TTeamTactics TacticsOf(const Ttym& team);
+// The skill reads are asked for many times a minute: they are inline.
+inline TTeamTactics TacticsOf(const Ttym& team) { return TTeamTactics{int(team.Attacking)}; }
 
-int PlayerFormTrend(const Thrac& p);
-double EffectiveSkill(int value, const Thrac& p);
-double EffectiveTS(const Thrac& p);
-double EffectiveFS(const Thrac& p);
-double TotalSkill(const Thrac& p);
-double WeightedSkill(const Thrac& p, int wFS, int wTS);
+inline int PlayerFormTrend(const Thrac& p) { return FormToTrend(p.Form); }
+
+inline double EffectiveSkill(int value, const Thrac& p) {
+    double e = double(value) + PlayerFormTrend(p);
+    if (p.Condition < 85.0) e -= (85.0 - p.Condition) / 10.0;
+    return e;
+}
+
+inline double EffectiveTS(const Thrac& p) { return EffectiveSkill(p.TS, p); }
+inline double EffectiveFS(const Thrac& p) { return EffectiveSkill(p.FS, p); }
+inline double TotalSkill(const Thrac& p) { return EffectiveTS(p) + EffectiveFS(p); }
+
+inline double WeightedSkill(const Thrac& p, int wFS, int wTS) {
+    return EffectiveFS(p) * wFS / 100.0 + EffectiveTS(p) * wTS / 100.0;
+}
 
 bool SkillChance(const Thrac& p);
 bool SkillChanceTest(const Thrac& p);
