@@ -1,5 +1,6 @@
 #include "dayengine/squadcomplete.h"
 
+#include <string>
 #include <utility>
 
 #include "match/engine/engine.h"
@@ -67,17 +68,34 @@ void CompleteSide(Ttym& team) {
     // bench. The passes only compare players and trade their slots, so they
     // trade entries of a slot order (order[i]: the slot whose player stands
     // in slot i now) and the players move once at the end.
+    // What the passes compare of each player is read once: his score,
+    // whether he may come in, and his position as a number (equal numbers
+    // for equal position texts).
     const bool national = team.Key == "repr";
-    RArray<int, 0, kSquadSlots> order{};
-    for (int i = 0; i <= kSquadSlots; ++i) order[i] = i;
-    auto at = [&](int i) -> const Thrac& { return team.Players[order[i]]; };
+    RArray<int, 0, kSquadSlots> order{}, score{}, line{};
+    RArray<bool, 0, kSquadSlots> candidate{};
+    for (int i = 1; i <= kSquadSlots; ++i) {
+        const Thrac& p = team.Players[i];
+        order[i] = i;
+        score[i] = LineupScore(national, p);
+        candidate[i] = !p.Name.empty() && p.MatchesUnavailable == 0;
+        const std::string& pos = p.Position.str();
+        if (pos.size() <= 1) {
+            line[i] = pos.empty() ? 256 : static_cast<unsigned char>(pos[0]);
+        } else {
+            int first = i;
+            for (int j = 1; j < i && first == i; ++j)
+                if (team.Players[j].Position.str() == pos) first = j;
+            line[i] = 512 + first;
+        }
+    }
     bool traded = false;
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
-                const Thrac& q = at(j);
-                if (q.Name.empty() || !match::SamePosition(q, at(i)) || q.MatchesUnavailable != 0) continue;
-                if (LineupScore(national, q) > LineupScore(national, at(i))) {
+                const int q = order[j], c = order[i];
+                if (!candidate[q] || line[q] != line[c]) continue;
+                if (score[q] > score[c]) {
                     std::swap(order[i], order[j]);
                     traded = true;
                 }

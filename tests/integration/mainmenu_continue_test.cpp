@@ -52,6 +52,11 @@ void CheckMainMenuAgainstTheDayEngine() {
     EXPECT_EQ(std::string(1, codes[std::size_t(day - 1)]), DayCodeAt(day)) << codes;
     // A league day ahead: the next opponent is the fixture's.
     if (codes[std::size_t(day - 1)] == 'l') EXPECT_EQ(NextMatchInfo().Opponent.str(), FixtureOpponent(g.LeagueRound));
+    // Whatever day comes first, a league match named as the next one is the
+    // fixture's (a friendly or cup day ahead of it changes nothing).
+    const std::string competition = NextMatchInfo().Competition.str();
+    if (competition == std::to_string(int(g.LeagueRound)) + ". kolo ligy")
+        EXPECT_EQ(NextMatchInfo().Opponent.str(), FixtureOpponent(g.LeagueRound)) << competition;
     if (g.LeagueRound > 1) {
         const Ttym& user = g.LeagueTeams[g.UserTeamSlot];
         EXPECT_TRUE(v.TableVisible);

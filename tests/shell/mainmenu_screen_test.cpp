@@ -461,6 +461,17 @@ TEST(MainMenuScreen, TheStripsLastButtonIsNotUnderContinue) {
     EXPECT_TRUE(OpenedScreens().empty());
     EXPECT_EQ(Game().SeasonDay, day);
     tlvtest::SaveScreenshot(&screen, "mainmenu_strip_and_continue");
+    // Under an open message box the menu is disabled: neither the strip,
+    // nor Continue, nor a menu item answers a click.
+    screen.setEnabled(false);
+    clickAt({462, 427});
+    clickAt({543, 451});
+    QTest::mouseMove(screen.menuItem(3), QPoint(5, 5));
+    QTest::mouseClick(screen.menuItem(3), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(answers.messages().size(), 1u);
+    EXPECT_TRUE(OpenedScreens().empty());
+    EXPECT_EQ(Game().SeasonDay, day);
+    screen.setEnabled(true);
     screen.hide();
 }
 

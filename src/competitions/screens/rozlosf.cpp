@@ -151,6 +151,7 @@ Trozlosf::Trozlosf(QWidget* parent) : ScreenForm(parent) {
 }
 
 bool Trozlosf::eventFilter(QObject* watched, QEvent* event) {
+    if (MouseOnDisabled(watched, event)) return true;
     if ((watched == napisl || watched == skupl) && event->type() == QEvent::MouseButtonDblClick) {
         napislDblClick();
         return true;

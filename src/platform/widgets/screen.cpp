@@ -132,6 +132,19 @@ void EndPopup() {
 
 int PopupDepth() { return Depth(); }
 
+bool MouseOnDisabled(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel: break;
+        default: return false;
+    }
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    return w && !w->isEnabled();
+}
+
 PopupForm::PopupForm(QWidget* parent)
     : QWidget(parent ? parent : PopupHost::mainWindow(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setAutoFillBackground(true);

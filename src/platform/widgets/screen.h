@@ -103,6 +103,12 @@ void BeginPopup(QWidget* form = nullptr);
 void EndPopup();
 int PopupDepth();
 
+// True for a mouse event on a widget that is disabled (itself or through the
+// content panel while a popup is open). An event filter sees such events
+// before the widget's own disabled check; a filter that acts on clicks asks
+// this first, so no click reaches a screen under a message box.
+bool MouseOnDisabled(QObject* watched, QEvent* event);
+
 // BeginPopup now, EndPopup when the scope ends however it ends: the pairing
 // around a system dialog stays right when the dialog's handler throws.
 class PopupScope {

@@ -550,6 +550,7 @@ void Thlmenuf::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool Thlmenuf::eventFilter(QObject* watched, QEvent* event) {
+    if (MouseOnDisabled(watched, event)) return true;
     auto* w = qobject_cast<QWidget*>(watched);
     const bool move = event->type() == QEvent::MouseMove;
     const bool click = event->type() == QEvent::MouseButtonRelease;
