@@ -41,35 +41,6 @@ void BM_SilentMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SilentMatch)->Unit(benchmark::kMicrosecond);
 
-// The same match as a league day plays one that nobody watches and the
-// user's club does not play: on the two clubs where they stand, without
-// the copies into MatchBuffer and back.
-void BM_SilentMatchOnClubs(benchmark::State& state) {
-    ResetSandbox();
-    const Ttym home = SyntheticClub("sparta", "FC Sparta", "4-4-2", 36, 1);
-    const Ttym away = SyntheticClub("banik", "FC Baník", "3-5-2", 34, 1);
-    FixedSeedScope seed(1);
-    auto& G = Game();
-    G.DayCode = "l";
-    Ttym h = home, a = away;
-    for (auto _ : state) {
-        {
-            PlayOnClubs clubs(h, a);
-            G.CurrentMatch = G.BlankMatch;
-            CompleteMatchSquads();
-            PlayFixture();
-        }
-        benchmark::DoNotOptimize(h);
-        benchmark::DoNotOptimize(a);
-        state.PauseTiming();
-        h = home;
-        a = away;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_SilentMatchOnClubs)->Unit(benchmark::kMicrosecond);
-
 // The minute loop alone, on clubs already in the buffer.
 void BM_MatchMinutes(benchmark::State& state) {
     ResetSandbox();

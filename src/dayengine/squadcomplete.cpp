@@ -1,7 +1,6 @@
 #include "dayengine/squadcomplete.h"
 
 #include <string>
-#include <utility>
 
 #include "match/engine/engine.h"
 #include "world/lookup.h"
@@ -66,17 +65,15 @@ void CompleteSide(Ttym& team) {
     }
     // The best available of each position into the eleven, then onto the
     // bench. The passes only compare players and trade their slots, so they
-    // trade entries of a slot order (order[i]: the slot whose player stands
-    // in slot i now) and the players move once at the end.
+    // trade entries of a slot order and the players move once at the end.
     // What the passes compare of each player is read once: his score,
     // whether he may come in, and his position as a number (equal numbers
     // for equal position texts).
     const bool national = team.Key == "repr";
-    RArray<int, 0, kSquadSlots> order{}, score{}, line{};
+    RArray<int, 0, kSquadSlots> score{}, line{};
     RArray<bool, 0, kSquadSlots> candidate{};
     for (int i = 1; i <= kSquadSlots; ++i) {
         const Thrac& p = team.Players[i];
-        order[i] = i;
         score[i] = LineupScore(national, p);
         candidate[i] = !p.Name.empty() && p.MatchesUnavailable == 0;
         const std::string& pos = p.Position.str();
@@ -89,36 +86,18 @@ void CompleteSide(Ttym& team) {
             line[i] = 512 + first;
         }
     }
-    bool traded = false;
+    match::SlotOrder order;
     auto best = [&](int from, int to, int poolFrom) {
         for (int i = from; i <= to; ++i)
             for (int j = poolFrom; j <= 30; ++j) {
                 const int q = order[j], c = order[i];
                 if (!candidate[q] || line[q] != line[c]) continue;
-                if (score[q] > score[c]) {
-                    std::swap(order[i], order[j]);
-                    traded = true;
-                }
+                if (score[q] > score[c]) order.swap(i, j);
             }
     };
     best(1, 11, 12);
     best(12, 16, 17);
-    if (!traded) return;
-    // Each cycle of the order moves round through one spare record.
-    RArray<bool, 0, kSquadSlots> placed{};
-    for (int i = 1; i <= kSquadSlots; ++i) {
-        if (placed[i] || order[i] == i) continue;
-        Thrac spare = std::move(team.Players[i]);
-        int k = i;
-        for (; order[k] != i; k = order[k]) {
-            team.Players[k] = std::move(team.Players[order[k]]);
-            placed[k] = true;
-        }
-        team.Players[k] = std::move(spare);
-        placed[k] = true;
-    }
-    // Trading slots through the scratch slot leaves it blank.
-    team.Players[0] = Game().BlankTeam.Players[0];
+    order.apply(team);
 }
 
 }  // namespace

@@ -397,7 +397,8 @@ bool SupportMove(AttackContext& a) {
     return true;
 }
 
-int MoveFromTable(int band, const std::string& style, bool freeKick, int r, int previous) {
+// `style` is the club's play style letter: 'n', 'p', 'l' or 'b'.
+int MoveFromTable(int band, char style, bool freeKick, int r, int previous) {
     if (band == 1) return r <= 4 ? Pass : r <= 8 ? Cross : Shot;
     auto pick = [r](int p, int c, int s) {  // upper bounds of P, C, S; the rest R
         if (r <= p) return int(Pass);
@@ -407,17 +408,21 @@ int MoveFromTable(int band, const std::string& style, bool freeKick, int r, int 
     };
     if (band == 2) {
         if (freeKick) return r <= 14 ? Cross : Shot;
-        if (style == "n") return pick(7, 12, 15);
-        if (style == "p") return pick(11, 15, 17);
-        if (style == "l") return pick(5, 14, 16);
-        if (style == "b") return pick(5, 8, 11);
-        return previous;
+        switch (style) {
+            case 'n': return pick(7, 12, 15);
+            case 'p': return pick(11, 15, 17);
+            case 'l': return pick(5, 14, 16);
+            case 'b': return pick(5, 8, 11);
+            default: return previous;
+        }
     }
-    if (style == "n") return pick(7, 14, 14);
-    if (style == "p") return pick(11, 16, 16);
-    if (style == "l") return pick(5, 16, 16);
-    if (style == "b") return pick(5, 9, 9);
-    return previous;
+    switch (style) {
+        case 'n': return pick(7, 14, 14);
+        case 'p': return pick(11, 16, 16);
+        case 'l': return pick(5, 16, 16);
+        case 'b': return pick(5, 9, 9);
+        default: return previous;
+    }
 }
 
 }  // namespace
@@ -576,8 +581,10 @@ void PlayAttack(int t) {
         const TZoneBand zone = ZoneOfCell(M.BallColumn, M.BallRow);
         M.BallZoneRow = zone.Row;
         const int r = Random(20) + 1;
-        std::string style = Team(t).PlayStyle.str();
-        if (style != "n" && style != "p" && style != "l" && style != "b") style = "n";
+        // Any other play style plays as "n".
+        const std::string& styleText = Team(t).PlayStyle.str();
+        const char first = styleText.size() == 1 ? styleText[0] : 'n';
+        const char style = first == 'p' || first == 'l' || first == 'b' ? first : 'n';
         a.kind = MoveFromTable(M.BallZoneRow, style, M.FreeKickPending, r, a.kind);
         if (M.BallZoneRow == 1) {
             if (M.FreeKickPending || a.nonShots == 2) a.kind = Shot;

@@ -3,6 +3,7 @@
 // the formation grids. The clubs are MatchBuffer's slots 1 and 2, or two
 // clubs played where they stand while a PlayOnClubs scope names them.
 #include <string>
+#include <utility>
 
 #include "match/engine/matchstate.h"
 #include "world/records.h"
@@ -105,6 +106,28 @@ inline bool SamePosition(const Thrac& a, const Thrac& b) {
 }
 // Two players change slots through the scratch slot 0, which is blanked.
 void SwapSlots(Ttym& team, int a, int b);
+// A run of slot trades done on a slot order instead of on the players:
+// order[i] is the slot (1..30) whose player goes to slot i, each slot once.
+// Start() is no trade; Swap trades two entries as SwapSlots would trade
+// the players; Apply moves every player once to his place and, when any
+// trade was made, blanks the scratch slot as the trades through it would.
+class SlotOrder {
+public:
+    SlotOrder() {
+        for (int i = 0; i <= kSquadSlots; ++i) order_[i] = i;
+    }
+    int operator[](int slot) const { return order_[slot]; }
+    void swap(int a, int b) {
+        if (a == b) return;
+        std::swap(order_[a], order_[b]);
+        traded_ = true;
+    }
+    void apply(Ttym& team) const;
+
+private:
+    RArray<int, 0, kSquadSlots> order_{};
+    bool traded_ = false;
+};
 // The set-piece taker of kind 1 (corner), 2 (free kick) or 3 (penalty) as
 // the team has chosen him; one who cannot take it now (injured, sent off,
 // no player) is passed over for the best available player of the kind's

@@ -66,6 +66,24 @@ void SwapSlots(Ttym& team, int a, int b) {
     team.Players[0] = Game().BlankTeam.Players[0];
 }
 
+void SlotOrder::apply(Ttym& team) const {
+    if (!traded_) return;
+    // Each cycle of the order moves round through one spare record.
+    RArray<bool, 0, kSquadSlots> placed{};
+    for (int i = 1; i <= kSquadSlots; ++i) {
+        if (placed[i] || order_[i] == i) continue;
+        Thrac spare = std::move(team.Players[i]);
+        int k = i;
+        for (; order_[k] != i; k = order_[k]) {
+            team.Players[k] = std::move(team.Players[order_[k]]);
+            placed[k] = true;
+        }
+        team.Players[k] = std::move(spare);
+        placed[k] = true;
+    }
+    team.Players[0] = Game().BlankTeam.Players[0];
+}
+
 namespace {
 bool CanTake(const Thrac& p) { return !p.Name.empty() && p.Injury == 0 && p.SentOffInMatch == 0; }
 

@@ -367,16 +367,19 @@ void UndoMatchSubstitutions() {
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
         if (M.KickOffOrderSaved) {
-            // Every slot gets back the player who stood there at kick-off.
+            // Every slot gets back the player who stood there at kick-off;
+            // the trades go on a slot order and the players move once.
+            match::SlotOrder order;
             for (int i = 1; i <= 30; ++i) {
                 const std::string& name = M.KickOffOrder[s][i];
-                if (team.Players[i].Name.str() == name) continue;
+                if (team.Players[order[i]].Name.str() == name) continue;
                 for (int j = i + 1; j <= 30; ++j)
-                    if (team.Players[j].Name.str() == name) {
-                        match::SwapSlots(team, i, j);
+                    if (team.Players[order[j]].Name.str() == name) {
+                        order.swap(i, j);
                         break;
                     }
             }
+            order.apply(team);
         }
         for (int k = 1; k <= 5; ++k) M.Substitutions[s][k] = M.Substitutions[0][0];
     }
