@@ -1,6 +1,7 @@
 #include "world/europe.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,6 @@ std::vector<Scored> RankedClubs(const Tliga& lg, const std::function<Ttym(const 
     std::vector<Scored> v;
     for (int b = 1; b <= lg.TeamCount; ++b) {
         const Ttym t = load(lg.Teams[b].Key.str());
-        S.WorkTeam = t;
         v.push_back({lg.Teams[b].Name, StrengthOfEleven(t) + Random(4)});
     }
     S.WorkTeam = S.BlankTeam;
@@ -235,7 +235,14 @@ void InventFinalTables() {
     for (int l = 1; l <= S.LeagueCount - 1; ++l) {
         const Tliga& lg = S.Leagues[l];
         const std::string file = "update\\tymy\\" + lg.Key.str() + "tymy.tlv";
-        std::vector<Scored> v = RankedClubs(lg, [&file](const std::string& key) { return LoadTeamFromFile(file, key); });
+        // The league's file is read once for all its clubs.
+        std::optional<TeamFileText> text;
+        std::vector<Scored> v = RankedClubs(lg, [&](const std::string& key) {
+            if (!text) text.emplace(TeamFileText::Load(file));
+            Ttym t = ReadClubOfFile(*text, key);
+            ApplyLoanAdjustment(t);
+            return t;
+        });
         const int t = S.ScenarioTablePosition;
         if (S.ScenarioState.Active && ScenarioPreset().leagueKey == lg.Key.str() && t > 0 && t <= int(v.size())) {
             // The user's club is found by name in the sorted list.

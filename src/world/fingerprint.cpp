@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <sys/stat.h>
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
@@ -120,6 +122,44 @@ std::string ComputeUpdateChecksum(const std::string& folder) {
     std::vector<std::string> list;
     ListUpdateFiles(list, folder, "*.*");
     return Hex(MD5Files(list, FingerprintSalt));
+}
+
+namespace {
+// What tells a file changed without reading it.
+struct FileStamp {
+    std::string path;
+    long long size = 0, seconds = 0, nanoseconds = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::vector<FileStamp> Stamps(const std::vector<std::string>& list) {
+    std::vector<FileStamp> out;
+    out.reserve(list.size());
+    for (const std::string& path : list) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) throw IoError("Cannot open file \"" + path + "\"");
+        out.push_back({path, (long long)st.st_size, (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec,
+                       (unsigned long long)st.st_ino});
+    }
+    return out;
+}
+}  // namespace
+
+std::string CachedUpdateChecksum(const std::string& folder) {
+    static std::mutex mutex;
+    static std::string lastFolder, lastCode;
+    static std::vector<FileStamp> lastStamps;
+    std::vector<std::string> list;
+    ListUpdateFiles(list, folder, "*.*");
+    std::vector<FileStamp> stamps = Stamps(list);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!lastCode.empty() && folder == lastFolder && stamps == lastStamps) return lastCode;
+    const std::string code = Hex(MD5Files(list, FingerprintSalt));
+    lastFolder = folder;
+    lastStamps = std::move(stamps);
+    lastCode = code;
+    return code;
 }
 
 std::string UpdateCodeGuardOf(std::string_view updateCode) {

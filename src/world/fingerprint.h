@@ -34,6 +34,12 @@ std::array<uint8_t, 16> MD5Files(const std::vector<std::string>& list, std::stri
 // The fingerprint of an update folder: 32 upper-case hexadecimal digits.
 std::string ComputeUpdateChecksum(const std::string& folder);
 
+// ComputeUpdateChecksum worked out once per run for a folder: a later call
+// lists the folder again and hashes its files again only when one of them
+// was added, removed or changed (its size, time or file number), so the
+// program's own fingerprint costs a new game and every load a listing only.
+std::string CachedUpdateChecksum(const std::string& folder);
+
 // The guard value of an UpdateCode, taken whenever UpdateCode is set; a code
 // changed in memory afterwards no longer matches its guard.
 std::string UpdateCodeGuardOf(std::string_view updateCode);

@@ -348,7 +348,7 @@ NewGameResult BuildNewGame(const NewGameChoice& choice) {
     // The busy screen stays up until the build ends, however it ends.
     BusyScope busy;
     // 3
-    S.UpdateCode = ComputeUpdateChecksum(ResolvePath("update"));
+    S.UpdateCode = CachedUpdateChecksum(ResolvePath("update"));
     S.UpdateCodeGuard = UpdateCodeGuardOf(S.UpdateCode);
     // 4
     std::unique_ptr<ScenarioBody> scenario;

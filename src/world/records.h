@@ -10,6 +10,7 @@
 // their capacity in characters; signed-byte fields refuse values outside
 // -128..127 with RangeError.
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,7 @@ class TTymObject {
 public:
     TTymObject() = default;
     explicit TTymObject(const Ttym& team) : Team(team) {}
+    explicit TTymObject(Ttym&& team) : Team(std::move(team)) {}
     Ttym Team;
 };
 

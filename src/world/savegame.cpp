@@ -53,9 +53,11 @@ using namespace saveforms;
 // file is read and goes into the caches only once every section was read.
 struct SaveExtras {
     std::vector<std::pair<std::string, std::vector<std::string>>> workingFiles;
-    std::vector<Ttym> otherClubs;     // read
+    // Read: each club as the cache will hold it, handed over whole.
+    std::vector<std::unique_ptr<TTymObject>> otherClubs;
     std::vector<std::string> otherClubKeys;  // written, each club as the team cache gives it
-    std::vector<Ttym> nationalTeams;
+    std::vector<std::unique_ptr<TTymObject>> nationalTeams;  // read
+    std::vector<std::string> nationalTeamKeys;               // written, as the cache holds them
     TDiaryTexts diary;
 };
 
@@ -177,36 +179,32 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
     }
     for (auto& [key, lines] : x.workingFiles) StoredWorkingFile(io, key, lines);
     // 3: the clubs of the other leagues (short form); 4: national teams (full form).
-    if constexpr (!Io::reading) {
-        // The other leagues' clubs are written straight from the team cache.
-        int32_t n = int32_t(x.otherClubKeys.size());
-        io.I(n);
-        Ttym scratch;
-        for (const auto& key : x.otherClubKeys) {
-            ScrambledWriter w;
-            WriteTeam(w, PeekTeam(key, scratch), false);
-            io.append(w);
-        }
-    }
-    for (auto* list : {&x.otherClubs, &x.nationalTeams}) {
-        const bool full = list == &x.nationalTeams;
-        if (!Io::reading && !full) continue;
-        int32_t n = int32_t(list->size());
-        io.I(n);
-        if constexpr (Io::reading) {
+    if constexpr (Io::reading) {
+        for (auto* list : {&x.otherClubs, &x.nationalTeams}) {
+            const bool full = list == &x.nationalTeams;
+            int32_t n = 0;
+            io.I(n);
             // A club takes many bytes: a count the rest of the file cannot
             // hold is refused before anything is sized by it.
             if (n < 0 || n > 100000 || !io.canHold(n)) throw SaveFileError("Poškozený seznam týmů");
             list->clear();
             for (int32_t k = 0; k < n; ++k) {
                 // The team cache's own stored form of a club.
-                list->push_back(ReadTeam(io.raw(), full));
+                auto club = std::make_unique<TTymObject>(Game().BlankTeam);
+                ReadTeam(io.raw(), full, club->Team);
+                list->push_back(std::move(club));
                 io.checkNotPastEnd();
             }
-        } else {
-            for (auto& t : *list) {
+        }
+    } else {
+        // Both written straight from the team cache.
+        Ttym scratch;
+        for (const auto* keys : {&x.otherClubKeys, &x.nationalTeamKeys}) {
+            int32_t n = int32_t(keys->size());
+            io.I(n);
+            for (const auto& key : *keys) {
                 ScrambledWriter w;
-                WriteTeam(w, t, full);
+                WriteTeam(w, PeekTeam(key, scratch), keys == &x.nationalTeamKeys);
                 io.append(w);
             }
         }
@@ -253,10 +251,7 @@ SaveExtras CollectExtras(GameState& g) {
     }
     for (int i = 1; i <= int(g.LeagueCount) - 1; ++i) {
         const std::string key = "repre-" + g.Leagues[i].CountryCode.str();
-        if (!g.TeamCache.contains(key)) continue;
-        Ttym t;
-        GetTeam(key, t);
-        x.nationalTeams.push_back(std::move(t));
+        if (g.TeamCache.contains(key)) x.nationalTeamKeys.push_back(key);
     }
     x.diary = DiaryTexts();
     return x;
@@ -272,51 +267,97 @@ std::string HeaderUpdateCode(std::string_view bytes) {
     return code;
 }
 
-// What a failed load puts back: the tables the file carries (as a save image
-// of the running state) and the rest by copy.
-struct LoadBackup {
-    std::string image;
-    DynArray<Tliga> leagues;
-    Tliga currentLeague;
-    // A club's slots above its stored player count are left as they are by
-    // the reader, so the clubs are put back whole.
-    std::unique_ptr<RArray<Ttym, 0, 25>> leagueTeams = std::make_unique<RArray<Ttym, 0, 25>>();
-    std::unique_ptr<Ttym> nationalTeam = std::make_unique<Ttym>();
-    StringMap teamNames, teamKits;
-    TScenarioState scenario;
-    SByte extraSeasonDays;
-    FixedText<15> teamStoreMode;
-
-    explicit LoadBackup(GameState& g) {
-        SaveExtras none;
-        SaveWriter w;
-        StoredGame(w, g, none);
-        image = w.take();
-        leagues = g.Leagues;
-        currentLeague = g.CurrentLeague;
-        *leagueTeams = g.LeagueTeams;
-        *nationalTeam = g.NationalTeam;
-        teamNames = g.TeamNamesByKey;
-        teamKits = g.TeamKitsByName;
-        scenario = g.ScenarioState;
-        extraSeasonDays = g.ExtraSeasonDays;
-        teamStoreMode = g.TeamStoreMode;
-    }
-    void restore(GameState& g) const {
-        SaveExtras none;
-        SaveReader r(image);
-        StoredGame(r, g, none);
-        g.Leagues = leagues;
-        g.CurrentLeague = currentLeague;
-        g.LeagueTeams = *leagueTeams;
-        g.NationalTeam = *nationalTeam;
-        g.TeamNamesByKey = teamNames;
-        g.TeamKitsByName = teamKits;
-        g.ScenarioState = scenario;
-        g.ExtraSeasonDays = extraSeasonDays;
-        g.TeamStoreMode = teamStoreMode;
-    }
-};
+// The loaded tables go into the running game: every table the file carries
+// (sections 1 and 5 to 27), moved out of the fresh state the file was read
+// into. Their rows the file does not carry come with them as a fresh game has
+// them, so a load over a running game gives the game a load from the title
+// screen gives.
+void TakeLoadedTables(GameState& g, GameState& loaded) {
+    auto take = [](auto& running, auto& read) { running = std::move(read); };
+    take(g.UpdateCode, loaded.UpdateCode);
+    take(g.ScenarioState, loaded.ScenarioState);
+    take(g.RosterVersionLine, loaded.RosterVersionLine);
+    take(g.GameStartTime, loaded.GameStartTime);
+    take(g.RecentTeams, loaded.RecentTeams);
+    take(g.Career, loaded.Career);
+    take(g.NationalBoardGoalMet, loaded.NationalBoardGoalMet);
+    take(g.NationalBoardGoal, loaded.NationalBoardGoal);
+    // 9
+    take(g.LeagueResults, loaded.LeagueResults);
+    take(g.NationalCupMatches, loaded.NationalCupMatches);
+    take(g.SuperCupMatch, loaded.SuperCupMatch);
+    take(g.OwnCupMatch, loaded.OwnCupMatch);
+    take(g.ChampionsLeagueMatches, loaded.ChampionsLeagueMatches);
+    take(g.EuropaLeagueMatches, loaded.EuropaLeagueMatches);
+    // 10
+    take(g.Leagues, loaded.Leagues);
+    take(g.CurrentLeague, loaded.CurrentLeague);
+    // 11 to 15
+    take(g.LeagueTeams, loaded.LeagueTeams);
+    take(g.NominatedNames, loaded.NominatedNames);
+    take(g.NationalTeam, loaded.NationalTeam);
+    take(g.LeagueSchedule, loaded.LeagueSchedule);
+    take(g.ClubVenues, loaded.ClubVenues);
+    take(g.QualifierGroups, loaded.QualifierGroups);
+    take(g.NationalSquadPool, loaded.NationalSquadPool);
+    // 16
+    take(g.LeagueCount, loaded.LeagueCount);
+    take(g.UserTeamSlot, loaded.UserTeamSlot);
+    take(g.SeasonDay, loaded.SeasonDay);
+    take(g.LeagueRound, loaded.LeagueRound);
+    take(g.FriendlyNumber, loaded.FriendlyNumber);
+    take(g.NationalCupRound, loaded.NationalCupRound);
+    take(g.ChampionsLeagueStage, loaded.ChampionsLeagueStage);
+    take(g.EuropaLeagueStage, loaded.EuropaLeagueStage);
+    take(g.QualifierGroup, loaded.QualifierGroup);
+    take(g.TournamentStage, loaded.TournamentStage);
+    take(g.SuperCupStage, loaded.SuperCupStage);
+    take(g.OwnCupStage, loaded.OwnCupStage);
+    take(g.NominationDue, loaded.NominationDue);
+    take(g.TournamentNominated, loaded.TournamentNominated);
+    take(g.TournamentHostCode, loaded.TournamentHostCode);
+    take(g.NationalDayCounter, loaded.NationalDayCounter);
+    // 17 to 20
+    take(g.ChampionsLeagueHolder, loaded.ChampionsLeagueHolder);
+    take(g.EuropaLeagueHolder, loaded.EuropaLeagueHolder);
+    take(g.NationalCupHolder, loaded.NationalCupHolder);
+    take(g.NationalCupDraw, loaded.NationalCupDraw);
+    take(g.ChampionsLeagueDraw, loaded.ChampionsLeagueDraw);
+    take(g.EuropaLeagueDraw, loaded.EuropaLeagueDraw);
+    take(g.ChampionsLeagueGroups, loaded.ChampionsLeagueGroups);
+    take(g.EuropaLeagueGroups, loaded.EuropaLeagueGroups);
+    take(g.NationalCupTeams, loaded.NationalCupTeams);
+    take(g.ChampionsLeagueTeams, loaded.ChampionsLeagueTeams);
+    take(g.EuropaLeagueTeams, loaded.EuropaLeagueTeams);
+    take(g.ExtraSeasonDays, loaded.ExtraSeasonDays);
+    // 21 to 26
+    take(g.NationalStadium, loaded.NationalStadium);
+    take(g.ForeignMarket, loaded.ForeignMarket);
+    take(g.TournamentMatches, loaded.TournamentMatches);
+    take(g.EuroHolder, loaded.EuroHolder);
+    take(g.WorldCupHolder, loaded.WorldCupHolder);
+    take(g.TournamentDraw, loaded.TournamentDraw);
+    take(g.TournamentGroupsA, loaded.TournamentGroupsA);
+    take(g.TournamentGroupsB, loaded.TournamentGroupsB);
+    take(g.TournamentTeams, loaded.TournamentTeams);
+    take(g.EuroQualifierGroupSizes, loaded.EuroQualifierGroupSizes);
+    take(g.EuroQualifierGroups, loaded.EuroQualifierGroups);
+    take(g.EuroQualifierFixtures, loaded.EuroQualifierFixtures);
+    take(g.TournamentHostFlag, loaded.TournamentHostFlag);
+    take(g.TournamentHostA, loaded.TournamentHostA);
+    take(g.TournamentHostB, loaded.TournamentHostB);
+    take(g.TournamentHostsA, loaded.TournamentHostsA);
+    take(g.TournamentHostsB, loaded.TournamentHostsB);
+    take(g.TournamentCode, loaded.TournamentCode);
+    take(g.ChampionsLeagueFinalStadium, loaded.ChampionsLeagueFinalStadium);
+    take(g.EuropaLeagueFinalStadium, loaded.EuropaLeagueFinalStadium);
+    take(g.ChampionsLeagueFinalCapacity, loaded.ChampionsLeagueFinalCapacity);
+    take(g.EuropaLeagueFinalCapacity, loaded.EuropaLeagueFinalCapacity);
+    take(g.DayCode, loaded.DayCode);
+    take(g.TomorrowCode, loaded.TomorrowCode);
+    // 27
+    take(g.GameOptions, loaded.GameOptions);
+}
 
 // The rebuild steps of section 10: the name maps of every league entry read.
 void RebuildTeamNameMaps(GameState& g) {
@@ -336,12 +377,12 @@ void RebuildTeamNameMaps(GameState& g) {
 void CheckCachedTeams(const SaveExtras& x) {
     std::set<std::string> plain;
     for (const auto& t : x.otherClubs) {
-        const std::string key = t.Key.str();
+        const std::string key = t->Team.Key.str();
         if (key.empty()) throw SaveFileError("Uložený tým bez klíče");
         if (!plain.insert(key).second) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
     }
     for (const auto& t : x.nationalTeams) {
-        const std::string key = t.Key.str();
+        const std::string key = t->Team.Key.str();
         if (key.empty()) throw SaveFileError("Uložená reprezentace bez klíče");
         if (plain.count(key)) throw SaveFileError(std::string("Tym jiz ulozen je: ") + key);
     }
@@ -349,11 +390,11 @@ void CheckCachedTeams(const SaveExtras& x) {
 
 // The loaded world replaces the running one: clubs of an earlier game leave
 // the cache.
-void AddLoadedTeams(GameState& g, const SaveExtras& x) {
+void AddLoadedTeams(GameState& g, SaveExtras& x) {
     g.TeamCache.clear();
-    for (const auto& t : x.otherClubs) AddTeamToCache(t);
+    for (auto& t : x.otherClubs) AddTeamToCache(std::move(t));
     g.TeamStoreMode = "repr";
-    for (const auto& t : x.nationalTeams) AddTeamToCache(t);
+    for (auto& t : x.nationalTeams) AddTeamToCache(std::move(t));
     g.TeamStoreMode = "";
 }
 
@@ -440,7 +481,7 @@ void Autosave(const char* name, bool enabled) {
 std::string ReadSaveUpdateCode(const std::string& path) { return HeaderUpdateCode(ReadWholeFile(path)); }
 
 // The update folder below the program's own folder (not the current folder).
-std::string ProgramUpdateCode() { return ComputeUpdateChecksum(ResolvePath("update")); }
+std::string ProgramUpdateCode() { return CachedUpdateChecksum(ResolvePath("update")); }
 
 void ReadSaveFile(const std::string& path, bool checkUpdate) { ReadSaveImage(ReadWholeFile(path), checkUpdate); }
 
@@ -449,23 +490,26 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     if (checkUpdate && HeaderUpdateCode(bytes) != ProgramUpdateCode())
         throw SaveFileError("Uložená hra byla započata s jiným obsahem adresáře \"update\"");
     GameState& g = Game();
-    // The file is read into the running tables; should any section fail, the
-    // backup puts back what was there, so no half-loaded world remains.
-    const auto backup = std::make_unique<LoadBackup>(g);
+    // The file is read into a fresh state, the running game untouched until
+    // every section was read and checked: a refused file leaves it as it was.
+    // The leagues are read over the start-up's own (what the file does not
+    // carry of them, an entry's country code, stays).
+    const auto loaded = std::make_unique<GameState>();
+    loaded->Leagues = g.Leagues;
+    loaded->CurrentLeague = g.CurrentLeague;
     SaveExtras x;
     try {
         SaveReader r(bytes);
-        StoredGame(r, g, x);
+        StoredGame(r, *loaded, x);
         if (!r.atEnd())
             throw SaveFileError("Za koncem uložené hry následují další data (bajt " + std::to_string(r.position()) + ")");
         CheckCachedTeams(x);
-        RebuildTeamNameMaps(g);
     } catch (const std::exception& e) {
-        const std::string why = FormatLoadError(e);
-        backup->restore(g);
-        throw SaveFileError(why);
+        throw SaveFileError(FormatLoadError(e));
     }
     // From here on nothing refuses: the caches take what was checked above.
+    TakeLoadedTables(g, *loaded);
+    RebuildTeamNameMaps(g);
     AddLoadedTeams(g, x);
     for (auto& [key, lines] : x.workingFiles) FileCache::Instance().Store(key, std::move(lines));
     DiaryTexts() = std::move(x.diary);

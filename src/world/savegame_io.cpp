@@ -1,5 +1,6 @@
 #include "world/savegame_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -89,8 +90,11 @@ void SaveReader::check() {
 }
 
 void SaveReader::S(std::string& s) {
-    s = r_.ReadLine();
+    r_.ReadLineBytes(s);
     check();
+    // Most texts are plain ASCII, the same in both code pages.
+    const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) s = Cp1250ToUtf8(s);
 }
 
 void SaveReader::I(int32_t& v) {

@@ -72,9 +72,8 @@ public:
     void S(std::string& s);
     template <int N>
     void S(FixedText<N>& t) {
-        std::string s;
-        S(s);
-        t = s;  // cut to the field's length
+        S(text_);
+        t = text_;  // cut to the field's length
     }
     void I(int32_t& v);
     void I(Word& w);
@@ -110,6 +109,7 @@ private:
     [[noreturn]] void fail(const std::string& what) const;
     void check();
     ScrambledReader r_;
+    std::string text_;  // the last text field read, its room kept for the next
 };
 
 }  // namespace tlv

@@ -130,19 +130,18 @@ void ScrambledWriter::WriteRawString(std::string_view utf8) {
 
 // ---- reader ----------------------------------------------------------------
 
-int ScrambledReader::next() {
-    if (pos_ >= data_.size() || uint8_t(data_[pos_]) == EndOfFileChar) {
-        pastEnd_ = true;
-        return EndOfFileChar;
-    }
-    return uint8_t(data_[pos_++]);
-}
-
 std::string ScrambledReader::ReadLineBytes() {
     std::string out;
+    ReadLineBytes(out);
+    return out;
+}
+
+void ScrambledReader::ReadLineBytes(std::string& out) {
+    out.clear();
     const int len = next() - LengthOffset;
-    if (len <= 0) return out;
-    out.reserve(std::size_t(len));
+    if (len <= 0) return;
+    out.resize(std::size_t(len));
+    char* text = out.data();
     int prev = 0;
     for (int i = 1; i <= len; ++i) {
         const int s = next();
@@ -151,10 +150,9 @@ std::string ScrambledReader::ReadLineBytes() {
         if (s - WindowBase - k < 0) c += WindowSize;
         // Only a damaged file gives a code outside a byte; keep it a byte.
         c &= 0xFF;
-        out.push_back(char(c));
+        text[i - 1] = char(c);
         prev = c;
     }
-    return out;
 }
 
 std::string ScrambledReader::ReadLine() { return Cp1250ToUtf8(ReadLineBytes()); }

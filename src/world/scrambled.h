@@ -121,6 +121,8 @@ public:
 
     std::string ReadLine();       // UTF-8
     std::string ReadLineBytes();  // Windows-1250 bytes
+    // The same into `out`, whose room is used again (for readers of many fields).
+    void ReadLineBytes(std::string& out);
     int32_t ReadInt();            // ConvertError when the line is no number
     int64_t ReadInt64();
     int ReadByte();  // -ByteOffset .. 255 - ByteOffset
@@ -140,7 +142,15 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
 
 private:
-    int next();
+    // The next character; past the end (or at a character 26) the end-of-file
+    // character, every time.
+    int next() {
+        if (pos_ >= data_.size() || uint8_t(data_[pos_]) == scrambled::EndOfFileChar) {
+            pastEnd_ = true;
+            return scrambled::EndOfFileChar;
+        }
+        return uint8_t(data_[pos_++]);
+    }
     [[noreturn]] void notANumber(const std::string& bytes) const;
     std::string name_;
     std::string_view data_;

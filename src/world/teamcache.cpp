@@ -21,6 +21,13 @@ void TeamCacheMap::put(const std::string& key, const Ttym& team) {
     m_[key] = std::make_unique<TTymObject>(team);
 }
 
+void TeamCacheMap::put(const std::string& key, Ttym&& team) { put(key, std::make_unique<TTymObject>(std::move(team))); }
+
+void TeamCacheMap::put(const std::string& key, std::unique_ptr<TTymObject> team) {
+    if (key.empty()) throw EmptyKey();
+    m_[key] = std::move(team);
+}
+
 bool TeamCacheMap::remove(const std::string& key) {
     if (key.empty()) throw EmptyKey();
     return m_.erase(key) != 0;
@@ -75,12 +82,7 @@ bool BuildTeamCache() {
             const std::string key = league.Teams[e].Key.str();
             if (key.empty()) continue;
             if (g.TeamCache.contains(key) || g.TeamCache.contains(AnsiLower(key))) return failed();
-            std::string pattern = "+" + scrambled::ScrambleLine(Utf8ToCp1250(key));
-            std::size_t pos = text.Find(pattern);
-            if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + file);
-            text.Pos = pos;  // the marker is consumed
-            Ttym team = text.ReadTeamRecord();
-            g.TeamCache.put(key, team);
+            g.TeamCache.put(key, ReadClubOfFile(text, key));
         }
     }
     for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
@@ -146,13 +148,17 @@ Ttym GetTeam(const std::string& key) {
     return t;
 }
 
+Ttym ReadClubOfFile(TeamFileText& text, const std::string& key) {
+    const std::string pattern = "+" + scrambled::ScrambleLine(Utf8ToCp1250(key));
+    const std::size_t pos = text.Find(pattern);
+    if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + text.name());
+    text.Pos = pos;  // the marker is consumed
+    return text.ReadTeamRecord();
+}
+
 Ttym LoadTeamFromFile(const std::string& fileName, const std::string& key) {
     TeamFileText text = TeamFileText::Load(fileName);
-    std::string pattern = "+" + scrambled::ScrambleLine(Utf8ToCp1250(key));
-    std::size_t pos = text.Find(pattern);
-    if (pos == 0) throw GameError("Tym " + key + " neni v souboru " + fileName);
-    text.Pos = pos;
-    Ttym team = text.ReadTeamRecord();
+    Ttym team = ReadClubOfFile(text, key);
     ApplyLoanAdjustment(team);
     return team;
 }
@@ -230,18 +236,22 @@ void ResetTeamSeasonFields(Ttym& t) {
     }
 }
 
-void UpdateCachedTeam(const Ttym& team) {
-    Ttym copy = team;
-    ResetTeamSeasonFields(copy);
-    Game().TeamCache.put(TeamCacheKey(copy), copy);
+void UpdateCachedTeam(const Ttym& team) { UpdateCachedTeam(std::make_unique<TTymObject>(team)); }
+
+void UpdateCachedTeam(std::unique_ptr<TTymObject> team) {
+    ResetTeamSeasonFields(team->Team);
+    const std::string key = TeamCacheKey(team->Team);
+    Game().TeamCache.put(key, std::move(team));
 }
 
-void AddTeamToCache(const Ttym& team) {
+void AddTeamToCache(const Ttym& team) { AddTeamToCache(std::make_unique<TTymObject>(team)); }
+
+void AddTeamToCache(std::unique_ptr<TTymObject> team) {
     // The test takes the plain key, so a national team stored again in "repr"
     // mode replaces its earlier entry without an error.
-    if (Game().TeamCache.contains(team.Key.str()))
-        throw GameError(Utf8Left("Tym jiz ulozen je: " + team.Key.str(), 39));
-    UpdateCachedTeam(team);
+    if (Game().TeamCache.contains(team->Team.Key.str()))
+        throw GameError(Utf8Left("Tym jiz ulozen je: " + team->Team.Key.str(), 39));
+    UpdateCachedTeam(std::move(team));
 }
 
 void RemoveTeamFromCache(const std::string& key) {
@@ -289,6 +299,11 @@ void WriteTeam(ScrambledWriter& f, const Ttym& t, bool full) {
 
 Ttym ReadTeam(ScrambledReader& f, bool full) {
     Ttym t = Game().BlankTeam;
+    ReadTeam(f, full, t);
+    return t;
+}
+
+void ReadTeam(ScrambledReader& f, bool full, Ttym& t) {
     t.Name = f.ReadLine();
     t.ShortName = f.ReadLine();
     t.Key = f.ReadLine();
@@ -323,7 +338,6 @@ Ttym ReadTeam(ScrambledReader& f, bool full) {
         p.MarkSum = f.ReadInt();
     }
     f.RequireNotPastEnd("team " + t.Key.str());
-    return t;
 }
 
 std::vector<TLeagueTeamEntry> ReadLeagueTeamList(const std::string& leagueKey, int count) {

@@ -47,10 +47,17 @@ const Ttym& PeekTeam(const std::string& key, Ttym& scratch);
 // Reads one club out of its league team file (then the loan adjustment).
 // Raises GameError when the key does not occur in the file.
 Ttym LoadTeamFromFile(const std::string& fileName, const std::string& key);
+class TeamFileText;
+// The club with that key out of a team file read once for many clubs (no
+// loan adjustment). Raises GameError when the key does not occur in the file.
+Ttym ReadClubOfFile(TeamFileText& text, const std::string& key);
 // Stores a copy with its season fields reset under its cache key, replacing.
 void UpdateCachedTeam(const Ttym& team);
+// The same for a club of its own (a loaded one), which the cache takes over.
+void UpdateCachedTeam(std::unique_ptr<TTymObject> team);
 // As UpdateCachedTeam; raises "Tym jiz ulozen je: " + key when the plain key is cached.
 void AddTeamToCache(const Ttym& team);
+void AddTeamToCache(std::unique_ptr<TTymObject> team);
 // Raises "Tym neni ulozen: " + key when absent.
 void RemoveTeamFromCache(const std::string& key);
 // Clears the season state of a team (kept for national squads in "repr" mode).
@@ -63,6 +70,8 @@ void ApplyLoanAdjustment(Ttym& team);
 // short form (6 fields) or the full form (20 fields).
 void WriteTeam(ScrambledWriter& f, const Ttym& team, bool full);
 Ttym ReadTeam(ScrambledReader& f, bool full);
+// The same over `t`, a copy of the blank team (a club the cache will hold).
+void ReadTeam(ScrambledReader& f, bool full, Ttym& t);
 
 // A league's club list as the title screen reads it from the team file: per
 // club its key, full name, country code and level. Reads `count` clubs.

@@ -21,6 +21,8 @@ public:
     const TTymObject& get(const std::string& key) const;
     // Stores (replaces) the entry for the key.
     void put(const std::string& key, const Ttym& team);
+    void put(const std::string& key, Ttym&& team);
+    void put(const std::string& key, std::unique_ptr<TTymObject> team);
     // Removes the entry; false when the key was not there.
     bool remove(const std::string& key);
     int size() const { return static_cast<int>(m_.size()); }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -24,6 +26,43 @@ std::vector<std::string> SplitComponents(std::string_view s) {
     }
     if (!cur.empty()) parts.push_back(cur);
     return parts;
+}
+
+// The entries of the folders a name was looked up in whatever its case, by
+// their case-folded names (the first entry of the listing where two differ
+// only in case). A folder is listed again when the name is not in its
+// listing (the entry may have been made since) or the entry found is gone,
+// so a cached listing never hides a file or gives one that no longer exists.
+class FolderListings {
+public:
+    QString find(const QDir& dir, const QString& name) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const QString folder = dir.path();
+        const QString key = name.toCaseFolded();
+        auto it = listings_.constFind(folder);
+        if (it != listings_.constEnd()) {
+            auto entry = it->constFind(key);
+            if (entry != it->constEnd() && QFileInfo::exists(dir.filePath(*entry))) return dir.filePath(*entry);
+        }
+        QHash<QString, QString>& listing = listings_[folder];
+        listing.clear();
+        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& e : entries) {
+            const QString folded = e.toCaseFolded();
+            if (!listing.contains(folded)) listing.insert(folded, e);
+        }
+        auto entry = listing.constFind(key);
+        return entry == listing.constEnd() ? QString() : dir.filePath(*entry);
+    }
+
+private:
+    std::mutex mutex_;
+    QHash<QString, QHash<QString, QString>> listings_;
+};
+
+FolderListings& Listings() {
+    static FolderListings listings;
+    return listings;
 }
 }  // namespace
 
@@ -58,13 +97,7 @@ std::string ResolvePath(std::string_view logical, const std::string& root) {
             if (QFileInfo::exists(dir.filePath(qpart))) {
                 next = dir.filePath(qpart);
             } else {
-                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-                for (const QString& e : entries) {
-                    if (e.compare(qpart, Qt::CaseInsensitive) == 0) {
-                        next = dir.filePath(e);
-                        break;
-                    }
-                }
+                next = Listings().find(dir, qpart);
             }
         }
         if (next.isEmpty()) {
