@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <sys/stat.h>
+#include <time.h>
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
@@ -155,10 +156,18 @@ std::string CachedUpdateChecksum(const std::string& folder) {
     std::vector<FileStamp> stamps = Stamps(list);
     const std::lock_guard<std::mutex> lock(mutex);
     if (!lastCode.empty() && folder == lastFolder && stamps == lastStamps) return lastCode;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     const std::string code = Hex(MD5Files(list, FingerprintSalt));
+    // A file's time has a coarse step: a file written within the last moments
+    // may be written again, to the same size, without its time changing. The
+    // digest is kept only when every file is older than that.
+    constexpr long long kSettled = 2;  // seconds
+    const bool settled = std::all_of(stamps.begin(), stamps.end(),
+                                     [&](const FileStamp& f) { return f.seconds + kSettled < (long long)now.tv_sec; });
     lastFolder = folder;
-    lastStamps = std::move(stamps);
-    lastCode = code;
+    lastStamps = settled ? std::move(stamps) : std::vector<FileStamp>();
+    lastCode = settled ? code : std::string();
     return code;
 }
 

@@ -36,8 +36,9 @@ std::string ComputeUpdateChecksum(const std::string& folder);
 
 // ComputeUpdateChecksum worked out once per run for a folder: a later call
 // lists the folder again and hashes its files again only when one of them
-// was added, removed or changed (its size, time or file number), so the
-// program's own fingerprint costs a new game and every load a listing only.
+// was added, removed or changed (its size, time or file number), or when a
+// file was only just written, so the program's own fingerprint costs a new
+// game and every load a listing only.
 std::string CachedUpdateChecksum(const std::string& folder);
 
 // The guard value of an UpdateCode, taken whenever UpdateCode is set; a code

@@ -73,7 +73,8 @@ public:
     template <int N>
     void S(FixedText<N>& t) {
         S(text_);
-        t = text_;  // cut to the field's length
+        if (text_.empty()) t.clear();  // most fields of a season's records are empty
+        else t = text_;                // cut to the field's length
     }
     void I(int32_t& v);
     void I(Word& w);

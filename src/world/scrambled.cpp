@@ -136,10 +136,7 @@ std::string ScrambledReader::ReadLineBytes() {
     return out;
 }
 
-void ScrambledReader::ReadLineBytes(std::string& out) {
-    out.clear();
-    const int len = next() - LengthOffset;
-    if (len <= 0) return;
+void ScrambledReader::decodeLine(int len, std::string& out) {
     out.resize(std::size_t(len));
     char* text = out.data();
     int prev = 0;

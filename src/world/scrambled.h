@@ -122,7 +122,11 @@ public:
     std::string ReadLine();       // UTF-8
     std::string ReadLineBytes();  // Windows-1250 bytes
     // The same into `out`, whose room is used again (for readers of many fields).
-    void ReadLineBytes(std::string& out);
+    void ReadLineBytes(std::string& out) {
+        out.clear();
+        const int len = next() - scrambled::LengthOffset;
+        if (len > 0) decodeLine(len, out);
+    }
     int32_t ReadInt();            // ConvertError when the line is no number
     int64_t ReadInt64();
     int ReadByte();  // -ByteOffset .. 255 - ByteOffset
@@ -151,6 +155,8 @@ private:
         }
         return uint8_t(data_[pos_++]);
     }
+    // The `len` characters of a line after its length character, into `out`.
+    void decodeLine(int len, std::string& out);
     [[noreturn]] void notANumber(const std::string& bytes) const;
     std::string name_;
     std::string_view data_;

@@ -737,3 +737,40 @@ TEST(ForeignMarket, RenewalKeepsItsBounds) {
     EXPECT_TRUE(leagues.count("jine")) << "the other teams offer too";
     EXPECT_TRUE(leagues.count("abc1") && leagues.count("def2"));
 }
+
+// A team with fewer than six candidates may offer any of them, its weakest
+// too.
+TEST(ForeignMarket, FewCandidatesMayOfferAny) {
+    // Midfield is the only position with three reserves: five candidates.
+    const char* pos[] = {"", "B", "O", "O", "O", "O", "O", "O", "Z", "Z", "U", "U",
+                         "B", "O", "O", "Z", "Z", "Z", "U", "U", "B", "B", "B"};
+    std::set<int> places;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        tlvtest::BusinessLeague();
+        tlvtest::OuterWorld({{"abc1", 1, 4, 30}});
+        ChangeClubsAbroad([&](Ttym& t) {
+            for (int s = 1; s <= 22; ++s) t.Players[s].Position = pos[s];
+        });
+        auto& g = Game();
+        g.LeagueRound = 6;
+        FixedSeedScope fixed(seed);
+        ForeignMarketUpkeep();
+        // The first offer, made while all five were free.
+        {
+            const TMarketOffer& o = g.ForeignMarket[1];
+            ASSERT_FALSE(o.PlayerName.empty());
+            const Ttym team = GetTeam(g.Leagues[o.LeagueIndex].Teams[o.ClubIndex].Key.str());
+            const Thrac& p = team.Players[FindPlayerSlot(team, o.PlayerName.str())];
+            ASSERT_EQ(p.Position.str(), "Z") << p.Name.str();
+            // The place among the team's midfielders, weakest first.
+            int place = 1;
+            for (int s : {8, 9, 15, 16, 17}) {
+                const Thrac& q = team.Players[s];
+                place += int(q.FS) + int(q.TS) < int(p.FS) + int(p.TS);
+            }
+            places.insert(place);
+        }
+    }
+    EXPECT_TRUE(places.count(1)) << "the weakest is offered too";
+    EXPECT_GT(places.size(), 2u);
+}

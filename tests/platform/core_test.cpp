@@ -206,3 +206,27 @@ TEST(Paths, ResolveIgnoresCaseAndSeparators) {
     EXPECT_TRUE(GameFileExists("update\\data\\narodni.tlv", dir.path()));
     EXPECT_EQ(ResolvePath("update\\NEW\\File.tlv", dir.path()), dir.file("update/new/file.tlv"));
 }
+
+// A folder listed for a name in another case is listed again when the name is
+// not in the listing or its entry is gone: files made, renamed or removed
+// later are found as they are now.
+TEST(Paths, CaseBlindLookupSeesLaterChanges) {
+    tlvtest::TempDir dir;
+    QDir folder(QString::fromStdString(dir.path()));
+    folder.mkpath("data");
+    auto make = [&](const char* name) {
+        QFile f(QString::fromStdString(dir.file(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    make("data/Other.tlv");
+    EXPECT_EQ(ResolvePath("data\\other.TLV", dir.path()), dir.file("data/Other.tlv"));
+    EXPECT_EQ(ResolvePath("data\\Liga.TLV", dir.path()), dir.file("data/liga.tlv"));
+    make("data/Liga.tlv");
+    EXPECT_EQ(ResolvePath("data\\liga.tlv", dir.path()), dir.file("data/Liga.tlv"));
+    ASSERT_TRUE(folder.rename("data/Liga.tlv", "data/LIGA.tlv"));
+    EXPECT_EQ(ResolvePath("data\\liga.tlv", dir.path()), dir.file("data/LIGA.tlv"));
+    ASSERT_TRUE(folder.remove("data/LIGA.tlv"));
+    EXPECT_EQ(ResolvePath("data\\Liga.tlv", dir.path()), dir.file("data/liga.tlv"));
+    EXPECT_FALSE(GameFileExists("data\\Liga.tlv", dir.path()));
+    EXPECT_EQ(ResolvePath("DATA\\OTHER.tlv", dir.path()), dir.file("data/Other.tlv"));
+}

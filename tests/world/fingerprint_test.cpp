@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -124,4 +125,30 @@ TEST(Fingerprint, OnlyFoldersBelowTheUpdateFolderAreExcluded) {
 TEST(Fingerprint, Guard) {
     EXPECT_EQ(UpdateCodeGuardOf("ABC"), UpdateCodeGuardOf("ABC"));
     EXPECT_NE(UpdateCodeGuardOf("ABC"), UpdateCodeGuardOf("ABD"));
+}
+
+// The cached fingerprint is the computed one, and a change of a file is seen
+// however little it shows: a file written just now and written again to the
+// same size, an old file given other bytes of the same size and another old time.
+TEST(Fingerprint, CachedDigestSeesEveryChange) {
+    tlvtest::TempDir dir;
+    const std::string u = dir.file("update");
+    Fill(u);
+    const std::string nations = u + "/data/narodni.tlv";
+    EXPECT_EQ(CachedUpdateChecksum(u), ComputeUpdateChecksum(u));
+    Put(nations, "nationz");  // same size, at once
+    EXPECT_EQ(CachedUpdateChecksum(u), ComputeUpdateChecksum(u));
+    const std::string fresh = CachedUpdateChecksum(u);
+    // Every file an hour old: the digest is kept; the file changed then gets
+    // another old time.
+    std::vector<std::string> files;
+    ListUpdateFiles(files, u);
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& f : files) fs::last_write_time(f, hourAgo);
+    EXPECT_EQ(CachedUpdateChecksum(u), fresh);
+    EXPECT_EQ(CachedUpdateChecksum(u), fresh);
+    Put(nations, "nations");
+    fs::last_write_time(nations, hourAgo + std::chrono::seconds(1));
+    EXPECT_EQ(CachedUpdateChecksum(u), ComputeUpdateChecksum(u));
+    EXPECT_NE(CachedUpdateChecksum(u), fresh);
 }

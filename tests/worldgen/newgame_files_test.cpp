@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kRules[] = {"fixture tables", "final stadiums", "title holders",
-                              "european stages", "national qualifying", "scenarios"};
+const char* const kRules[] = {"fixture tables",      "final stadiums", "title holders", "european stages",
+                              "national qualifying", "scenarios",      "business files"};
 
 // Runs the checker in its own process (the game's readers keep caches that a
 // check in this process would leave behind) and returns the failures of the
@@ -62,6 +62,38 @@ TEST(NewGameFiles, BrokenFilesFailTheirRules) {
     for (const auto& f : failures) rules.insert(f.substr(0, f.find(':')));
     EXPECT_TRUE(rules.count("final stadiums"));
     EXPECT_TRUE(rules.count("national qualifying"));
+}
+
+// The trade rounds and the stadium limits as their readers need them: a
+// damaged file fails the business rule, which names it and the fault.
+TEST(NewGameFiles, BrokenBusinessFilesAreNamed) {
+    struct Damage {
+        const char* file;
+        tlv::LineList lines;
+        const char* fault;
+    };
+    const tlv::LineList tooLarge = {"5000",  "6000",  "7000",  "8000",  "9000",  "10000", "12000",
+                                    "15000", "20000", "25000", "30000", "35000", "40000", "50000",
+                                    "60000", "70000", "80000", "90000", "160000"};
+    // Each check run gets one damage of each file.
+    const std::vector<std::vector<Damage>> runs = {
+        {{"obchody.tlv", {"9", "4", "4"}, "data\\obchody.tlv: round 4 after 9"},
+         {"stlimity.tlv", {"5000", "6000"}, "data\\stlimity.tlv lists 2 capacities, not 19"}},
+        {{"obchody.tlv", {"900"}, "data\\obchody.tlv: no trade round within a season"},
+         {"stlimity.tlv", tooLarge, "data\\stlimity.tlv: coefficient 20: 160000 seats outside 1..150000"}},
+    };
+    tlvtest::TempDir dir;
+    for (const char* sub : {"update", "data"})
+        CopyTree(QString(TALVORA_PROGRAM_FOLDER) + "/" + sub, QString::fromStdString(dir.path()) + "/" + sub);
+    for (const auto& run : runs) {
+        for (const auto& d : run) tlv::DataFile::WriteFile(dir.path() + "/data/" + d.file, d.lines);
+        const auto failures = MyFailures(dir.path());
+        for (const auto& d : run) {
+            bool named = false;
+            for (const auto& f : failures) named = named || f.find(d.fault) != std::string::npos;
+            EXPECT_TRUE(named) << d.fault;
+        }
+    }
 }
 
 TEST(NewGameFiles, FixtureTablesAreBalancedRoundRobins) {

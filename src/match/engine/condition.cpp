@@ -104,18 +104,31 @@ constexpr std::array<double, 61> kDrawnLoss = [] {
     return a;
 }();
 
+// The age part of the loss for every value a signed byte holds, indexed by
+// the byte's bits: the values AgeFactor gives.
+const std::array<double, 256> kAgeLoss = [] {
+    std::array<double, 256> a{};
+    for (int age = -128; age <= 127; ++age) a[static_cast<uint8_t>(age)] = AgeFactor(age);
+    return a;
+}();
+
 }  // namespace
 
 void PlayMinuteCondition() {
     auto& M = MatchState();
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
-        for (int i = 1; i <= 11; ++i) {
-            Thrac& p = team.Players[i];
-            if (!match::Available(p)) continue;
-            double loss = i == 1 ? 0.3 : AgeFactor(p.Age);
-            loss += kDrawnLoss[Random(61)];
+        // Each player on the pitch loses his part (the goalkeeper 0.3, the
+        // others by age) and a drawn part, in slot order.
+        auto tire = [](Thrac& p, double part) {
+            if (!match::Available(p)) return;
+            const double loss = part + kDrawnLoss[Random(61)];
             p.Condition = p.Condition - loss;
+        };
+        tire(team.Players[1], 0.3);
+        for (int i = 2; i <= 11; ++i) {
+            Thrac& p = team.Players[i];
+            tire(p, kAgeLoss[static_cast<uint8_t>(int(p.Age))]);
         }
         // The key comparison last: most minutes are before the 70th.
         if (M.MatchMinute >= 70 && M.SubstitutionsMade[s] < kComputerSubstitutions && !match::IsUserTeam(team) &&

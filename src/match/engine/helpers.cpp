@@ -60,19 +60,22 @@ bool IsUserSetPieceTeam(const Ttym& team) {
 
 void SwapSlots(Ttym& team, int a, int b) {
     if (a == b) return;
-    // The two records trade places without being copied; the scratch slot
-    // ends blank, as a swap through it leaves it.
-    std::swap(team.Players[a], team.Players[b]);
+    // The two records trade places through the scratch slot, moved rather
+    // than copied; the scratch slot ends blank.
+    team.Players[0] = std::move(team.Players[a]);
+    team.Players[a] = std::move(team.Players[b]);
+    team.Players[b] = std::move(team.Players[0]);
     team.Players[0] = Game().BlankTeam.Players[0];
 }
 
 void SlotOrder::apply(Ttym& team) const {
     if (!traded_) return;
-    // Each cycle of the order moves round through one spare record.
+    // Each cycle of the order moves round through the scratch slot.
     RArray<bool, 0, kSquadSlots> placed{};
+    Thrac& spare = team.Players[0];
     for (int i = 1; i <= kSquadSlots; ++i) {
         if (placed[i] || order_[i] == i) continue;
-        Thrac spare = std::move(team.Players[i]);
+        spare = std::move(team.Players[i]);
         int k = i;
         for (; order_[k] != i; k = order_[k]) {
             team.Players[k] = std::move(team.Players[order_[k]]);
@@ -81,7 +84,7 @@ void SlotOrder::apply(Ttym& team) const {
         team.Players[k] = std::move(spare);
         placed[k] = true;
     }
-    team.Players[0] = Game().BlankTeam.Players[0];
+    spare = Game().BlankTeam.Players[0];
 }
 
 namespace {

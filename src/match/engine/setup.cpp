@@ -141,17 +141,24 @@ constexpr int kLineColumns[6][6] = {
 
 bool Eligible(const Thrac& p) { return p.Injury == 0 && p.SentOffInMatch == 0; }
 
-// The best of slots 1..11 with the letter by TS + FS / 10; 0 when none.
-int BestOfLetter(const Ttym& team, char letter) {
-    int best = 0;
-    double bestScore = 0;
+// The best of slots 1..11 of each line, "O" 1, "Z" 2 and "U" 3, by
+// TS + FS / 10 (the first of equals), in one pass; 0 for a line nobody
+// eligible plays.
+struct LineBests {
+    int slot[4] = {0, 0, 0, 0};
+};
+LineBests BestOfLines(const Ttym& team) {
+    LineBests best;
+    double bestScore[4] = {0, 0, 0, 0};
     for (int i = 1; i <= 11; ++i) {
         const Thrac& p = team.Players[i];
-        if (!Eligible(p) || !match::HasPosition(p, letter)) continue;
-        double score = p.TS + p.FS / 10.0;
-        if (best == 0 || score > bestScore) {
-            best = i;
-            bestScore = score;
+        if (!Eligible(p)) continue;
+        const int l = match::HasPosition(p, 'O') ? 1 : match::HasPosition(p, 'Z') ? 2 : match::HasPosition(p, 'U') ? 3 : 0;
+        if (l == 0) continue;
+        const double score = p.TS + p.FS / 10.0;
+        if (best.slot[l] == 0 || score > bestScore[l]) {
+            best.slot[l] = i;
+            bestScore[l] = score;
         }
     }
     return best;
@@ -355,9 +362,10 @@ void ChooseSetPieceTakers() {
     for (int s = 1; s <= 2; ++s) {
         Ttym& team = Team(s);
         if (match::IsUserSetPieceTeam(team) && team.SetPieceTakers[1] != 0) continue;
-        team.SetPieceTakers[1] = BestOfLetter(team, 'O');
-        team.SetPieceTakers[2] = BestOfLetter(team, 'Z');
-        team.SetPieceTakers[3] = BestOfLetter(team, 'U');
+        const LineBests best = BestOfLines(team);
+        team.SetPieceTakers[1] = best.slot[1];
+        team.SetPieceTakers[2] = best.slot[2];
+        team.SetPieceTakers[3] = best.slot[3];
     }
 }
 
