@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sys/stat.h>
-#include <time.h>
 
 #include "platform/core/errors.h"
+#include "platform/core/filestamp.h"
 #include "platform/core/paths.h"
 
 namespace tlv {
@@ -126,22 +125,14 @@ std::string ComputeUpdateChecksum(const std::string& folder) {
 }
 
 namespace {
-// What tells a file changed without reading it.
-struct FileStamp {
-    std::string path;
-    long long size = 0, seconds = 0, nanoseconds = 0;
-    unsigned long long inode = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-std::vector<FileStamp> Stamps(const std::vector<std::string>& list) {
-    std::vector<FileStamp> out;
+// The files' stamps in list order; a file that cannot be stamped refuses.
+std::vector<std::pair<std::string, FileStamp>> Stamps(const std::vector<std::string>& list) {
+    std::vector<std::pair<std::string, FileStamp>> out;
     out.reserve(list.size());
     for (const std::string& path : list) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) throw IoError("Cannot open file \"" + path + "\"");
-        out.push_back({path, (long long)st.st_size, (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec,
-                       (unsigned long long)st.st_ino});
+        const std::optional<FileStamp> stamp = StampOf(path);
+        if (!stamp) throw IoError("Cannot open file \"" + path + "\"");
+        out.emplace_back(path, *stamp);
     }
     return out;
 }
@@ -150,23 +141,17 @@ std::vector<FileStamp> Stamps(const std::vector<std::string>& list) {
 std::string CachedUpdateChecksum(const std::string& folder) {
     static std::mutex mutex;
     static std::string lastFolder, lastCode;
-    static std::vector<FileStamp> lastStamps;
+    static std::vector<std::pair<std::string, FileStamp>> lastStamps;
     std::vector<std::string> list;
     ListUpdateFiles(list, folder, "*.*");
-    std::vector<FileStamp> stamps = Stamps(list);
+    auto stamps = Stamps(list);
     const std::lock_guard<std::mutex> lock(mutex);
     if (!lastCode.empty() && folder == lastFolder && stamps == lastStamps) return lastCode;
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    // The digest is kept only when every file is settled (see FileStamp).
+    const bool settled = std::all_of(stamps.begin(), stamps.end(), [](const auto& f) { return f.second.settled(); });
     const std::string code = Hex(MD5Files(list, FingerprintSalt));
-    // A file's time has a coarse step: a file written within the last moments
-    // may be written again, to the same size, without its time changing. The
-    // digest is kept only when every file is older than that.
-    constexpr long long kSettled = 2;  // seconds
-    const bool settled = std::all_of(stamps.begin(), stamps.end(),
-                                     [&](const FileStamp& f) { return f.seconds + kSettled < (long long)now.tv_sec; });
     lastFolder = folder;
-    lastStamps = settled ? std::move(stamps) : std::vector<FileStamp>();
+    lastStamps = settled ? std::move(stamps) : decltype(stamps)();
     lastCode = settled ? code : std::string();
     return code;
 }

@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QStringList>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "platform/core/errors.h"
+#include "platform/core/filestamp.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
@@ -22,24 +26,57 @@ int OpenCounted(ScrambledFileReader& f) {
     f.ReadLine();
     return f.ReadInt();
 }
-}  // namespace
 
-std::string NationalStadiumInfo(const std::string& code, const std::string& kind) {
+// The national stadiums by country code (a later line of a code wins), as
+// read from the stadium file.
+struct NationalStadiums {
+    std::string path;
+    FileStamp stamp;
+    std::map<std::string, std::pair<std::string, std::string>> byCode;
+};
+
+NationalStadiums ReadNationalStadiums() {
+    NationalStadiums table;
     ScrambledFileReader f("update\\data\\narstad.tlv");
     const int lines = OpenCounted(f);
-    std::string name, capacity;
     for (int i = 0; i < lines / 3; ++i) {
         std::string c = f.ReadLine();
         std::string n = f.ReadLine();
         std::string cap = f.ReadLine();
-        if (c == code) {
-            name = n;
-            capacity = cap;
-        }
+        table.byCode[c] = {std::move(n), std::move(cap)};
     }
     f.RequireNotPastEnd("update\\data\\narstad.tlv");
-    if (kind == "n") return name.empty() ? "Národní stadion" : name;
-    return capacity.empty() ? "30000" : capacity;
+    return table;
+}
+}  // namespace
+
+std::string NationalStadiumInfo(const std::string& code, const std::string& kind) {
+    // Every national match day asks for its stadiums: the file is decoded
+    // once and kept while it stays as it was (a changed or damaged file is
+    // read, and refused, again).
+    static std::mutex mutex;
+    static std::optional<NationalStadiums> kept;
+    const std::string path = ResolvePath("update\\data\\narstad.tlv");
+    const std::optional<FileStamp> stamp = StampOf(path);
+    std::pair<std::string, std::string> row;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::optional<NationalStadiums> read;
+        if (!stamp || !kept || kept->path != path || !(kept->stamp == *stamp)) {
+            kept.reset();
+            read = ReadNationalStadiums();
+            if (stamp && stamp->settled()) {
+                read->path = path;
+                read->stamp = *stamp;
+                kept = std::move(read);
+                read.reset();
+            }
+        }
+        const NationalStadiums& table = read ? *read : *kept;
+        if (auto it = table.byCode.find(code); it != table.byCode.end()) row = it->second;
+    }
+    if (kind == "n") return row.first.empty() ? "Národní stadion" : row.first;
+    return row.second.empty() ? "30000" : row.second;
 }
 
 std::string CountryNameOfCode(const std::string& code) {

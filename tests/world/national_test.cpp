@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "common/tempdir.h"
+#include "platform/core/errors.h"
+
 #include "platform/core/paths.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
@@ -99,4 +106,39 @@ TEST(National, QualificationGroups) {
     g.TournamentHostB = 1;
     g.TournamentHostsB[1].HostCode = "JJJ";
     EXPECT_TRUE(TeamQualifiesFromEuroGroups("JJJ"));
+}
+
+// The stadium file is decoded once and kept while it stays as it was: a
+// changed file is read again, a damaged one refused again.
+TEST(National, StadiumsFollowTheirFile) {
+    tlvtest::TempDir dir;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.path() + "/update/data")));
+    const std::string file = dir.path() + "/update/data/narstad.tlv";
+    auto age = [&file] {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    };
+    SetProgramFolder(dir.path());
+    DataFile::WriteFile(file, {"CZE", "Stadion A", "20000"});
+    age();
+    EXPECT_EQ(NationalStadiumInfo("CZE", "n"), "Stadion A");
+    EXPECT_EQ(NationalStadiumInfo("CZE", "k"), "20000");
+    // Rewritten: read again, a later line of a code wins.
+    DataFile::WriteFile(file, {"CZE", "Stadion B", "21000", "CZE", "Stadion C", "22000"});
+    EXPECT_EQ(NationalStadiumInfo("CZE", "n"), "Stadion C");
+    age();
+    EXPECT_EQ(NationalStadiumInfo("CZE", "k"), "22000");
+    EXPECT_EQ(NationalStadiumInfo("SVK", "n"), "Národní stadion");
+    // Damaged (more lines counted than written), then gone.
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(".\r\n9\r\n");
+    }
+    age();
+    EXPECT_THROW(NationalStadiumInfo("CZE", "n"), GameError);
+    QFile::remove(QString::fromStdString(file));
+    EXPECT_THROW(NationalStadiumInfo("CZE", "n"), GameError);
+    UseBuildWorld();
 }
