@@ -1,5 +1,6 @@
-// A season of the generated world's largest top division with every
-// competition day (cups, European cups, friendlies), and one European day.
+// A season of the generated world's largest top division (eng1) with every
+// competition day (cups, European cups, friendlies), the same season without
+// the business and the national teams, and one European day.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,18 +20,31 @@
 namespace {
 
 // A new game of the largest top division, simulated from its first day, with
-// the business and the national teams installed as the game installs them.
-void NewSimulatedGame() {
+// the business and the national teams installed as the game installs them
+// (or, without `services`, the league and cup days alone).
+void NewSimulatedGame(bool services = true) {
     tlv::ResetGame();
     tlv::LoadTitleData();
-    tlv::InstallBusinessServices();
-    tlv::InstallNationalServices();
+    if (services) {
+        tlv::InstallBusinessServices();
+        tlv::InstallNationalServices();
+    }
     auto& S = tlv::Game();
     int league = 1;
     for (int l = 1; l < S.LeagueCount; ++l)
         if (S.Leagues[l].Key.str()[3] == '1' && S.Leagues[l].TeamCount > S.Leagues[league].TeamCount) league = l;
     tlv::BuildNewGame({league, 0, 0});
     S.SimulationMode = true;
+}
+
+// The time per league match of the season (the clubs' count and meetings of
+// the league played).
+void PerLeagueMatch(benchmark::State& state) {
+    const auto& league = tlv::Game().CurrentLeague;
+    const int matches = league.TeamCount * (league.TeamCount - 1) / 2 * league.Meetings;
+    state.counters["league_matches"] = matches;
+    state.counters["per_league_match"] =
+        benchmark::Counter(double(matches) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One day as Continue plays it.
@@ -60,8 +74,29 @@ void BM_SeasonWithEveryCompetition(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(days);
     }
+    PerLeagueMatch(state);
 }
 BENCHMARK(BM_SeasonWithEveryCompetition)->Unit(benchmark::kMillisecond);
+
+// The same league's season (eng1 in the generated world) headless, without
+// the business and the national teams: the day loop with its league, cup and
+// friendly days.
+void BM_Eng1SeasonHeadless(benchmark::State& state) {
+    const Run run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewSimulatedGame(false);
+        state.ResumeTiming();
+        int days = 0;
+        while (tlv::Game().TomorrowCode != "k" && days < 200) {
+            Day();
+            ++days;
+        }
+        benchmark::DoNotOptimize(days);
+    }
+    PerLeagueMatch(state);
+}
+BENCHMARK(BM_Eng1SeasonHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_OneEuropeanDay(benchmark::State& state) {
     const Run run;

@@ -19,5 +19,8 @@ static void BM_LeagueSeasonHeadless(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(days);
     }
+    // 16 clubs meeting twice: 240 league matches a season.
+    state.counters["per_league_match"] =
+        benchmark::Counter(240.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LeagueSeasonHeadless)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,7 @@ void PlayerColumns(OverviewRow& row, const Ttym& club, const std::string& name) 
 // Entry k leaves the list; the entries after it move up and the last entry
 // is emptied but for its WaitUsed.
 template <typename Entry, int Hi>
-void RemoveOverviewEntry(RArray<Entry, 0, Hi>& list, int k) {
+void RemoveOverviewEntry(TrackedArray<Entry, 0, Hi>& list, int k) {
     for (int m = k; m < Hi; ++m) list[m] = list[m + 1];
     const int32_t wait = list[Hi].WaitUsed;
     list[Hi] = Entry{};

@@ -1,8 +1,10 @@
 #include "dayengine/journal.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -14,9 +16,87 @@
 namespace tlv {
 namespace journal {
 
-// The club fields outside the five tables, copied as one block of fields. A
-// new club field must be added here, or the day's undo would not keep it.
-static_assert(sizeof(Ttym) == 83936, "a club field was added or changed: keep it in KeepClub (dayengine/journal.cpp)");
+namespace {
+
+// A text is compared before it is copied: most stay as they were, and many
+// are empty.
+template <int N>
+[[gnu::always_inline]] inline void KeepText(FixedText<N>& copy, const FixedText<N>& now) {
+    const std::string& a = copy.str();
+    const std::string& b = now.str();
+    if (a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0)) return;
+    copy = now;
+}
+
+}  // namespace
+
+std::uint64_t NewMark() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// The fields of a club and of a player, one by one. A new field must be added
+// here, or the day's undo would not keep it: the sizes below catch most
+// additions, and Debug builds check that the copy equals the object
+// (every player, every 16th club).
+static_assert(sizeof(Ttym) == 84472, "a club field was added or changed: keep it in KeepClub (dayengine/journal.cpp)");
+static_assert(sizeof(Thrac) == 696, "a player field was added or changed: keep it in KeepPlayer (dayengine/journal.cpp)");
+
+void KeepPlayer(Thrac& c, const Thrac& n) {
+    KeepText(c.Name, n.Name);
+    KeepText(c.Position, n.Position);
+    KeepText(c.Nationality, n.Nationality);
+    c.Value = n.Value;
+    c.FS = n.FS;
+    c.TS = n.TS;
+    c.MatchesUnavailable = n.MatchesUnavailable;
+    c.SeasonMatches = n.SeasonMatches;
+    c.SeasonGoals = n.SeasonGoals;
+    c.Age = n.Age;
+    c.SeasonRedCards = n.SeasonRedCards;
+    c.SeasonYellowCards = n.SeasonYellowCards;
+    c.LeagueRedCard = n.LeagueRedCard;
+    c.LeagueYellowCards = n.LeagueYellowCards;
+    c.CupRedCard = n.CupRedCard;
+    c.CupYellowCards = n.CupYellowCards;
+    c.EuroRedCard = n.EuroRedCard;
+    c.EuroYellowCards = n.EuroYellowCards;
+    c.Injury = n.Injury;
+    c.LeagueBan = n.LeagueBan;
+    c.CupBan = n.CupBan;
+    c.EuroBan = n.EuroBan;
+    c.ScorerRank = n.ScorerRank;
+    c.MarkRank = n.MarkRank;
+    c.NationalSquadPlace = n.NationalSquadPlace;
+    c.ReservedStat = n.ReservedStat;
+    c.PriceLevel = n.PriceLevel;
+    c.LevelShiftCount = n.LevelShiftCount;
+    c.LevelShiftStep = n.LevelShiftStep;
+    c.ContractYears = n.ContractYears;
+    c.Wage = n.Wage;
+    c.PlayedInMatch = n.PlayedInMatch;
+    KeepText(c.HomeClub, n.HomeClub);
+    KeepText(c.MinutesText, n.MinutesText);
+    KeepText(c.LoanFromClubName, n.LoanFromClubName);
+    c.LoanFromLeague = n.LoanFromLeague;
+    KeepText(c.LoanFromClub, n.LoanFromClub);
+    KeepText(c.LoanedToClub, n.LoanedToClub);
+    c.LoanMatchesLeft = n.LoanMatchesLeft;
+    c.Condition = n.Condition;
+    c.BookedInMatch = n.BookedInMatch;
+    c.SentOffInMatch = n.SentOffInMatch;
+    c.CleanSheets = n.CleanSheets;
+    c.Form = n.Form;
+    c.MarkSum = n.MarkSum;
+    // The history is shared, not copied: the object's first write to it gives
+    // the object a table of its own and leaves this one as it was.
+    if (!c.History.sharesWith(n.History)) c.History = n.History;
+    KeepCopy(c.SkillGains, n.SkillGains);
+    KeepCopy(c.SkillLosses, n.SkillLosses);
+#ifndef NDEBUG
+    if (!(c == n)) throw std::logic_error("KeepPlayer misses a player field (dayengine/journal.cpp)");
+#endif
+}
 
 void KeepClub(Ttym& c, const Ttym& n) {
     KeepCopy(c.Players, n.Players);
@@ -24,13 +104,13 @@ void KeepClub(Ttym& c, const Ttym& n) {
     KeepCopy(c.Purchases, n.Purchases);
     KeepCopy(c.SaleList, n.SaleList);
     KeepCopy(c.Exchanges, n.Exchanges);
-    c.Key = n.Key;
-    c.Name = n.Name;
-    c.ShortName = n.ShortName;
+    KeepText(c.Key, n.Key);
+    KeepText(c.Name, n.Name);
+    KeepText(c.ShortName, n.ShortName);
     c.Level = n.Level;
-    c.StadiumName = n.StadiumName;
+    KeepText(c.StadiumName, n.StadiumName);
     c.Capacity = n.Capacity;
-    c.CountryCode = n.CountryCode;
+    KeepText(c.CountryCode, n.CountryCode);
     c.TicketPriceLeague = n.TicketPriceLeague;
     c.TicketPriceCup = n.TicketPriceCup;
     c.TicketPriceChampionsLeague = n.TicketPriceChampionsLeague;
@@ -48,13 +128,19 @@ void KeepClub(Ttym& c, const Ttym& n) {
     c.EquipmentLevel = n.EquipmentLevel;
     c.PitchLevel = n.PitchLevel;
     c.PointsPercent = n.PointsPercent;
-    c.Captain = n.Captain;
+    KeepText(c.Captain, n.Captain);
     c.GoalsFor = n.GoalsFor;
     c.GoalsAgainst = n.GoalsAgainst;
     c.Finance = n.Finance;
     c.SetPieceTakers = n.SetPieceTakers;
-    c.PlayStyle = n.PlayStyle;
+    KeepText(c.PlayStyle, n.PlayStyle);
     c.Attacking = n.Attacking;
+#ifndef NDEBUG
+    // Comparing whole clubs is slow in Debug builds: every 16th club is enough
+    // to catch a field left out.
+    static unsigned checks = 0;
+    if (++checks % 16 == 0 && !(c == n)) throw std::logic_error("KeepClub misses a club field (dayengine/journal.cpp)");
+#endif
 }
 
 namespace {

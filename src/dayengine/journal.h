@@ -5,9 +5,21 @@
 // A kept object has a copy of its own that lives from day to day. The first
 // time a day names the object, the copy is brought up to date with the
 // object, element by element, writing only what differs; a table that changed
-// little since the last day costs little. A failed day assigns the copies
-// back, the objects named last first.
+// little since the last day costs little. The club's tables (players,
+// friendlies, deal lists, a player's skill plans) are tracked arrays: one that
+// nothing wrote since the copy was brought up to date is not even compared.
+// A failed day assigns the copies back, the objects named last first.
+//
+// How a writer joins: before its first write of the day it names what it will
+// write, `JournalValue(g.SomeTable)` for any table or record that outlives the
+// day (the game state's tables, globals), `JournalCachedTeam(key)` for a club
+// of the team cache; naming the same object again the same day costs a lookup.
+// Nothing else is needed: the day step rolls every named object back when the
+// day fails. A new field of a club or a player must be added to KeepClub or
+// KeepPlayer (dayengine/journal.cpp); Debug builds check that the copy then
+// equals the object.
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <type_traits>
@@ -22,18 +34,34 @@ struct IsRArray : std::false_type {};
 template <class T, int Lo, int Hi>
 struct IsRArray<RArray<T, Lo, Hi>> : std::true_type {};
 template <class T>
+struct IsTrackedArray : std::false_type {};
+template <class T, int Lo, int Hi>
+struct IsTrackedArray<TrackedArray<T, Lo, Hi>> : std::true_type {};
+template <class T>
 struct IsDynArray : std::false_type {};
 template <class T>
 struct IsDynArray<DynArray<T>> : std::true_type {};
 
-// A club: its five tables element by element, the rest as a whole.
+// A club: its five tables element by element, the rest field by field.
 void KeepClub(Ttym& copy, const Ttym& now);
+// A player: field by field, his history shared with the object.
+void KeepPlayer(Thrac& copy, const Thrac& now);
+
+// A new mark for a tracked array and its copy (never zero, never reused).
+std::uint64_t NewMark();
 
 // Makes `copy` equal to `now`, writing only the elements that differ.
 template <class T>
 void KeepCopy(T& copy, const T& now) {
     if constexpr (IsRArray<T>::value) {
         for (int i = T::low; i <= T::high; ++i) KeepCopy(copy[i], now[i]);
+    } else if constexpr (IsTrackedArray<T>::value) {
+        // Equal marks: nothing wrote the table since the copy was made equal.
+        if (now.mark() != 0 && now.mark() == copy.mark()) return;
+        for (int i = T::low; i <= T::high; ++i) KeepCopy(copy[i], now[i]);
+        const std::uint64_t m = NewMark();
+        now.setMark(m);
+        copy.setMark(m);
     } else if constexpr (IsDynArray<T>::value) {
         if (copy.length() != now.length()) copy = now;
         else
@@ -41,9 +69,7 @@ void KeepCopy(T& copy, const T& now) {
     } else if constexpr (std::is_same_v<T, Ttym>) {
         KeepClub(copy, now);
     } else if constexpr (std::is_same_v<T, Thrac>) {
-        // A player changes nearly every day (condition, availability): a plain
-        // copy is cheaper than comparing first.
-        copy = now;
+        KeepPlayer(copy, now);
     } else if constexpr (std::equality_comparable<T>) {
         if (!(copy == now)) copy = now;
     } else {

@@ -1,11 +1,15 @@
 #include "world/deals.h"
 
+#include <type_traits>
+
 namespace tlv {
 
 namespace {
 
-template <class T, int Hi>
-void RemoveEntry(RArray<T, 0, Hi>& list, int j) {
+template <class List>
+void RemoveEntry(List& list, int j) {
+    using T = std::remove_cvref_t<decltype(list[0])>;
+    constexpr int Hi = List::high;
     if (j <= 0) {
         list[0] = T{};
         return;
@@ -14,18 +18,18 @@ void RemoveEntry(RArray<T, 0, Hi>& list, int j) {
     list[Hi] = T{};
 }
 
-template <class T, int Hi>
-int FirstFree(const RArray<T, 0, Hi>& list) {
-    for (int k = 1; k <= Hi; ++k)
+template <class List>
+int FirstFree(const List& list) {
+    for (int k = 1; k <= List::high; ++k)
         if (list[k].Status == 0) return k;
     return 0;
 }
 
 }  // namespace
 
-void RemoveDealEntry(RArray<TTransferNegotiation, 0, 10>& list, int j) { RemoveEntry(list, j); }
-void RemoveDealEntry(RArray<TExchangeNegotiation, 0, 5>& list, int j) { RemoveEntry(list, j); }
-int FirstFreeDeal(const RArray<TTransferNegotiation, 0, 10>& list) { return FirstFree(list); }
-int FirstFreeDeal(const RArray<TExchangeNegotiation, 0, 5>& list) { return FirstFree(list); }
+void RemoveDealEntry(TDealList& list, int j) { RemoveEntry(list, j); }
+void RemoveDealEntry(TExchangeList& list, int j) { RemoveEntry(list, j); }
+int FirstFreeDeal(const TDealList& list) { return FirstFree(list); }
+int FirstFreeDeal(const TExchangeList& list) { return FirstFree(list); }
 
 }  // namespace tlv

@@ -9,11 +9,11 @@ namespace tlv {
 // Clears entry j; for j >= 1 the later entries move down one place and the
 // last entry (10, or 5 for exchanges) is emptied. Entry 0 (the hand-over
 // entry) is only cleared. Every field goes, WaitUsed too.
-void RemoveDealEntry(RArray<TTransferNegotiation, 0, 10>& list, int j);
-void RemoveDealEntry(RArray<TExchangeNegotiation, 0, 5>& list, int j);
+void RemoveDealEntry(TDealList& list, int j);
+void RemoveDealEntry(TExchangeList& list, int j);
 
 // The first entry 1..10 (1..5) whose Status is 0, or 0 when the list is full.
-int FirstFreeDeal(const RArray<TTransferNegotiation, 0, 10>& list);
-int FirstFreeDeal(const RArray<TExchangeNegotiation, 0, 5>& list);
+int FirstFreeDeal(const TDealList& list);
+int FirstFreeDeal(const TExchangeList& list);
 
 }  // namespace tlv

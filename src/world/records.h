@@ -19,6 +19,7 @@
 #include "platform/core/fixedtext.h"
 #include "platform/core/rarray.h"
 #include "platform/core/sbyte.h"
+#include "platform/core/trackedarray.h"
 
 namespace tlv {
 
@@ -151,6 +152,9 @@ struct TTransferNegotiation {
     bool empty() const { return *this == TTransferNegotiation{}; }
 };
 
+// A club's purchases or sale list, entries 1..10 (0: the hand-over entry).
+using TDealList = TrackedArray<TTransferNegotiation, 0, 10>;
+
 // One entry of a club's exchange list: the owner's player plus cash for the
 // partner's player plus cash. All zero/empty = free slot.
 struct TExchangeNegotiation {
@@ -169,6 +173,9 @@ struct TExchangeNegotiation {
     bool operator==(const TExchangeNegotiation&) const = default;
     bool empty() const { return *this == TExchangeNegotiation{}; }
 };
+
+// A club's exchange list, entries 1..5 (0: the hand-over entry).
+using TExchangeList = TrackedArray<TExchangeNegotiation, 0, 5>;
 
 // One offer of the foreign market; present when PlayerName is not empty.
 struct TMarketOffer {
@@ -237,6 +244,9 @@ struct TSkillChange {
     bool operator==(const TSkillChange&) const = default;
 };
 
+// A player's planned skill changes, 1..3 used.
+using TSkillChanges = TrackedArray<TSkillChange, 0, 3>;
+
 // Seasons of a career: 1..40.
 constexpr int kMaxSeasons = 40;
 
@@ -288,8 +298,10 @@ struct Thrac {
     SByte Form;                 // 0..20
     Word MarkSum;
     CowArray<TPlayerSeason, 0, kMaxSeasons> History;  // index = career season 1..40
-    RArray<TSkillChange, 0, 3> SkillGains;            // 1..3 used
-    RArray<TSkillChange, 0, 3> SkillLosses;           // 1..3 used
+    // The tables below are tracked, so that the day's undo compares them
+    // only when something wrote them.
+    TSkillChanges SkillGains;   // 1..3 used
+    TSkillChanges SkillLosses;  // 1..3 used
 
     bool operator==(const Thrac&) const = default;
     bool empty() const { return Name.empty(); }
@@ -339,11 +351,13 @@ struct Ttym {
     RArray<SByte, 0, 3> SetPieceTakers;  // 1 corners, 2 free kicks, 3 penalties: line-up slot
     FixedText<1> PlayStyle;     // "n", "p", "l", "b"
     SByte Attacking;            // 0..100
-    RArray<TTransferNegotiation, 0, 10> Purchases;
-    RArray<TTransferNegotiation, 0, 10> SaleList;
-    RArray<TExchangeNegotiation, 0, 5> Exchanges;
-    RArray<TFriendlyMatch, 0, 10> Friendlies;
-    RArray<Thrac, 0, kSquadSlots> Players;  // 0 scratch, 1..11 eleven, 12..16 subs, 17..30 reserves
+    // The tables are tracked, so that the day's undo compares a table only
+    // when something wrote it (dayengine/journal.h).
+    TDealList Purchases;
+    TDealList SaleList;
+    TExchangeList Exchanges;
+    TrackedArray<TFriendlyMatch, 0, 10> Friendlies;
+    TrackedArray<Thrac, 0, kSquadSlots> Players;  // 0 scratch, 1..11 eleven, 12..16 subs, 17..30 reserves
 
     bool operator==(const Ttym&) const = default;
     // The highest occupied slot: the player count.

@@ -200,7 +200,7 @@ void PlanSkillChanges(Thrac& p, int days) {
         p.SkillGains[i] = TSkillChange{};
         p.SkillLosses[i] = TSkillChange{};
     }
-    auto fill = [days](RArray<TSkillChange, 0, 3>& list, std::pair<int, int> counts) {
+    auto fill = [days](TSkillChanges& list, std::pair<int, int> counts) {
         const int total = std::min(3, counts.first + counts.second);
         for (int i = 1; i <= total; ++i) {
             list[i].Skill = i <= counts.first ? "fs" : "ts";

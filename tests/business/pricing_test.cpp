@@ -106,7 +106,7 @@ TEST(Availability, DealsValuesAndTheScratchSlot) {
 }
 
 TEST(DealLists, RemovalClosesUpAndClearsEverything) {
-    RArray<TTransferNegotiation, 0, 10> list;
+    TDealList list;
     for (int k = 1; k <= 3; ++k) {
         list[k].Player = "P" + std::to_string(k);
         list[k].Status = 1;
@@ -119,7 +119,7 @@ TEST(DealLists, RemovalClosesUpAndClearsEverything) {
     EXPECT_EQ(FirstFreeDeal(list), 3);
     RemoveDealEntry(list, 2);
     EXPECT_TRUE(list[2].empty());
-    RArray<TExchangeNegotiation, 0, 5> swaps;
+    TExchangeList swaps;
     for (int k = 1; k <= 5; ++k) {
         swaps[k].OwnPlayer = "O" + std::to_string(k);
         swaps[k].Status = 1;

@@ -417,6 +417,52 @@ TEST(DayStep, FailedMatchLeavesTheLeagueAsBefore) {
     }
 }
 
+// The undo compares a club's tables only when something wrote them since it
+// last kept them: tables no day wrote for a while, written by the day that
+// fails in any way a table can be written, still come back as they were.
+TEST(DayStep, QuietClubTablesComeBackWhenTheFailingDayWritesThem) {
+    MakeLeague();
+    auto& g = Game();
+    g.SimulationMode = true;
+    ScriptedAnswerer answers;
+    tlv::testing::SetTemplate(Lines(std::string(24, 'l')));
+    FixedSeedScope seed(5);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"friendly field", [] { Game().LeagueTeams[2].Friendlies[3].OpponentName = "Nový soupeř"; }},
+        {"purchase", [] { Game().LeagueTeams[2].Purchases[1].Amount = 5; }},
+        {"sale list fill", [] { Game().LeagueTeams[4].SaleList.fill(TTransferNegotiation{}); }},
+        {"exchanges range", [] { for (auto& e : Game().LeagueTeams[3].Exchanges) e.Status = 2; }},
+        {"whole club", [] {
+             Ttym t = Game().LeagueTeams[5];
+             t.Friendlies[1].Venue = "Venku";
+             t.SaleList[2].Player = "Někdo";
+             Game().LeagueTeams[5] = std::move(t);
+         }},
+        {"tables swapped", [] { std::swap(Game().LeagueTeams[1].Friendlies, Game().LeagueTeams[6].Friendlies); }},
+        {"skill plan", [] { Game().LeagueTeams[6].Players[2].SkillGains[1].Matchday = 9; }},
+        {"unused slot", [] { Game().LeagueTeams[20].Players[3].Name = "Host ,Neznámý"; }},
+        {"reference kept within the day", [] {
+             TFriendlyMatch& f = Game().LeagueTeams[7].Friendlies[2];
+             Game().LeagueTeams[7].Points += 1;
+             f.Attendance = 12345;
+         }},
+    };
+    AdvanceDay();
+    AdvanceDay();
+    for (const auto& [name, write] : writes) {
+        // A quiet day first: the tables are kept and not written.
+        AdvanceDay();
+        const DayState before = DayState::Take();
+        Services().RunTransferBusiness = [&write = write] {
+            write();
+            throw GameError("broken business");
+        };
+        EXPECT_THROW(AdvanceDay(), GameError) << name;
+        Services().RunTransferBusiness = nullptr;
+        DayState::Take().expectSame(before, name);
+    }
+}
+
 // A table of some subsystem the day writes.
 std::vector<std::string> table;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include "platform/core/rarray.h"
 #include "platform/core/sbyte.h"
 #include "platform/core/text.h"
+#include "platform/core/trackedarray.h"
 
 using namespace tlv;
 
@@ -156,6 +160,40 @@ TEST(CowArray, CopiesAreIndependent) {
     EXPECT_EQ(a[3], 9);
     EXPECT_EQ(b[3], 1);
     EXPECT_THROW(a[41], RangeError);
+}
+
+// Every way of writing a tracked table clears its mark; reading, comparing
+// and copying out of it do not, and the mark is no part of its value.
+TEST(TrackedArray, EveryWriteClearsTheMark) {
+    using Table = TrackedArray<int, 0, 3>;
+    Table t;
+    const auto marked = [](Table& x) { x.setMark(7); return &x; };
+    const std::vector<std::pair<const char*, std::function<void(Table&)>>> writes = {
+        {"index", [](Table& x) { x[2] = 1; }},
+        {"fill", [](Table& x) { x.fill(3); }},
+        {"range", [](Table& x) { for (int& v : x) v = 4; }},
+        {"copy in", [](Table& x) { x = Table{}; }},
+        {"move in", [](Table& x) { Table y; x = std::move(y); }},
+        {"swap", [](Table& x) { Table y; std::swap(x, y); }},
+    };
+    for (const auto& [name, write] : writes) {
+        write(*marked(t));
+        EXPECT_EQ(t.mark(), 0u) << name;
+    }
+    Table u;
+    u.setMark(5);
+    Table moved = std::move(u);
+    EXPECT_EQ(u.mark(), 0u);  // a table moved from is written
+    EXPECT_EQ(moved.mark(), 0u);
+    const Table& reader = *marked(t);
+    int sum = reader[0] + reader[3];
+    for (int v : reader) sum += v;
+    const Table copy = reader;
+    EXPECT_EQ(t.mark(), 7u);
+    EXPECT_EQ(copy.mark(), 0u);
+    EXPECT_TRUE(copy == t);
+    EXPECT_GE(sum, 0);
+    EXPECT_THROW(reader[4], RangeError);
 }
 
 TEST(Paths, ResolveIgnoresCaseAndSeparators) {

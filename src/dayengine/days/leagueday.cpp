@@ -250,15 +250,18 @@ void LeagueSkillChanges() {
         for (int j = 1; j <= 30; ++j) {
             Thrac& p = g.LeagueTeams[c].Players[j];
             if (p.Name.empty()) continue;
+            // The plans are read as they stand and written only when one is
+            // put off, so that the day's undo sees them unchanged.
+            const Thrac& planned = p;
             for (int e = 1; e <= 3; ++e) {
-                TSkillChange& loss = p.SkillLosses[e];
+                const TSkillChange& loss = planned.SkillLosses[e];
                 if (loss.Matchday == played && !loss.Skill.empty()) {
                     if (loss.Skill == "fs") p.FS -= 1;
                     else p.TS -= 1;
                 }
-                TSkillChange& gain = p.SkillGains[e];
+                const TSkillChange& gain = planned.SkillGains[e];
                 if (gain.Matchday == played && !gain.Skill.empty()) {
-                    if (p.Injury > 0 && R > played) gain.Matchday += 1;
+                    if (p.Injury > 0 && R > played) p.SkillGains[e].Matchday += 1;
                     else if (gain.Skill == "fs") p.FS += 1;
                     else p.TS += 1;
                 }

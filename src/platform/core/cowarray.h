@@ -27,6 +27,8 @@ public:
     }
     void reset() { p_.reset(); }
     bool allocated() const { return p_ != nullptr; }
+    // The same table (not only equal contents): a copy that was not written since.
+    bool sharesWith(const CowArray& o) const { return p_ == o.p_; }
     bool operator==(const CowArray& o) const {
         if (p_ == o.p_) return true;
         for (int i = Lo; i <= Hi; ++i)
