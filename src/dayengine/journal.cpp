@@ -88,8 +88,8 @@ void KeepPlayer(Thrac& c, const Thrac& n) {
     c.CleanSheets = n.CleanSheets;
     c.Form = n.Form;
     c.MarkSum = n.MarkSum;
-    // The history is shared, not copied: the object's first write to it gives
-    // the object a table of its own and leaves this one as it was.
+    // The history is shared, not copied: the object's first write to a season
+    // gives the object a copy of that season and leaves this one as it was.
     if (!c.History.sharesWith(n.History)) c.History = n.History;
     KeepCopy(c.SkillGains, n.SkillGains);
     KeepCopy(c.SkillLosses, n.SkillLosses);

@@ -230,7 +230,10 @@ void StoredPlayer(Io& io, P& p, bool clubSlot) {
     // to reads as empty seasons, so the writer never runs past its end.
     for (int s = 1; s <= 40; ++s) {
         if constexpr (Io::reading) {
-            StoredHistorySeason(io, p.History.at(s));
+            // An empty season stays unwritten, so that it takes no memory.
+            TPlayerSeason h;
+            StoredHistorySeason(io, h);
+            if (!(h == TPlayerSeason{}) || !(p.History[s] == TPlayerSeason{})) p.History.at(s) = h;
         } else {
             const auto& h = p.History[s];
             StoredHistorySeason(io, h);

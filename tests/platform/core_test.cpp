@@ -154,12 +154,29 @@ TEST(Random, GeneratorFormula) {
 TEST(CowArray, CopiesAreIndependent) {
     CowArray<int, 0, 40> a;
     EXPECT_EQ(a[40], 0);
+    EXPECT_THROW(a[41], RangeError);
     a.at(3) = 9;
+    a.at(5) = 7;
     CowArray<int, 0, 40> b = a;
+    EXPECT_TRUE(b.sharesWith(a));
     b.at(3) = 1;
+    EXPECT_FALSE(b.sharesWith(a));
     EXPECT_EQ(a[3], 9);
     EXPECT_EQ(b[3], 1);
-    EXPECT_THROW(a[41], RangeError);
+    EXPECT_EQ(b[5], 7);
+    // A copy of a copy, written in another element, changes neither.
+    CowArray<int, 0, 40> c = b;
+    c.at(5) = 2;
+    c.at(40) = 4;
+    EXPECT_EQ(a[5], 7);
+    EXPECT_EQ(b[5], 7);
+    EXPECT_EQ(b[40], 0);
+    EXPECT_EQ(c[3], 1);
+    EXPECT_FALSE(a == b);
+    b.at(3) = 9;
+    EXPECT_TRUE(a == b);  // equal contents in blocks of their own
+    EXPECT_THROW(a.at(-1), RangeError);
+    EXPECT_THROW(c[41], RangeError);
 }
 
 // Every way of writing a tracked table clears its mark; reading, comparing

@@ -1,5 +1,6 @@
 #include "dayengine/days/leagueday.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -51,12 +52,11 @@ void ShowFixturesScreen(bool fromDay) {
 
 bool Listed(const Thrac& p) { return p.Value > 50 || (p.Value < 0 && p.ContractYears < 0); }
 
-// Stable sort by neighbour exchanges: as many passes as numbers.
+// The numbers in order as the neighbour-exchange sort of the lists gives
+// them: a stable sort, and equal numbers are alike, so any stable sort does.
 template <typename Less>
 void NeighbourSort(std::vector<double>& v, Less before) {
-    for (std::size_t pass = 0; pass < v.size(); ++pass)
-        for (std::size_t i = 0; i + 1 < v.size(); ++i)
-            if (before(v[i + 1], v[i])) std::swap(v[i], v[i + 1]);
+    std::stable_sort(v.begin(), v.end(), before);
 }
 
 struct ListedPlayer {

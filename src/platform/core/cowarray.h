@@ -1,7 +1,10 @@
 #pragma once
-// A fixed table of Lo..Hi elements that is cheap to copy: copies share one
-// block until one of them writes, which gives the writer a block of its own
-// (value semantics). An untouched table holds no block and reads as all-default.
+// A fixed table of Lo..Hi elements that is cheap to copy: copies share their
+// elements until one of them writes (value semantics). The table is a shared
+// block of element pointers, each element a shared block of its own: a write
+// gives the writer its own block of pointers and a copy of that one element
+// only, the other elements stay shared. An untouched table or element holds
+// no block and reads as default.
 #include <memory>
 
 #include "platform/core/rarray.h"
@@ -10,38 +13,52 @@ namespace tlv {
 
 template <typename T, int Lo, int Hi>
 class CowArray {
+    using Element = std::shared_ptr<T>;
+    using Elements = RArray<Element, Lo, Hi>;
+
 public:
-    using Table = RArray<T, Lo, Hi>;
     static constexpr int low = Lo;
     static constexpr int high = Hi;
 
-    const T& operator[](int i) const { return p_ ? (*p_)[i] : blank()[i]; }
-    // Write access: detaches from any other copy first.
-    T& at(int i) { return mutableTable()[i]; }
+    const T& operator[](int i) const {
+        const Element& e = elements()[i];
+        return e ? *e : blank();
+    }
+    // Write access: detaches the element (and the table of pointers) from
+    // any other copy first.
+    T& at(int i) {
+        if (!p_) p_ = std::make_shared<Elements>();
+        else if (p_.use_count() > 1) p_ = std::make_shared<Elements>(*p_);
+        Element& e = (*p_)[i];
+        if (!e) e = std::make_shared<T>();
+        else if (e.use_count() > 1) e = std::make_shared<T>(*e);
+        return *e;
+    }
     const T& get(int i) const { return (*this)[i]; }
 
-    Table& mutableTable() {
-        if (!p_) p_ = std::make_shared<Table>();
-        else if (p_.use_count() > 1) p_ = std::make_shared<Table>(*p_);
-        return *p_;
-    }
     void reset() { p_.reset(); }
     bool allocated() const { return p_ != nullptr; }
     // The same table (not only equal contents): a copy that was not written since.
     bool sharesWith(const CowArray& o) const { return p_ == o.p_; }
     bool operator==(const CowArray& o) const {
         if (p_ == o.p_) return true;
+        const Elements& a = elements();
+        const Elements& b = o.elements();
         for (int i = Lo; i <= Hi; ++i)
-            if (!((*this)[i] == o[i])) return false;
+            if (a[i] != b[i] && !((*this)[i] == o[i])) return false;
         return true;
     }
 
 private:
-    static const Table& blank() {
-        static const Table t{};
+    const Elements& elements() const {
+        static const Elements none{};
+        return p_ ? *p_ : none;
+    }
+    static const T& blank() {
+        static const T t{};
         return t;
     }
-    std::shared_ptr<Table> p_;
+    std::shared_ptr<Elements> p_;
 };
 
 }  // namespace tlv
