@@ -120,11 +120,9 @@ void SaveReader::L(int64_t& v) {
     }
 }
 
-int SaveReader::byte() {
-    int v = r_.ReadByte();
-    check();
-    if (v < -128 || v > 127) fail("Hodnota " + std::to_string(v) + " je mimo rozsah");
-    return v;
+void SaveReader::badByte(int v) const {
+    if (r_.pastEnd()) fail("Soubor končí předčasně");
+    fail("Hodnota " + std::to_string(v) + " je mimo rozsah");
 }
 
 void SaveReader::R(std::string& s) {

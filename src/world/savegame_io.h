@@ -93,7 +93,11 @@ public:
 
     // The plain value of a field (for counts and values that go through a conversion).
     int32_t readInt() { int32_t v; I(v); return v; }
-    int byte();
+    int byte() {
+        const int v = r_.ReadByte();
+        if (r_.pastEnd() || v < -128 || v > 127) badByte(v);
+        return v;
+    }
 
     std::size_t position() const { return r_.position(); }
     // For stored forms that other modules read with the typed readers;
@@ -108,6 +112,8 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const;
+    // The error of a byte read past the end or out of range.
+    [[noreturn]] void badByte(int v) const;
     void check();
     ScrambledReader r_;
     std::string text_;  // the last text field read, its room kept for the next

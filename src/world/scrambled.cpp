@@ -175,8 +175,6 @@ int64_t ScrambledReader::ReadInt64() {
     }
 }
 
-int ScrambledReader::ReadByte() { return next() - ByteOffset; }
-
 int ReadByteInRange(ScrambledReader& f, int lo, int hi, const std::string& file) {
     const int v = f.ReadByte();
     if (f.pastEnd()) throw EndOfData(file + ": the data ends before its last field");

@@ -129,7 +129,7 @@ public:
     }
     int32_t ReadInt();            // ConvertError when the line is no number
     int64_t ReadInt64();
-    int ReadByte();  // -ByteOffset .. 255 - ByteOffset
+    int ReadByte() { return next() - scrambled::ByteOffset; }  // -ByteOffset .. 255 - ByteOffset
     bool ReadBool() { return ReadByte() == 1; }
     std::string ReadRawString();
 
