@@ -61,11 +61,13 @@ struct Run {
     tlv::FixedSeedScope fixed{1};
 };
 
-void BM_SeasonWithEveryCompetition(benchmark::State& state) {
+// A whole season day by day on a new simulated game (with or without the
+// business and the national teams).
+void PlaySeasons(benchmark::State& state, bool everything) {
     const Run run;
     for (auto _ : state) {
         state.PauseTiming();
-        NewSimulatedGame();
+        NewSimulatedGame(everything);
         state.ResumeTiming();
         int days = 0;
         while (tlv::Game().TomorrowCode != "k" && days < 200) {
@@ -76,26 +78,14 @@ void BM_SeasonWithEveryCompetition(benchmark::State& state) {
     }
     PerLeagueMatch(state);
 }
+
+void BM_SeasonWithEveryCompetition(benchmark::State& state) { PlaySeasons(state, true); }
 BENCHMARK(BM_SeasonWithEveryCompetition)->Unit(benchmark::kMillisecond);
 
 // The same league's season (eng1 in the generated world) headless, without
 // the business and the national teams: the day loop with its league, cup and
 // friendly days.
-void BM_Eng1SeasonHeadless(benchmark::State& state) {
-    const Run run;
-    for (auto _ : state) {
-        state.PauseTiming();
-        NewSimulatedGame(false);
-        state.ResumeTiming();
-        int days = 0;
-        while (tlv::Game().TomorrowCode != "k" && days < 200) {
-            Day();
-            ++days;
-        }
-        benchmark::DoNotOptimize(days);
-    }
-    PerLeagueMatch(state);
-}
+void BM_Eng1SeasonHeadless(benchmark::State& state) { PlaySeasons(state, false); }
 BENCHMARK(BM_Eng1SeasonHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_OneEuropeanDay(benchmark::State& state) {
