@@ -132,13 +132,8 @@ bool CompleteTransfer(int i, int k, TTransferNegotiation& e) {
         p.PriceLevel = LeagueLevel(e.League.str(), W.Level);
     }
     const int season = g.Career.Season;
-    if (season >= 1 && season <= kMaxSeasons && p.History[season].Club[1].empty()) {
-        TPlayerSeason& h = p.History.at(season);
-        h.Club[1] = W.ShortName.str();
-        h.FS[1] = p.FS;
-        h.TS[1] = p.TS;
-        h.Value[1] = p.Value;
-    }
+    if (season >= 1 && season <= kMaxSeasons && p.History[season].Club[1].empty())
+        OpenSeasonRow(p, season, W.ShortName.str());
     for (int s = 12; s <= 30; ++s)
         if (B.Players[s].Name.empty()) {
             B.Players[s] = p;

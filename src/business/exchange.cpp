@@ -232,13 +232,7 @@ void Complete(const Swap& x, int k, int m, int L) {
         Thrac& y = P.Players[m];
         PlanSkillChanges(y, SeasonRounds());
         y.PriceLevel = L;
-        if (season >= 1 && season <= kMaxSeasons) {
-            TPlayerSeason& h = y.History.at(season);
-            h.Club[1] = P.ShortName.str();
-            h.FS[1] = y.FS;
-            h.TS[1] = y.TS;
-            h.Value[1] = y.Value;
-        }
+        OpenSeasonRow(y, season, P.ShortName.str());
     }
     std::swap(O.Players[k], P.Players[m]);
     if (!x.partnerInLeague) {

@@ -23,11 +23,7 @@ void ArrangeAiSquads() {
             Thrac& p = t.Players[k];
             if (p.Name.empty()) continue;
             if (p.Value > 50) p.Value = PlayerPrice(p.FS, p.TS, p.PriceLevel, 1) + int(p.LevelShiftCount) * p.LevelShiftStep;
-            TPlayerSeason& h = p.History.at(season);
-            h.Club[1] = t.ShortName;
-            h.FS[1] = p.FS;
-            h.TS[1] = p.TS;
-            h.Value[1] = p.Value;
+            OpenSeasonRow(p, season, t.ShortName.str());
             p.Form = RandomStartForm(k, p.Form);
             PlanSkillChanges(p, rounds);
         }

@@ -284,14 +284,7 @@ LoanResult Borrow(int slot) {
         copy.Condition = 100.0;
         copy.PriceLevel = level;
         copy.Form = 5 + Random(11);
-        const int season = g.Career.Season;
-        if (season >= 1 && season <= kMaxSeasons) {
-            TPlayerSeason& h = copy.History.at(season);
-            h.Club[1] = lender.ShortName.str();
-            h.FS[1] = copy.FS;
-            h.TS[1] = copy.TS;
-            h.Value[1] = copy.Value;
-        }
+        OpenSeasonRow(copy, g.Career.Season, lender.ShortName.str());
         PlanSkillChanges(copy, R);
         copy.ContractYears = L;
         copy.Wage = PlayerWage(copy.FS, copy.TS, copy.PriceLevel, 0) * k / 10;

@@ -53,14 +53,7 @@ YouthResult CallUp() {
     if (p.FS <= 15) p.FS = 15 + Random(2);
     if (p.TS <= 15) p.TS = 15 + Random(2);
     p.Form = 7 + Random(7);
-    const int season = g.Career.Season;
-    if (season >= 1 && season <= kMaxSeasons) {
-        TPlayerSeason& h = p.History.at(season);
-        h.Club[1] = club.ShortName.str();
-        h.FS[1] = p.FS;
-        h.TS[1] = p.TS;
-        h.Value[1] = p.Value;
-    }
+    OpenSeasonRow(p, g.Career.Season, club.ShortName.str());
     ShowGameMessage(kTitle, "K týmu se připojil " + PlayerFirstName(p.Name.str()) + PlayerSurname(p.Name.str()) + ".",
                     {"OK"});
     r.calledUp = k;

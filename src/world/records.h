@@ -426,4 +426,16 @@ inline int FormToTrend(int form) {
     return 2;
 }
 
+// Opens a player's row of a season at a club: the club and the skills and
+// value he arrives with (the row's first side). A season outside the career
+// is left alone.
+inline void OpenSeasonRow(Thrac& p, int season, const std::string& club) {
+    if (season < 1 || season > kMaxSeasons) return;
+    TPlayerSeason& h = p.History.at(season);
+    h.Club[1] = club;
+    h.FS[1] = p.FS;
+    h.TS[1] = p.TS;
+    h.Value[1] = p.Value;
+}
+
 }  // namespace tlv

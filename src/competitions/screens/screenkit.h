@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-class QPainter;
-
 #include "platform/widgets/screen.h"
+
+class QPainter;
 
 namespace tlv {
 
