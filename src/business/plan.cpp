@@ -1109,20 +1109,39 @@ void PlanExchange(int i, const std::string& variant) {
 }
 
 void PlanClubBusiness(int i) {
+    bool slotsBlank = false;
+    PlanClubBusiness(i, slotsBlank);
+}
+
+void PlanClubBusiness(int i, bool& slotsBlank) {
     auto& g = Game();
     auto& b = Business();
     const bool closing = IsClosingClub(i);
     if (b.BusinessPhase == "t") ClubFinancePass(i);
-    if (b.BusinessPhase == "o" && closing) ForeignMarketUpkeep();
+    // The finance pass writes the club in slot i alone; the rest borrows the
+    // work slots.
+    bool wrote = false;
+    if (b.BusinessPhase == "o" && closing) {
+        ForeignMarketUpkeep();
+        wrote = true;
+    }
     const int R = SeasonRounds();
     if (g.LeagueRound <= R) {
         const bool planned = i != g.UserTeamSlot;
         for (int r : BusinessRounds("data\\obchody.tlv"))
-            if (planned && r == g.LeagueRound - 1) RoundPlan(i);
+            if (planned && r == g.LeagueRound - 1) {
+                RoundPlan(i);
+                wrote = true;
+            }
         if (b.BusinessPhase == "o" && closing && Level() <= 2) UnsolicitedBid();
         if (b.BusinessPhase == "o" && closing) WorldTransfers();
-        g.LeagueTeams[0] = g.BlankTeam;
-        g.WorkTeam = g.BlankTeam;
+        if (wrote || !slotsBlank) {
+            g.LeagueTeams[0] = g.BlankTeam;
+            g.WorkTeam = g.BlankTeam;
+        }
+        slotsBlank = true;
+    } else if (wrote) {
+        slotsBlank = false;
     }
     if (g.LeagueRound - 1 == R)
         for (int k = 1; k <= 25; ++k) g.ForeignMarket[k] = g.ForeignMarket[0];
