@@ -152,18 +152,10 @@ void PlayEuroCupDay(Cup cl) {
 
     for (int i = 1; i <= T; ++i) {
         Day().CupTieIndex = i;
-        ClearMatch();
-        TMatchRecord& stored = EuroMatch(cl, stage, i);
-        g.MatchBuffer[1] = EuroClubOf(cl, stored.Teams[1]);
-        g.MatchBuffer[2] = EuroClubOf(cl, stored.Teams[2]);
-        CompleteMatchSquads();
-        g.CurrentMatch = stored;
-        PlayFixture();
-        stored = g.CurrentMatch;
-        LeagueSidesCardsToBans(Competition::Euro, 2);
-        StoreLeagueSides();
-        ClearMatch();
+        PlayCupTie(EuroMatch(cl, stage, i), [cl](TMatchTeam& side) { return EuroClubOf(cl, side); },
+                   CupBans{Competition::Euro, 2});
     }
+    if (T >= 1) ClearMatch();
 
     PayStage(cl, stage);
     if (stage == EuroFinalStage(cl)) PlayFinal(cl);

@@ -135,18 +135,10 @@ void PlayNationalCupDay() {
 
     for (int i = 1; i <= N; ++i) {
         Day().CupTieIndex = i;
-        ClearMatch();
-        const TMatchRecord& stored = g.NationalCupMatches[stage][i];
-        g.MatchBuffer[1] = CupClubOf(stored.Teams[1]);
-        g.MatchBuffer[2] = CupClubOf(stored.Teams[2]);
-        CompleteMatchSquads();
-        g.CurrentMatch = stored;
-        PlayFixture();
-        g.NationalCupMatches[stage][i] = g.CurrentMatch;
-        LeagueSidesCardsToBans(Competition::Cup, 2);
-        StoreLeagueSides();
-        ClearMatch();
+        PlayCupTie(g.NationalCupMatches[stage][i], [](TMatchTeam& side) { return CupClubOf(side); },
+                   CupBans{Competition::Cup, 2});
     }
+    if (N >= 1) ClearMatch();
 
     for (int i = 1; i <= std::min(N, kPaidTies); ++i)
         for (int s = 1; s <= 2; ++s) {

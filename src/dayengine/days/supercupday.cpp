@@ -65,15 +65,8 @@ void PlaySuperCupDay() {
     ShowCupScreen("sp", stage, true);
     CheckUserSides(g.SuperCupMatch, LineupCheck{"Superpohár", "%s je zraněn a nemůže nastoupit do utkání.", true, false});
 
-    ClearMatch();
-    g.MatchBuffer[1] = SuperCupClubOf(g.SuperCupMatch.Teams[1]);
-    g.MatchBuffer[2] = SuperCupClubOf(g.SuperCupMatch.Teams[2]);
-    CompleteMatchSquads();
-    g.CurrentMatch = g.SuperCupMatch;
-    PlayFixture();
-    g.SuperCupMatch = g.CurrentMatch;
     // No bans from this match.
-    StoreLeagueSides();
+    PlayCupTie(g.SuperCupMatch, [](TMatchTeam& side) { return SuperCupClubOf(side); }, std::nullopt);
     ClearMatch();
 
     PaySuperCup();
