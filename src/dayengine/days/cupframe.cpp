@@ -90,14 +90,13 @@ int LeagueSlotOf(const std::string& teamName) {
     return slot;
 }
 
-Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName) {
+void CachedClubInto(const std::string& leagueKey, const std::string& teamName, Ttym& club) {
     const std::string key = TeamKeyInLeague(leagueKey, teamName);
     if (key.empty()) throw GameError("Tym neni v lize " + leagueKey + ": " + teamName);
     // The cache keeps no fitness of its clubs (a saved game does not carry
     // it): the match draws it, so a loaded game plays the tie the same.
-    Ttym club = GetTeam(key);
+    GetTeam(key, club);
     for (int j = 1; j <= 30; ++j) club.Players[j].Condition = 0.0;
-    return club;
 }
 
 void ClearMatch() {
@@ -112,7 +111,7 @@ void CheckUserSides(const TMatchRecord& record, const LineupCheck& check) {
         if (IsUserSide(record.Teams[s])) CheckUserLineup(check);
 }
 
-void PlayCupTie(TMatchRecord& stored, const std::function<Ttym(TMatchTeam&)>& clubOf, std::optional<CupBans> bans) {
+void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans) {
     auto& g = Game();
     g.CurrentMatch = g.BlankMatch;
     auto usersSide = [&](const TMatchTeam& side) {
@@ -124,7 +123,7 @@ void PlayCupTie(TMatchRecord& stored, const std::function<Ttym(TMatchTeam&)>& cl
         if (inPlace && OfCurrentLeague(stored.Teams[s])) {
             club[s] = &g.LeagueTeams[LeagueSlotOf(stored.Teams[s].TeamName.str())];
         } else {
-            g.MatchBuffer[s] = clubOf(stored.Teams[s]);
+            clubOf(stored.Teams[s], g.MatchBuffer[s]);
             club[s] = &g.MatchBuffer[s];
         }
     }

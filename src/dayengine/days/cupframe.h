@@ -34,8 +34,9 @@ bool IsUserSide(const TMatchTeam& side);
 // The LeagueTeams slot of a side of the current league; a name the league
 // lacks stops the day with an error naming it.
 int LeagueSlotOf(const std::string& teamName);
-// The club of a side of another league, from the team cache.
-Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName);
+// The club of a side of another league, from the team cache, into `club`
+// (assigned over what it held: no club is built and moved).
+void CachedClubInto(const std::string& leagueKey, const std::string& teamName, Ttym& club);
 
 // CurrentMatch := BlankMatch, both MatchBuffer sides := BlankTeam.
 void ClearMatch();
@@ -53,12 +54,12 @@ struct CupBans {
 // One tie of a cup day: `stored` played and written back. In a tie nobody
 // watches and the user's club does not play, a side of the current league
 // plays where it stands in the league (the day's undo keeps the league);
-// every other side is made by `clubOf` into its MatchBuffer slot, where the
+// every other side is made by `clubOf` in its MatchBuffer slot, where the
 // match screens and the user's screens find it. After the match the cards of
 // the league's sides become bans (`bans`, when given) and a league side
 // played in MatchBuffer goes back into the league. The caller blanks the
 // match buffer once after the day's ties (ClearMatch).
-void PlayCupTie(TMatchRecord& stored, const std::function<Ttym(TMatchTeam&)>& clubOf, std::optional<CupBans> bans);
+void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans);
 
 // The closing steps of a cup day: recovery with its caps in one loop (F9),
 // then, where the day has them, the post-match messages and the tiredness

@@ -4,8 +4,6 @@
 // club business.
 #include "dayengine/days/cupdays.h"
 
-#include <optional>
-
 #include "dayengine/dayservices.h"
 #include "dayengine/days/cupframe.h"
 #include "match/engine/engine.h"
@@ -40,30 +38,31 @@ void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
     const bool inLeague = f.OpponentLeague.str() == league;
     if (inLeague && f.Venue.str() != "Doma") return;  // played from the home club's entry
     int opponentSlot = 0;
-    std::optional<Ttym> outside;  // an opponent from outside the league
     if (inLeague) {
         opponentSlot = LeagueTeamIndex(f.OpponentKey.str());
         if (opponentSlot < 1 || opponentSlot > g.CurrentLeague.TeamCount)
             throw GameError("Tym neni v lize " + league + ": " + f.OpponentKey.str());
-    } else {
-        outside = GetTeam(f.OpponentKey.str());
     }
     const bool away = f.Venue.str() == "Venku";
     const int own = away ? 2 : 1, other = 3 - own;
     const bool inPlace = f.Watch != 1 && c != g.UserTeamSlot && opponentSlot != g.UserTeamSlot;
     RArray<Ttym*, 0, 2> club{};
+    // An opponent from outside the league is copied from the cache into its
+    // slot (first: a club the cache lacks stops the day before any copy).
+    if (!inLeague) {
+        GetTeam(f.OpponentKey.str(), g.MatchBuffer[other]);
+        club[other] = &g.MatchBuffer[other];
+    } else if (inPlace) {
+        club[other] = &g.LeagueTeams[opponentSlot];
+    } else {
+        g.MatchBuffer[other] = g.LeagueTeams[opponentSlot];
+        club[other] = &g.MatchBuffer[other];
+    }
     if (inPlace) {
         club[own] = &g.LeagueTeams[c];
     } else {
         g.MatchBuffer[own] = g.LeagueTeams[c];
         club[own] = &g.MatchBuffer[own];
-    }
-    if (inLeague && inPlace) {
-        club[other] = &g.LeagueTeams[opponentSlot];
-    } else {
-        if (inLeague) g.MatchBuffer[other] = g.LeagueTeams[opponentSlot];
-        else g.MatchBuffer[other] = std::move(*outside);
-        club[other] = &g.MatchBuffer[other];
     }
     bufferUsed = bufferUsed || !inPlace || !inLeague;
     TMatchRecord& rec = g.CurrentMatch;

@@ -23,12 +23,12 @@ bool IsTeamList(const std::string& key) {
     return AnsiLower(key) == AnsiLower(Game().CurrentLeague.CountryCode.str() + "rtymy");
 }
 
-Ttym CupClubOf(const TMatchTeam& side) {
+void CupClubInto(const TMatchTeam& side, Ttym& club) {
     auto& g = Game();
-    if (OfCurrentLeague(side)) return g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    if (IsTeamList(side.LeagueKey.str()))
-        return GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), g.CurrentLeague.CountryCode.str(), LevelLine::Use);
-    return CachedClubOf(side.LeagueKey.str(), side.TeamName.str());
+    if (OfCurrentLeague(side)) club = g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
+    else if (IsTeamList(side.LeagueKey.str()))
+        club = GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), g.CurrentLeague.CountryCode.str(), LevelLine::Use);
+    else CachedClubInto(side.LeagueKey.str(), side.TeamName.str(), club);
 }
 
 int Participation() {
@@ -135,7 +135,7 @@ void PlayNationalCupDay() {
 
     for (int i = 1; i <= N; ++i) {
         Day().CupTieIndex = i;
-        PlayCupTie(g.NationalCupMatches[stage][i], [](TMatchTeam& side) { return CupClubOf(side); },
+        PlayCupTie(g.NationalCupMatches[stage][i], [](TMatchTeam& side, Ttym& club) { CupClubInto(side, club); },
                    CupBans{Competition::Cup, 2});
     }
     if (N >= 1) ClearMatch();
