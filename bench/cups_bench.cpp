@@ -38,13 +38,19 @@ void NewSimulatedGame(bool services = true) {
 }
 
 // The time per league match of the season (the clubs' count and meetings of
-// the league played).
-void PerLeagueMatch(benchmark::State& state) {
+// the league played) and per match played (every match the engine started in
+// the season: league, cups, European cups, friendlies, national teams;
+// `played` over all iterations).
+void PerMatch(benchmark::State& state, long long played) {
     const auto& league = tlv::Game().CurrentLeague;
     const int matches = league.TeamCount * (league.TeamCount - 1) / 2 * league.Meetings;
+    const double iterations = double(state.iterations());
     state.counters["league_matches"] = matches;
     state.counters["per_league_match"] =
-        benchmark::Counter(double(matches) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(matches) * iterations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["matches_played"] = double(played) / iterations;
+    state.counters["per_match_played"] =
+        benchmark::Counter(double(played), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One day as Continue plays it.
@@ -65,9 +71,12 @@ struct Run {
 // business and the national teams).
 void PlaySeasons(benchmark::State& state, bool everything) {
     const Run run;
+    long long played = 0;
     for (auto _ : state) {
         state.PauseTiming();
         NewSimulatedGame(everything);
+        // The engine counts every match it starts.
+        const int started = tlv::Game().SeasonStats[0];
         state.ResumeTiming();
         int days = 0;
         while (tlv::Game().TomorrowCode != "k" && days < 200) {
@@ -75,8 +84,9 @@ void PlaySeasons(benchmark::State& state, bool everything) {
             ++days;
         }
         benchmark::DoNotOptimize(days);
+        played += tlv::Game().SeasonStats[0] - started;
     }
-    PerLeagueMatch(state);
+    PerMatch(state, played);
 }
 
 void BM_SeasonWithEveryCompetition(benchmark::State& state) { PlaySeasons(state, true); }

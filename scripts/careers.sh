@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Long headless careers through the season transition: 40 seasons of every
-# top division with seeds 1, 7 and 42, of a second and a third division, and
-# 10 seasons taking the first job offer. Each run must end every season with
-# "check: ok". Prints one line per run and fails when any run failed.
+# top division with seeds 1, 7 and 42, of a second and a third division, 10
+# seasons as a national coach and 10 taking the first job offer. Each run must
+# end every season with "check: ok". Prints one line per run and fails when any run failed.
 # Usage: scripts/careers.sh [BUILD_DIR] [SEASONS]
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +34,8 @@ for key in $tops; do
 done
 run cze2-s1 --league cze2 --seed 1 --seasons "$seasons"
 run eng3-s1 --league eng3 --seed 1 --seasons "$seasons"
+run cze1-national --league cze1 --national --seed 1 --seasons 10
+run eng1-national --league eng1 --national --seed 7 --seasons 10
 run cze1-jobs --league cze1 --seed 1 --seasons 10 --jobs first
 run ger3-jobs --league ger3 --seed 7 --seasons 10 --jobs first
 exit $failed

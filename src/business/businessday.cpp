@@ -31,8 +31,10 @@ void RunClubPlans(const char* phase) {
     Business().BusinessPhase = phase;
     const int T = g.CurrentLeague.TeamCount;
     for (int i = 1; i <= T; ++i) g.LeagueTeams[i].Players[0] = g.BlankTeam.Players[0];
-    if (g.DayCode == "l")
-        for (int i = 1; i <= T; ++i) PlanClubBusiness(i);
+    if (g.DayCode == "l") {
+        bool slotsBlank = false;
+        for (int i = 1; i <= T; ++i) PlanClubBusiness(i, slotsBlank);
+    }
 }
 
 void RunTransferBusiness() {

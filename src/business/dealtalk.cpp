@@ -49,6 +49,16 @@ bool TryGetTeam(const std::string& key, Ttym& out) {
     }
 }
 
+const Ttym* TryPeekTeam(const std::string& key, Ttym& scratch) {
+    try {
+        return &PeekTeam(key, scratch);
+    } catch (const KeyNotFound&) {
+        return nullptr;
+    } catch (const EmptyKey&) {
+        return nullptr;
+    }
+}
+
 int SlotOf(const Ttym& club, const std::string& name) {
     if (name.empty()) return 0;
     for (int s = 1; s <= 30; ++s)

@@ -22,6 +22,9 @@ int LeagueLevel(const std::string& key, int fallback);
 // GetTeam without the key-not-found error: false when the key is neither in
 // the league nor in the team cache.
 bool TryGetTeam(const std::string& key, Ttym& out);
+// The same club as TryGetTeam gives, looked at where it lies (PeekTeam):
+// null when the key is unknown. Valid until the cache or the league changes.
+const Ttym* TryPeekTeam(const std::string& key, Ttym& scratch);
 // First slot 1..30 of the club with that stored name, 0 when he is gone.
 int SlotOf(const Ttym& club, const std::string& name);
 // The user's club key ("" when the user coaches no club of the league).

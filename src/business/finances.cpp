@@ -9,13 +9,16 @@
 #include "platform/core/text.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
+#include "world/keptfile.h"
 
 namespace tlv {
 
 std::vector<int> BusinessRounds(const char* logicalPath) {
-    const DataFile f = DataFile::Read(logicalPath);
+    // Read for every club on every league day: decoded once, kept while the
+    // file stays as it was.
+    const std::shared_ptr<const DataFile> f = KeptDataFile(logicalPath);
     std::vector<int> rounds;
-    for (const auto& line : f.Lines) {
+    for (const auto& line : f->Lines) {
         int r = 0;
         if (!TryStrToInt(line, r)) throw GameError(std::string(logicalPath) + ": '" + line + "' is not a league round");
         rounds.push_back(r);

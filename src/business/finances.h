@@ -16,6 +16,11 @@ void ClubFinancePass(int i);
 // "data\obchody.tlv", the bids from outside and the world transfers ("o"),
 // the market emptied after the season's last league round.
 void PlanClubBusiness(int i);
+// The same within one pass over the clubs: `slotsBlank` tells that the work
+// slots the plans borrow (LeagueTeams[0], WorkTeam) are blank, and says so
+// after the plan; a plan that wrote neither leaves them as they were, so
+// they are blanked again only after a plan that may have written them.
+void PlanClubBusiness(int i, bool& slotsBlank);
 // Expected positions 1..N by strength over slots 1..11 (a stable bubble
 // sort: ties keep slot order).
 void RerankExpectedPositions();

@@ -841,10 +841,16 @@ void WorldTransfers() {
     if (all.empty() || meetings < 1 || N < 2) return;
     const int count = int(all.size());
     const int T = (count * 30) / (40 * meetings * (N - 1));
+    // The candidates are looked at where they lie; only the chosen buyer and
+    // an outside seller are copied into the work slots (LeagueTeams[0],
+    // WorkTeam), which hold what they held when every candidate was copied.
+    Ttym scratch;
+    bool workBlank = false;
     for (int rep = 0; rep < T; ++rep) {
         // The buyer.
         int k = -1;
         Ttym& buyer = g.LeagueTeams[0];
+        std::string lastSeen;
         for (int tries = 0; tries < kMaxDraws && k < 0; ++tries) {
             const int c = Random(count);
             const TClubSummary& s = all[std::size_t(c)];
@@ -854,10 +860,13 @@ void WorldTransfers() {
             const int w = BuyerWeight(league.EconomyLevel, lk.size() >= 4 ? lk[3] : '1');
             if (league.Key == g.CurrentLeague.Key) continue;
             if (Random(100) + 1 <= 100 - w) continue;
-            if (!TryGetTeam(s.Key.str(), buyer)) continue;
-            if (!buyer.Players[28].Name.empty()) continue;
+            const Ttym* seen = TryPeekTeam(s.Key.str(), scratch);
+            if (!seen) continue;
+            lastSeen = s.Key.str();
+            if (!seen->Players[28].Name.empty()) continue;
             k = c;
         }
+        if (!lastSeen.empty()) TryGetTeam(lastSeen, buyer);
         if (k < 0) break;
         const std::string target = WeakestPosition(buyer, false);
         const int b = ClubStrength(buyer);
@@ -866,6 +875,8 @@ void WorldTransfers() {
 
         int sellerIndex = -1, slot = 0;
         bool sellerInLeague = false;
+        const Ttym* sellerSeen = nullptr;
+        std::string outsideSeen;
         for (int attempt = 0; attempt < 20 && slot == 0; ++attempt) {
             int s = -1;
             for (int draw = 1; draw <= kMaxDraws && s < 0; ++draw) {
@@ -883,13 +894,18 @@ void WorldTransfers() {
             const TClubSummary& ss = all[std::size_t(s)];
             sellerInLeague = g.Leagues[ss.LeagueIndex].Key == g.CurrentLeague.Key;
             int sellerSlot = 0;
+            const Ttym* seen = nullptr;
             if (sellerInLeague) {
                 sellerSlot = Random(N) + 1;
-                g.WorkTeam = g.LeagueTeams[sellerSlot];
-            } else if (!TryGetTeam(ss.Key.str(), g.WorkTeam)) {
-                continue;
+                seen = &g.LeagueTeams[sellerSlot];
+                outsideSeen.clear();
+            } else {
+                seen = TryPeekTeam(ss.Key.str(), scratch);
+                if (!seen) continue;
+                outsideSeen = ss.Key.str();
             }
-            Ttym& W = g.WorkTeam;
+            sellerSeen = seen;
+            const Ttym& W = *seen;
             int reserves = 0;
             for (int r = 12; r <= 30; ++r) reserves += W.Players[r].Position.str() == target;
             if (!(W.SaleList[10].Status == 0 && !W.Players[21].Name.empty() && reserves >= 3)) continue;
@@ -914,21 +930,25 @@ void WorldTransfers() {
             }
         }
         if (slot == 0) {
-            g.WorkTeam = g.BlankTeam;
+            if (!workBlank) g.WorkTeam = g.BlankTeam;
+            workBlank = true;
             g.LeagueTeams[0] = g.BlankTeam;
             continue;
         }
-        Ttym& W = g.WorkTeam;
-        const Thrac moving = W.Players[slot];
+        const Thrac moving = sellerSeen->Players[slot];
         if (!sellerInLeague) {
             int free = 0;
             for (int s = 12; s <= 30 && free == 0; ++s)
                 if (buyer.Players[s].Name.empty()) free = s;
             if (free == 0) {
-                g.WorkTeam = g.BlankTeam;
+                if (!workBlank) g.WorkTeam = g.BlankTeam;
+                workBlank = true;
                 g.LeagueTeams[0] = g.BlankTeam;
                 continue;
             }
+            GetTeam(outsideSeen, g.WorkTeam);
+            workBlank = false;
+            Ttym& W = g.WorkTeam;
             buyer.Players[free] = moving;
             const TClubSummary& ss = [&]() -> const TClubSummary& {
                 for (const auto& c : all)
@@ -975,7 +995,8 @@ void WorldTransfers() {
                 d.Status = 2;
             }
         }
-        g.WorkTeam = g.BlankTeam;
+        if (!workBlank) g.WorkTeam = g.BlankTeam;
+        workBlank = true;
         g.LeagueTeams[0] = g.BlankTeam;
     }
 }
@@ -1109,20 +1130,39 @@ void PlanExchange(int i, const std::string& variant) {
 }
 
 void PlanClubBusiness(int i) {
+    bool slotsBlank = false;
+    PlanClubBusiness(i, slotsBlank);
+}
+
+void PlanClubBusiness(int i, bool& slotsBlank) {
     auto& g = Game();
     auto& b = Business();
     const bool closing = IsClosingClub(i);
     if (b.BusinessPhase == "t") ClubFinancePass(i);
-    if (b.BusinessPhase == "o" && closing) ForeignMarketUpkeep();
+    // The finance pass writes the club in slot i alone; the rest borrows the
+    // work slots.
+    bool wrote = false;
+    if (b.BusinessPhase == "o" && closing) {
+        ForeignMarketUpkeep();
+        wrote = true;
+    }
     const int R = SeasonRounds();
     if (g.LeagueRound <= R) {
         const bool planned = i != g.UserTeamSlot;
         for (int r : BusinessRounds("data\\obchody.tlv"))
-            if (planned && r == g.LeagueRound - 1) RoundPlan(i);
+            if (planned && r == g.LeagueRound - 1) {
+                RoundPlan(i);
+                wrote = true;
+            }
         if (b.BusinessPhase == "o" && closing && Level() <= 2) UnsolicitedBid();
         if (b.BusinessPhase == "o" && closing) WorldTransfers();
-        g.LeagueTeams[0] = g.BlankTeam;
-        g.WorkTeam = g.BlankTeam;
+        if (wrote || !slotsBlank) {
+            g.LeagueTeams[0] = g.BlankTeam;
+            g.WorkTeam = g.BlankTeam;
+        }
+        slotsBlank = true;
+    } else if (wrote) {
+        slotsBlank = false;
     }
     if (g.LeagueRound - 1 == R)
         for (int k = 1; k <= 25; ++k) g.ForeignMarket[k] = g.ForeignMarket[0];

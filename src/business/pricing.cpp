@@ -50,7 +50,7 @@ bool IsPlayerAvailable(int c, int s) {
 
 bool IsPlayerNameFree(const std::string& name) { return !InAnyDeal(name); }
 
-double AskingPriceFactor(Ttym club, int s) {
+double AskingPriceFactor(const Ttym& club, int s) {
     auto& b = Business();
     b.AskingReason = ' ';
     const int st = ClubStrength(club);

@@ -19,7 +19,7 @@ bool IsPlayerNameFree(const std::string& name);
 // The selling club's factor on the value of its player in slot s; sets
 // Business().AskingReason. A price above 55,000,000 is redrawn into
 // 52,500,000..57,500,000 (one draw).
-double AskingPriceFactor(Ttym club, int s);
+double AskingPriceFactor(const Ttym& club, int s);
 // 10 to the power (digits of value - 2), at least 1; the minimum a refused
 // buyer is shown is one such step above the asking price.
 int PriceStep(int value);

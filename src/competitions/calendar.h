@@ -13,7 +13,7 @@
 namespace tlv {
 
 // The match records of one cup stage (matches 1..64).
-using CupStageRecords = RArray<TMatchRecord, 0, 64>;
+using CupStageRecords = TStageMatches;
 
 struct CalendarOpponents {
     // Element n is the opponent of row n (element 0, the heading, stays

@@ -160,7 +160,8 @@ void MatchRules() {
     const std::string day = G.DayCode.str();
     M.TieRule.clear();
     M.ExtraTimeRule.clear();
-    auto firstLeg = [&](auto& table, int stage) {
+    // Read only: a write access would give the stage its own copy.
+    auto firstLeg = [&](const auto& table, int stage) {
         const TMatchRecord& leg = table[stage - 1][Day().CupTieIndex];
         M.TieRule = std::to_string(int(leg.Teams[1].Goals)) + ":" + std::to_string(int(leg.Teams[2].Goals));
         M.ExtraTimeRule = "n";

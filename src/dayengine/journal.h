@@ -8,6 +8,8 @@
 // little since the last day costs little. The club's tables (players,
 // friendlies, deal lists, a player's skill plans) are tracked arrays: one that
 // nothing wrote since the copy was brought up to date is not even compared.
+// The cups' stages are shared arrays: the copy shares the stage's block, and
+// the day's first write gives the stage a block of its own.
 // A failed day assigns the copies back, the objects named last first.
 //
 // How a writer joins: before its first write of the day it names what it will
@@ -38,6 +40,10 @@ struct IsTrackedArray : std::false_type {};
 template <class T, int Lo, int Hi>
 struct IsTrackedArray<TrackedArray<T, Lo, Hi>> : std::true_type {};
 template <class T>
+struct IsSharedArray : std::false_type {};
+template <class T, int Lo, int Hi>
+struct IsSharedArray<SharedArray<T, Lo, Hi>> : std::true_type {};
+template <class T>
 struct IsDynArray : std::false_type {};
 template <class T>
 struct IsDynArray<DynArray<T>> : std::true_type {};
@@ -62,6 +68,10 @@ void KeepCopy(T& copy, const T& now) {
         const std::uint64_t m = NewMark();
         now.setMark(m);
         copy.setMark(m);
+    } else if constexpr (IsSharedArray<T>::value) {
+        // The copy shares the table's block: it stays as it is when the table
+        // is next written.
+        if (!copy.sharesWith(now)) copy = now;
     } else if constexpr (IsDynArray<T>::value) {
         if (copy.length() != now.length()) copy = now;
         else

@@ -9,6 +9,7 @@
 #include "world/names.h"
 #include "world/national.h"
 #include "platform/core/errors.h"
+#include "world/keptfile.h"
 #include "world/scrambled.h"
 
 namespace tlv {
@@ -268,7 +269,9 @@ void FillEmptyNationalPlaces(Ttym& side, const std::string& country) {
 
 Ttym GeneratedNationalSide(const std::string& code) {
     auto& g = Game();
-    const DataFile nations = DataFile::Read("update\\data\\narodni.tlv");
+    // Every qualifier day asks for some forty sides: the file is decoded once.
+    const std::shared_ptr<const DataFile> file = KeptDataFile("update\\data\\narodni.tlv");
+    const DataFile& nations = *file;
     std::size_t at = nations.Lines.size();
     for (std::size_t i = 0; i + 5 < nations.Lines.size(); i += 6)
         if (nations.Lines[i] == code) {

@@ -129,7 +129,11 @@ void Exchange(const Pair& p) {
     for (int k = 1; k <= n; ++k) takeOut(L, lowerPlayed, upEntry[k], up[k], upSlot[k]);
     for (int k = 1; k <= n; ++k) takeOut(U, upperPlayed, downEntry[k], down[k], downSlot[k]);
 
-    const bool userGone = (lowerPlayed || upperPlayed) && g.LeagueTeams[g.UserTeamSlot].Name.empty();
+    // Only a club the user manages goes up or down with him: the national
+    // team's slot holds no club record, so a national coach's slot always
+    // looks empty and would otherwise take his league down every season.
+    const bool userGone = (lowerPlayed || upperPlayed) && !IsNationalTeamSelected() &&
+                          g.LeagueTeams[g.UserTeamSlot].Name.empty();
     // The user's club moves: the league it leaves goes to the cache, the
     // league it enters comes out of it (without the clubs that just left).
     auto move = [&](int leaving, int entering, std::array<Ttym, kMaxExchange + 1>& fillers, std::array<int, kMaxExchange + 1>& gaps,

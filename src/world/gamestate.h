@@ -378,9 +378,9 @@ struct GameState {
     RArray2<TFixture, 0, 46, 0, 12> LeagueSchedule;       // [round][match]
     RArray2<TClubRound, 0, 24, 0, 46> ClubVenues;          // [club][round]
     RArray2<TMatchRecord, 0, 24, 0, 46> LeagueResults;     // [club][round]
-    RArray2<TMatchRecord, 0, 7, 0, 64> NationalCupMatches;     // [stage][tie]; [6][1] the final
-    RArray2<TMatchRecord, 0, 21, 0, 64> ChampionsLeagueMatches;
-    RArray2<TMatchRecord, 0, 23, 0, 64> EuropaLeagueMatches;
+    RArray<TStageMatches, 0, 7> NationalCupMatches;        // [stage][tie]; [6][1] the final
+    RArray<TStageMatches, 0, 21> ChampionsLeagueMatches;
+    RArray<TStageMatches, 0, 23> EuropaLeagueMatches;
     RArray2<TMatchRecord, 0, 7, 0, 16> TournamentMatches;
     RArray<TQualifierMatch, 0, 10> QualifierGroups;        // by match day 1..10
     TMatchRecord SuperCupMatch;

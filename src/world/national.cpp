@@ -3,16 +3,14 @@
 #include <QDir>
 #include <QStringList>
 #include <map>
-#include <mutex>
-#include <optional>
 
 #include "platform/core/errors.h"
-#include "platform/core/filestamp.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/names.h"
 #include "world/datafile.h"
+#include "world/keptfile.h"
 #include "world/names_format.h"
 #include "world/pictures.h"
 #include "world/qualifying.h"
@@ -29,21 +27,17 @@ int OpenCounted(ScrambledFileReader& f) {
 
 // The national stadiums by country code (a later line of a code wins), as
 // read from the stadium file.
-struct NationalStadiums {
-    std::string path;
-    FileStamp stamp;
-    std::map<std::string, std::pair<std::string, std::string>> byCode;
-};
+using NationalStadiums = std::map<std::string, std::pair<std::string, std::string>>;
 
-NationalStadiums ReadNationalStadiums() {
+NationalStadiums ReadNationalStadiums(const std::string& path) {
     NationalStadiums table;
-    ScrambledFileReader f("update\\data\\narstad.tlv");
+    ScrambledFileReader f(path);
     const int lines = OpenCounted(f);
     for (int i = 0; i < lines / 3; ++i) {
         std::string c = f.ReadLine();
         std::string n = f.ReadLine();
         std::string cap = f.ReadLine();
-        table.byCode[c] = {std::move(n), std::move(cap)};
+        table[c] = {std::move(n), std::move(cap)};
     }
     f.RequireNotPastEnd("update\\data\\narstad.tlv");
     return table;
@@ -52,37 +46,19 @@ NationalStadiums ReadNationalStadiums() {
 
 std::string NationalStadiumInfo(const std::string& code, const std::string& kind) {
     // Every national match day asks for its stadiums: the file is decoded
-    // once and kept while it stays as it was (a changed or damaged file is
-    // read, and refused, again).
-    static std::mutex mutex;
-    static std::optional<NationalStadiums> kept;
-    const std::string path = ResolvePath("update\\data\\narstad.tlv");
-    const std::optional<FileStamp> stamp = StampOf(path);
+    // once and kept while it stays as it was.
+    static KeptFile<NationalStadiums> file("update\\data\\narstad.tlv");
+    const std::shared_ptr<const NationalStadiums> table = file.get(ReadNationalStadiums);
     std::pair<std::string, std::string> row;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::optional<NationalStadiums> read;
-        if (!stamp || !kept || kept->path != path || !(kept->stamp == *stamp)) {
-            kept.reset();
-            read = ReadNationalStadiums();
-            if (stamp && stamp->settled()) {
-                read->path = path;
-                read->stamp = *stamp;
-                kept = std::move(read);
-                read.reset();
-            }
-        }
-        const NationalStadiums& table = read ? *read : *kept;
-        if (auto it = table.byCode.find(code); it != table.byCode.end()) row = it->second;
-    }
+    if (auto it = table->find(code); it != table->end()) row = it->second;
     if (kind == "n") return row.first.empty() ? "Národní stadion" : row.first;
     return row.second.empty() ? "30000" : row.second;
 }
 
 std::string CountryNameOfCode(const std::string& code) {
-    const DataFile f = DataFile::Read("update\\data\\narodni.tlv");
-    for (std::size_t i = 0; i + 1 < f.Lines.size(); ++i)
-        if (f.Lines[i] == code) return f.Lines[i + 1];
+    const std::shared_ptr<const DataFile> f = KeptDataFile("update\\data\\narodni.tlv");
+    for (std::size_t i = 0; i + 1 < f->Lines.size(); ++i)
+        if (f->Lines[i] == code) return f->Lines[i + 1];
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/fixedtext.h"
 #include "platform/core/rarray.h"
 #include "platform/core/sbyte.h"
+#include "platform/core/sharedarray.h"
 #include "platform/core/trackedarray.h"
 
 namespace tlv {
@@ -110,6 +111,11 @@ struct TMatchRecord {
     RArray<TMatchTeam, 0, 2> Teams;    // 1 home, 2 away, 0 unused
     bool operator==(const TMatchRecord&) const = default;
 };
+
+// The ties of one stage of a cup, 1..64 (0 unused). Copies share the stage
+// until one of them writes it, so the day's undo keeps a stage the day does
+// not write for the price of a pointer.
+using TStageMatches = SharedArray<TMatchRecord, 0, 64>;
 
 // The statistics part of a match record.
 using TMatchSides = RArray<TMatchSide, 0, 2>;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,71 @@ namespace {
 using namespace saveforms;
 
 
+// The tables a save carries and a load replaces whole (sections 1 and 5 to
+// 27 but for the match tables of section 9), named once: the fresh tables a
+// file is read into are declared from this list as the running game declares
+// them, and they go over into the running game by it.
+#define TLV_LOADED_TABLES(X)                                                                                  \
+    X(UpdateCode) X(ScenarioState) X(RosterVersionLine) X(GameStartTime) X(RecentTeams) X(Career)               \
+    X(NationalBoardGoalMet) X(NationalBoardGoal) X(Leagues) X(CurrentLeague) X(LeagueTeams) X(NominatedNames)   \
+    X(NationalTeam) X(LeagueSchedule) X(ClubVenues) X(QualifierGroups) X(NationalSquadPool) X(LeagueCount)      \
+    X(UserTeamSlot) X(SeasonDay) X(LeagueRound) X(FriendlyNumber) X(NationalCupRound) X(ChampionsLeagueStage)   \
+    X(EuropaLeagueStage) X(QualifierGroup) X(TournamentStage) X(SuperCupStage) X(OwnCupStage) X(NominationDue)  \
+    X(TournamentNominated) X(TournamentHostCode) X(NationalDayCounter) X(ChampionsLeagueHolder)                 \
+    X(EuropaLeagueHolder) X(NationalCupHolder) X(NationalCupDraw) X(ChampionsLeagueDraw) X(EuropaLeagueDraw)    \
+    X(ChampionsLeagueGroups) X(EuropaLeagueGroups) X(NationalCupTeams) X(ChampionsLeagueTeams)                  \
+    X(EuropaLeagueTeams) X(ExtraSeasonDays) X(NationalStadium) X(ForeignMarket) X(TournamentMatches)            \
+    X(EuroHolder) X(WorldCupHolder) X(TournamentDraw) X(TournamentGroupsA) X(TournamentGroupsB)                 \
+    X(TournamentTeams) X(EuroQualifierGroupSizes) X(EuroQualifierGroups) X(EuroQualifierFixtures)               \
+    X(TournamentHostFlag) X(TournamentHostA) X(TournamentHostB) X(TournamentHostsA) X(TournamentHostsB)         \
+    X(TournamentCode) X(ChampionsLeagueFinalStadium) X(EuropaLeagueFinalStadium)                                \
+    X(ChampionsLeagueFinalCapacity) X(EuropaLeagueFinalCapacity) X(DayCode) X(TomorrowCode) X(GameOptions)
+
+struct LoadedTables {
+#define TLV_DECLARE_TABLE(name) decltype(GameState::name) name{};
+    TLV_LOADED_TABLES(TLV_DECLARE_TABLE)
+#undef TLV_DECLARE_TABLE
+};
+
+// The loaded tables go into the running game. Their rows the file does not
+// carry come with them as a fresh game has them, so a load over a running
+// game gives the game a load from the title screen gives.
+void TakeLoadedTables(GameState& g, LoadedTables& loaded) {
+#define TLV_TAKE_TABLE(name) g.name = std::move(loaded.name);
+    TLV_LOADED_TABLES(TLV_TAKE_TABLE)
+#undef TLV_TAKE_TABLE
+}
+
+// Section 9 as a load reads it. Most of its ~4,700 records are blank after a
+// season (rounds and stages not reached): the file is read into fresh records
+// only for those that are not, and the running game's tables take them, or
+// the blank record, record by record once the whole file was read. The rows
+// the file does not carry become blank as well.
+class LoadedMatches {
+public:
+    void Read(SaveReader& io, GameState& running) {
+        ForEachSeasonMatch(running, [&](TMatchRecord& target, bool stored) {
+            int read = -1;
+            if (stored && !NextMatchIsBlank(io)) {
+                read = int(records_.size());
+                StoredMatch(io, records_.emplace_back());
+            }
+            targets_.push_back({&target, read});
+        });
+    }
+    void Commit() {
+        const TMatchRecord& blank = Blank<TMatchRecord>();
+        for (const auto& [target, read] : targets_) {
+            if (read >= 0) *target = std::move(records_[std::size_t(read)]);
+            else if (!(*target == blank)) *target = blank;
+        }
+    }
+
+private:
+    std::vector<std::pair<TMatchRecord*, int>> targets_;  // every record of the tables, with the one read or -1
+    std::deque<TMatchRecord> records_;
+};
+
 // What a load reads besides the game-state tables. It is held apart while the
 // file is read and goes into the caches only once every section was read.
 struct SaveExtras {
@@ -58,6 +124,7 @@ struct SaveExtras {
     std::vector<std::string> otherClubKeys;  // written, each club as the team cache gives it
     std::vector<std::unique_ptr<TTymObject>> nationalTeams;  // read
     std::vector<std::string> nationalTeamKeys;               // written, as the cache holds them
+    LoadedMatches matches;                                   // read
     TDiaryTexts diary;
 };
 
@@ -133,8 +200,8 @@ void StoredDiary(Io& io, TDiaryTexts& d) {
 // Section 10: the leagues. Reading resizes the tables and overwrites in
 // place, so what the file does not carry (an entry's country code) keeps the
 // value the start-up put there.
-template <class Io>
-void StoredLeagues(Io& io, GameState& g) {
+template <class Io, class G>
+void StoredLeagues(Io& io, G& g) {
     // A world without leagues (before the start-up read them) has none to store.
     int32_t n = std::max(0, g.Leagues.length() - 1);
     io.I(n);
@@ -161,9 +228,10 @@ void StoredLeagues(Io& io, GameState& g) {
     StoredLeagueHead(io, g.CurrentLeague);
 }
 
-// The whole file, sections 1 to 28.
-template <class Io>
-void StoredGame(Io& io, GameState& g, SaveExtras& x) {
+// The whole file, sections 1 to 28: written from the running game, read into
+// fresh tables (`G` LoadedTables) and the extras.
+template <class Io, class G>
+void StoredGame(Io& io, G& g, SaveExtras& x) {
     // 1: header; the Integer is always 0.
     std::string dot = ".";
     io.S(dot);
@@ -225,7 +293,8 @@ void StoredGame(Io& io, GameState& g, SaveExtras& x) {
     StoredCareerHeader(io, g.Career);
     for (int s = 1; s <= 40; ++s) StoredCareerSeason(io, g.Career.Seasons[s], g);
     // 9
-    StoredMatchTables(io, g);
+    if constexpr (Io::reading) x.matches.Read(io, Game());
+    else StoredMatchTables(io, g);
     // 10
     StoredLeagues(io, g);
     // 11 to 27
@@ -265,98 +334,6 @@ std::string HeaderUpdateCode(std::string_view bytes) {
     r.readInt();
     r.S(code);
     return code;
-}
-
-// The loaded tables go into the running game: every table the file carries
-// (sections 1 and 5 to 27), moved out of the fresh state the file was read
-// into. Their rows the file does not carry come with them as a fresh game has
-// them, so a load over a running game gives the game a load from the title
-// screen gives.
-void TakeLoadedTables(GameState& g, GameState& loaded) {
-    auto take = [](auto& running, auto& read) { running = std::move(read); };
-    take(g.UpdateCode, loaded.UpdateCode);
-    take(g.ScenarioState, loaded.ScenarioState);
-    take(g.RosterVersionLine, loaded.RosterVersionLine);
-    take(g.GameStartTime, loaded.GameStartTime);
-    take(g.RecentTeams, loaded.RecentTeams);
-    take(g.Career, loaded.Career);
-    take(g.NationalBoardGoalMet, loaded.NationalBoardGoalMet);
-    take(g.NationalBoardGoal, loaded.NationalBoardGoal);
-    // 9
-    take(g.LeagueResults, loaded.LeagueResults);
-    take(g.NationalCupMatches, loaded.NationalCupMatches);
-    take(g.SuperCupMatch, loaded.SuperCupMatch);
-    take(g.OwnCupMatch, loaded.OwnCupMatch);
-    take(g.ChampionsLeagueMatches, loaded.ChampionsLeagueMatches);
-    take(g.EuropaLeagueMatches, loaded.EuropaLeagueMatches);
-    // 10
-    take(g.Leagues, loaded.Leagues);
-    take(g.CurrentLeague, loaded.CurrentLeague);
-    // 11 to 15
-    take(g.LeagueTeams, loaded.LeagueTeams);
-    take(g.NominatedNames, loaded.NominatedNames);
-    take(g.NationalTeam, loaded.NationalTeam);
-    take(g.LeagueSchedule, loaded.LeagueSchedule);
-    take(g.ClubVenues, loaded.ClubVenues);
-    take(g.QualifierGroups, loaded.QualifierGroups);
-    take(g.NationalSquadPool, loaded.NationalSquadPool);
-    // 16
-    take(g.LeagueCount, loaded.LeagueCount);
-    take(g.UserTeamSlot, loaded.UserTeamSlot);
-    take(g.SeasonDay, loaded.SeasonDay);
-    take(g.LeagueRound, loaded.LeagueRound);
-    take(g.FriendlyNumber, loaded.FriendlyNumber);
-    take(g.NationalCupRound, loaded.NationalCupRound);
-    take(g.ChampionsLeagueStage, loaded.ChampionsLeagueStage);
-    take(g.EuropaLeagueStage, loaded.EuropaLeagueStage);
-    take(g.QualifierGroup, loaded.QualifierGroup);
-    take(g.TournamentStage, loaded.TournamentStage);
-    take(g.SuperCupStage, loaded.SuperCupStage);
-    take(g.OwnCupStage, loaded.OwnCupStage);
-    take(g.NominationDue, loaded.NominationDue);
-    take(g.TournamentNominated, loaded.TournamentNominated);
-    take(g.TournamentHostCode, loaded.TournamentHostCode);
-    take(g.NationalDayCounter, loaded.NationalDayCounter);
-    // 17 to 20
-    take(g.ChampionsLeagueHolder, loaded.ChampionsLeagueHolder);
-    take(g.EuropaLeagueHolder, loaded.EuropaLeagueHolder);
-    take(g.NationalCupHolder, loaded.NationalCupHolder);
-    take(g.NationalCupDraw, loaded.NationalCupDraw);
-    take(g.ChampionsLeagueDraw, loaded.ChampionsLeagueDraw);
-    take(g.EuropaLeagueDraw, loaded.EuropaLeagueDraw);
-    take(g.ChampionsLeagueGroups, loaded.ChampionsLeagueGroups);
-    take(g.EuropaLeagueGroups, loaded.EuropaLeagueGroups);
-    take(g.NationalCupTeams, loaded.NationalCupTeams);
-    take(g.ChampionsLeagueTeams, loaded.ChampionsLeagueTeams);
-    take(g.EuropaLeagueTeams, loaded.EuropaLeagueTeams);
-    take(g.ExtraSeasonDays, loaded.ExtraSeasonDays);
-    // 21 to 26
-    take(g.NationalStadium, loaded.NationalStadium);
-    take(g.ForeignMarket, loaded.ForeignMarket);
-    take(g.TournamentMatches, loaded.TournamentMatches);
-    take(g.EuroHolder, loaded.EuroHolder);
-    take(g.WorldCupHolder, loaded.WorldCupHolder);
-    take(g.TournamentDraw, loaded.TournamentDraw);
-    take(g.TournamentGroupsA, loaded.TournamentGroupsA);
-    take(g.TournamentGroupsB, loaded.TournamentGroupsB);
-    take(g.TournamentTeams, loaded.TournamentTeams);
-    take(g.EuroQualifierGroupSizes, loaded.EuroQualifierGroupSizes);
-    take(g.EuroQualifierGroups, loaded.EuroQualifierGroups);
-    take(g.EuroQualifierFixtures, loaded.EuroQualifierFixtures);
-    take(g.TournamentHostFlag, loaded.TournamentHostFlag);
-    take(g.TournamentHostA, loaded.TournamentHostA);
-    take(g.TournamentHostB, loaded.TournamentHostB);
-    take(g.TournamentHostsA, loaded.TournamentHostsA);
-    take(g.TournamentHostsB, loaded.TournamentHostsB);
-    take(g.TournamentCode, loaded.TournamentCode);
-    take(g.ChampionsLeagueFinalStadium, loaded.ChampionsLeagueFinalStadium);
-    take(g.EuropaLeagueFinalStadium, loaded.EuropaLeagueFinalStadium);
-    take(g.ChampionsLeagueFinalCapacity, loaded.ChampionsLeagueFinalCapacity);
-    take(g.EuropaLeagueFinalCapacity, loaded.EuropaLeagueFinalCapacity);
-    take(g.DayCode, loaded.DayCode);
-    take(g.TomorrowCode, loaded.TomorrowCode);
-    // 27
-    take(g.GameOptions, loaded.GameOptions);
 }
 
 // The rebuild steps of section 10: the name maps of every league entry read.
@@ -494,7 +471,7 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     // every section was read and checked: a refused file leaves it as it was.
     // The leagues are read over the start-up's own (what the file does not
     // carry of them, an entry's country code, stays).
-    const auto loaded = std::make_unique<GameState>();
+    const auto loaded = std::make_unique<LoadedTables>();
     loaded->Leagues = g.Leagues;
     loaded->CurrentLeague = g.CurrentLeague;
     SaveExtras x;
@@ -509,6 +486,7 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     }
     // From here on nothing refuses: the caches take what was checked above.
     TakeLoadedTables(g, *loaded);
+    x.matches.Commit();
     RebuildTeamNameMaps(g);
     AddLoadedTeams(g, x);
     for (auto& [key, lines] : x.workingFiles) FileCache::Instance().Store(key, std::move(lines));

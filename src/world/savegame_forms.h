@@ -17,6 +17,40 @@ decltype(auto) El(A& a, int i) {
     else return a[i];
 }
 
+template <class R>
+const R& Blank() {
+    static const R blank{};
+    return blank;
+}
+
+// The bytes the stored form `form` gives for the blank record R.
+template <class R, class Form>
+const std::string& BlankImage(Form form) {
+    static const std::string image = [&] {
+        SaveWriter w;
+        R blank{};
+        form(w, blank);
+        return w.take();
+    }();
+    return image;
+}
+
+// Most match records, friendlies and player seasons of a save are unused. A
+// reader that finds the blank record's bytes next takes them in one
+// comparison and makes `r` the blank record (the record whole, as a load
+// replaces records whole); false, with nothing read, otherwise. The writer
+// writes every record field by field.
+template <class Io, class R, class Form>
+bool ReadBlank(Io& io, R& r, Form form) {
+    if constexpr (!Io::reading) {
+        return false;
+    } else {
+        if (!io.skip(BlankImage<std::remove_const_t<R>>(form))) return false;
+        if (!(r == Blank<R>())) r = Blank<R>();
+        return true;
+    }
+}
+
 // One side block of a match: the ten counters and the sixteen player rows.
 template <class Io, class Side>
 void StoredSide(Io& io, Side& s) {
@@ -54,7 +88,17 @@ void StoredGoals(Io& io, T& t) {
 }
 
 template <class Io, class M>
+void StoredMatch(Io& io, M& m);
+
+// Whether the blank match record comes next (and was read).
+template <class Io>
+bool NextMatchIsBlank(Io& io) {
+    return io.skip(BlankImage<TMatchRecord>([](auto& w, auto& r) { StoredMatch(w, r); }));
+}
+
+template <class Io, class M>
 void StoredMatch(Io& io, M& m) {
+    if (ReadBlank(io, m, [](auto& w, auto& r) { StoredMatch(w, r); })) return;
     io.I(m.Attendance);
     io.I(m.Capacity);
     io.S(m.StadiumName);
@@ -79,6 +123,7 @@ void StoredFriendly(Io& io, F& f) {
         StoredFriendly(io, std::as_const(f));
         return;
     }
+    if (ReadBlank(io, f, [](auto& w, auto& r) { StoredFriendly(w, r); })) return;
     io.S(f.OpponentKey);
     io.S(f.OpponentName);
     io.S(f.OpponentLeague);
@@ -107,6 +152,7 @@ void StoredFriendly(Io& io, F& f) {
 
 template <class Io, class N>
 void StoredNationalMatch(Io& io, N& m) {
+    if (ReadBlank(io, m, [](auto& w, auto& r) { StoredNationalMatch(w, r); })) return;
     io.S(m.StadiumName);
     io.B(m.HostClubSlot);
     io.B(m.Watch);
@@ -178,6 +224,7 @@ void StoredExchange(Io& io, X& x) {
 
 template <class Io, class H>
 void StoredHistorySeason(Io& io, H& h) {
+    if (ReadBlank(io, h, [](auto& w, auto& r) { StoredHistorySeason(w, r); })) return;
     for (int side = 1; side <= 2; ++side) {
         io.S(h.Club[side]);
         io.B(h.FS[side]);
@@ -243,9 +290,14 @@ void StoredPlayer(Io& io, P& p, bool clubSlot) {
     for (int s = 1; s <= 40; ++s) {
         if constexpr (Io::reading) {
             // An empty season stays unwritten, so that it takes no memory.
+            const auto& blank = Blank<TPlayerSeason>();
+            if (io.skip(BlankImage<TPlayerSeason>([](auto& w, auto& r) { StoredHistorySeason(w, r); }))) {
+                if (!(p.History[s] == blank)) p.History.at(s) = blank;
+                continue;
+            }
             TPlayerSeason h;
             StoredHistorySeason(io, h);
-            if (!(h == TPlayerSeason{}) || !(p.History[s] == TPlayerSeason{})) p.History.at(s) = h;
+            if (!(h == blank) || !(p.History[s] == blank)) p.History.at(s) = h;
         } else {
             const auto& h = p.History[s];
             StoredHistorySeason(io, h);

@@ -72,6 +72,10 @@ public:
     void S(std::string& s);
     template <int N>
     void S(FixedText<N>& t) {
+        if (r_.SkipEmptyLine()) {
+            t.clear();
+            return;
+        }
         S(text_);
         if (text_.empty()) t.clear();  // most fields of a season's records are empty
         else t = text_;                // cut to the field's length
@@ -98,6 +102,9 @@ public:
         if (r_.pastEnd() || v < -128 || v > 127) badByte(v);
         return v;
     }
+
+    // Moves past `bytes` when the file goes on with exactly them.
+    bool skip(std::string_view bytes) { return r_.SkipIfNext(bytes); }
 
     std::size_t position() const { return r_.position(); }
     // For stored forms that other modules read with the typed readers;

@@ -86,19 +86,32 @@ void StoredCareerSeason(Io& io, S& s, G& g) {
     }
 }
 
+// The match tables of section 9: every record of them in the file's order,
+// which is their order in memory, with `stored` true for those the file
+// carries (league results of clubs 1..24 and rounds 1..46, cup ties from 1,
+// European stages from 1); the others (row and column 0) are not saved.
+template <class G, class F>
+void ForEachSeasonMatch(G& g, F&& f) {
+    auto table = [&](auto& t, int firstStoredRow) {
+        for (int i = t.low; i <= t.high; ++i) {
+            auto& row = t[i];
+            for (int k = row.low; k <= row.high; ++k) f(row[k], i >= firstStoredRow && k >= 1);
+        }
+    };
+    table(g.LeagueResults, 1);
+    table(g.NationalCupMatches, 0);
+    f(g.SuperCupMatch, true);
+    f(g.OwnCupMatch, true);
+    table(g.ChampionsLeagueMatches, 1);
+    table(g.EuropaLeagueMatches, 1);
+}
+
 // Section 9: every match record of the season.
 template <class Io, class G>
 void StoredMatchTables(Io& io, G& g) {
-    for (int c = 1; c <= 24; ++c)
-        for (int r = 1; r <= 46; ++r) StoredMatch(io, g.LeagueResults[c][r]);
-    for (int s = 0; s <= 7; ++s)
-        for (int m = 1; m <= 64; ++m) StoredMatch(io, g.NationalCupMatches[s][m]);
-    StoredMatch(io, g.SuperCupMatch);
-    StoredMatch(io, g.OwnCupMatch);
-    for (int s = 1; s <= 21; ++s)
-        for (int m = 1; m <= 64; ++m) StoredMatch(io, g.ChampionsLeagueMatches[s][m]);
-    for (int s = 1; s <= 23; ++s)
-        for (int m = 1; m <= 64; ++m) StoredMatch(io, g.EuropaLeagueMatches[s][m]);
+    ForEachSeasonMatch(g, [&](auto& m, bool stored) {
+        if (stored) StoredMatch(io, m);
+    });
 }
 
 // The league fields of section 10, without the team list.

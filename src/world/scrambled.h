@@ -127,6 +127,21 @@ public:
         const int len = next() - scrambled::LengthOffset;
         if (len > 0) decodeLine(len, out);
     }
+    // Moves past an empty line field when one comes next; false (and nothing
+    // read) otherwise.
+    bool SkipEmptyLine() {
+        if (pos_ >= data_.size() || uint8_t(data_[pos_]) != scrambled::LengthOffset) return false;
+        ++pos_;
+        return true;
+    }
+    // Moves past `bytes` when the data goes on with exactly them; false (and
+    // nothing read) otherwise. The stored form of a blank record is taken
+    // this way in one comparison.
+    bool SkipIfNext(std::string_view bytes) {
+        if (data_.size() - pos_ < bytes.size() || data_.compare(pos_, bytes.size(), bytes) != 0) return false;
+        pos_ += bytes.size();
+        return true;
+    }
     int32_t ReadInt();            // ConvertError when the line is no number
     int64_t ReadInt64();
     int ReadByte() { return next() - scrambled::ByteOffset; }  // -ByteOffset .. 255 - ByteOffset

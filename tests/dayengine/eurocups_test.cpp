@@ -652,6 +652,41 @@ TEST(CupDays, ScreensAndTheirModes) {
     }
 }
 
+// The undo keeps the European stages from one day to the next, sharing
+// their blocks: a European day that fails after a good one, and again after
+// its own undo, still leaves every stage as it was.
+TEST(EuropeanDays, ALaterFailedDayLeavesTheStagesAsBefore) {
+    MakeLeague();
+    auto& g = Game();
+    ScriptedAnswerer answers;
+    FixedSeedScope seed(9);
+    SetUpCupDay("c");
+    SetTemplate(Lines("cccc"));
+    EuroMatch(kChampions, 1, 1).Watch = 0;
+    SetTie(kChampions, 2, 1, EvropaSide(1), LeagueSide(1));
+    SetTie(kChampions, 2, 2, EvropaSide(3), EvropaSide(2));
+    StoreSavedWorkingFiles();
+    AdvanceDay();  // the first legs
+    ASSERT_EQ(int(EuroStage(kChampions)), 2);
+    const std::string before = BuildSaveImage();
+    const auto stages = g.ChampionsLeagueMatches;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        int shown = 0;
+        RegisterScreen("Tpoharyf", [&] {
+            if (++shown == 2) throw GameError("the cup screen failed");
+        });
+        EXPECT_THROW(AdvanceDay(), GameError) << attempt;
+        UnregisterScreens();
+        EXPECT_EQ(shown, 2) << attempt;
+        EXPECT_EQ(BuildSaveImage(), before) << attempt;
+        EXPECT_TRUE(g.ChampionsLeagueMatches == stages) << attempt;
+    }
+    AdvanceDay();
+    EXPECT_EQ(int(EuroStage(kChampions)), 3);
+    EXPECT_FALSE(g.ChampionsLeagueMatches[2] == stages[2]);
+    EXPECT_TRUE(g.ChampionsLeagueMatches[1] == stages[1]);
+}
+
 // A day that fails after its matches (here the cup screen shown after them)
 // leaves the game as it was before the day, and plays normally once mended.
 TEST(CupDays, AFailureAfterTheMatchesLeavesTheGameAsBefore) {

@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/rarray.h"
 #include "platform/core/sbyte.h"
+#include "platform/core/sharedarray.h"
 #include "platform/core/text.h"
 #include "platform/core/trackedarray.h"
 
@@ -254,6 +255,52 @@ TEST(TrackedArray, EveryWriteClearsTheMark) {
     EXPECT_TRUE(copy == t);
     EXPECT_GE(sum, 0);
     EXPECT_THROW(reader[4], RangeError);
+}
+
+// Copies share one block until one of them writes; every way of writing
+// gives the writer a block of its own and leaves the other copies as they
+// were; reading never does.
+TEST(SharedArray, CopiesShareUntilOneWrites) {
+    using Table = SharedArray<std::string, 0, 3>;
+    const std::vector<std::pair<const char*, std::function<void(Table&)>>> writes = {
+        {"index", [](Table& x) { x[2] = "zapsáno"; }},
+        {"fill", [](Table& x) { x.fill("vše"); }},
+        {"range", [](Table& x) { for (std::string& v : x) v += "!"; }},
+    };
+    for (const auto& [name, write] : writes) {
+        Table a;
+        EXPECT_EQ(a[1], "") << name;  // nothing written: default elements
+        a[1] = "první";
+        const Table b = a;
+        Table c = b;
+        EXPECT_TRUE(c.sharesWith(a)) << name;
+        const Table& reader = c;
+        std::string read = reader[1];
+        for (const std::string& v : reader) read += v;
+        EXPECT_TRUE(c.sharesWith(a)) << name;
+        write(c);
+        EXPECT_FALSE(c.sharesWith(a)) << name;
+        EXPECT_TRUE(b.sharesWith(a)) << name;
+        EXPECT_EQ(a[1], "první") << name;
+        EXPECT_EQ(b[2], "") << name;
+        EXPECT_FALSE(c == a) << name;
+        // A second write finds the block its own and keeps it.
+        Table* before = &c;
+        write(c);
+        EXPECT_EQ(before, &c);
+        EXPECT_FALSE(c.sharesWith(a)) << name;
+        c = a;
+        EXPECT_TRUE(c == a && c.sharesWith(a)) << name;
+    }
+    Table x, y;
+    x[0] = "a";
+    y[0] = "a";
+    EXPECT_TRUE(x == y);
+    EXPECT_FALSE(x.sharesWith(y));
+    EXPECT_TRUE(Table{} == Table{});
+    const Table& cx = x;
+    EXPECT_THROW(cx[4], RangeError);
+    EXPECT_THROW(x[-1], RangeError);
 }
 
 TEST(Paths, ResolveIgnoresCaseAndSeparators) {

@@ -227,6 +227,36 @@ TEST(PromotionAndRelegation, TheUserGoesDownFromTheMiddleDivision) {
     ExpectEachClubOnce(AllKeys());
 }
 
+// A national coach (slot 25, no club record) stays with his league while its
+// clubs go up and down around him.
+TEST(PromotionAndRelegation, TheNationalCoachStaysInHisLeague) {
+    for (const char* league : {"tst1", "tst2"}) {
+        SCOPED_TRACE(league);
+        MakeWorld(kThreeDivisions, league);
+        auto& g = Game();
+        ScriptedAnswerer answers;
+        FixedSeedScope seed(4);
+        g.UserTeamSlot = 25;
+        g.LeagueTeams[25].Key = "TST";
+        LastSeasonReport().clear();
+        RunPromotionAndRelegation();
+        EXPECT_FALSE(Told(answers, "Váš tým sestoupil :("));
+        EXPECT_FALSE(Told(answers, "Váš tým postoupil!"));
+        EXPECT_FALSE(LastSeasonReport().userRelegated);
+        EXPECT_FALSE(LastSeasonReport().userPromoted);
+        EXPECT_EQ(g.CurrentLeague.Key.str(), league);
+        EXPECT_EQ(int(g.UserTeamSlot), 25);
+        EXPECT_EQ(g.LeagueTeams[25].Key.str(), "TST");
+        // The league's clubs are its new team list, slot by slot.
+        const Tliga& played = g.Leagues[league[3] - '0'];
+        for (int s = 1; s <= 8; ++s) {
+            EXPECT_FALSE(g.LeagueTeams[s].Name.empty()) << s;
+            EXPECT_EQ(g.LeagueTeams[s].Key.str(), played.Teams[s].Key.str()) << s;
+        }
+        ExpectEachClubOnce(AllKeys());
+    }
+}
+
 TEST(PromotionAndRelegation, ImpossibleExchangesAreRefusedBeforeAnyClubMoves) {
     struct Case {
         const char* what;

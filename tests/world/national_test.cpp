@@ -10,6 +10,7 @@
 #include "platform/core/paths.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
+#include "world/keptfile.h"
 #include "world/names.h"
 #include "world/national.h"
 
@@ -141,4 +142,50 @@ TEST(National, StadiumsFollowTheirFile) {
     QFile::remove(QString::fromStdString(file));
     EXPECT_THROW(NationalStadiumInfo("CZE", "n"), GameError);
     UseBuildWorld();
+}
+
+// The national teams' file is decoded once and kept, but never past a change:
+// a rewrite, a damaged or vanished file, a file named in another case, another
+// program folder.
+TEST(National, TeamsFileFollowsItsFileAndTheProgramFolder) {
+    UseBuildWorld();
+    const std::string buildName = CountryNameOfCode(KeptDataFile("update\\data\\narodni.tlv")->Lines.at(0));
+    ASSERT_FALSE(buildName.empty());
+    tlvtest::TempDir dir;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.path() + "/update/data")));
+    const std::string file = dir.path() + "/update/data/narodni.tlv";
+    auto age = [](const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    };
+    SetProgramFolder(dir.path());
+    EXPECT_THROW(CountryNameOfCode("CZE"), GameError);
+    DataFile::WriteFile(file, {"CZE", "Česko"});
+    EXPECT_EQ(CountryNameOfCode("CZE"), "Česko");  // just written: read, not kept
+    DataFile::WriteFile(file, {"CZE", "Čechy"});
+    EXPECT_EQ(CountryNameOfCode("CZE"), "Čechy");
+    age(file);
+    EXPECT_EQ(CountryNameOfCode("CZE"), "Čechy");
+    EXPECT_EQ(KeptDataFile("update\\data\\narodni.tlv"), KeptDataFile("update\\data\\narodni.tlv"));
+    DataFile::WriteFile(file, {"SVK", "Slovensko", "CZE", "Česko"});
+    age(file);
+    EXPECT_EQ(CountryNameOfCode("CZE"), "Česko");
+    EXPECT_EQ(CountryNameOfCode("SVK"), "Slovensko");
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(".\r\n9\r\n");
+    }
+    age(file);
+    EXPECT_THROW(CountryNameOfCode("CZE"), GameError);
+    EXPECT_THROW(CountryNameOfCode("CZE"), GameError);
+    QFile::remove(QString::fromStdString(file));
+    EXPECT_THROW(CountryNameOfCode("CZE"), GameError);
+    const std::string upper = dir.path() + "/update/data/NARODNI.TLV";
+    DataFile::WriteFile(upper, {"CZE", "Morava"});
+    age(upper);
+    EXPECT_EQ(CountryNameOfCode("CZE"), "Morava");
+    UseBuildWorld();
+    EXPECT_EQ(CountryNameOfCode(KeptDataFile("update\\data\\narodni.tlv")->Lines.at(0)), buildName);
 }

@@ -36,6 +36,8 @@ public:
     void R(std::string& s) { s = text(300) + "\r\n" + text(50); }
     void D(double& v) { v = pick(2) ? pick(101) : pick(100000) / 1000.0; }
     int byte() { return pick(101); }
+    // Every record is filled field by field, none taken as blank.
+    bool skip(std::string_view) { return false; }
     int32_t readInt() { return pick(1000); }
 
     int pick(int n) { return int(rng_() % uint32_t(n)); }

@@ -223,6 +223,55 @@ TEST_F(SaveGameTest, ALoadReplacesTheRunningGameWhole) {
     EXPECT_TRUE(BuildSaveImage() == a);
 }
 
+// Unused records are read in one comparison with the blank record's bytes: a
+// record that differs from blank only in its last stored field must still be
+// read field by field, a blank one must come back blank over a filled one, and
+// the match tables' rows the file does not carry come back blank too.
+TEST_F(SaveGameTest, RecordsBlankButForTheirLastFieldAreReadWhole) {
+    tlvtest::BuildVariedGame(8, 24);
+    GameState& g = Game();
+    auto lastOnly = [](auto record, auto set) {
+        record = {};
+        set(record);
+        return record;
+    };
+    g.LeagueResults[3][5] = lastOnly(TMatchRecord{}, [](auto& m) { m.Teams[2].GoalMinutes[10] = 5; });
+    g.LeagueResults[4][6] = TMatchRecord{};
+    g.ChampionsLeagueMatches[21][64] = lastOnly(TMatchRecord{}, [](auto& m) { m.Teams[2].Scorers[10] = "Střelec ,Poslední"; });
+    g.EuropaLeagueMatches[1][1] = TMatchRecord{};
+    g.OwnCupMatch = lastOnly(TMatchRecord{}, [](auto& m) { m.Sides[2].Players[16].Mark = 7; });
+    g.LeagueTeams[2].Friendlies[4] = lastOnly(TFriendlyMatch{}, [](auto& f) { f.Teams[2].GoalMinutes[10] = 3; });
+    g.LeagueTeams[2].Friendlies[5] = TFriendlyMatch{};
+    g.QualifierGroups[3] = lastOnly(TQualifierMatch{}, [](auto& m) { m.Teams[2].GoalMinutes[10] = 9; });
+    g.LeagueTeams[1].Players[1].History.at(7) = lastOnly(TPlayerSeason{}, [](auto& h) { h.Goals = 2; });
+    g.LeagueTeams[1].Players[1].History.at(8) = TPlayerSeason{};
+    const std::string image = BuildSaveImage();
+    WriteSaveFile(file("hra.svc"));
+    const auto before = Snapshot::Take();
+    const TMatchRecord ownCup = g.OwnCupMatch, cl = g.ChampionsLeagueMatches[21][64], league = g.LeagueResults[3][5];
+    const TQualifierMatch qualifier = g.QualifierGroups[3];
+
+    // Loaded over another game whose records are all filled.
+    tlvtest::BuildVariedGame(9, 24);
+    Game().LeagueResults[0][3].Attendance = 1234;
+    Game().ChampionsLeagueMatches[4][0].Teams[1].TeamName = "Nikdo";
+    ReadSaveFile(file("hra.svc"));
+    EXPECT_TRUE(BuildSaveImage() == image);
+    GameState& l = Game();
+    EXPECT_TRUE(l.LeagueResults[3][5] == league);
+    EXPECT_TRUE(l.LeagueResults[4][6] == TMatchRecord{});
+    EXPECT_TRUE(l.ChampionsLeagueMatches[21][64] == cl);
+    EXPECT_TRUE(l.EuropaLeagueMatches[1][1] == TMatchRecord{});
+    EXPECT_TRUE(l.OwnCupMatch == ownCup);
+    EXPECT_TRUE(l.QualifierGroups[3] == qualifier);
+    EXPECT_TRUE(l.LeagueResults[0][3] == TMatchRecord{});
+    EXPECT_TRUE(l.ChampionsLeagueMatches[4][0] == TMatchRecord{});
+    const auto after = Snapshot::Take();
+    for (int s = 1; s <= 24; ++s) EXPECT_TRUE(after->teams[s] == before->teams[s]) << "slot " << s;
+    EXPECT_EQ(l.LeagueTeams[1].Players[1].History[7].Goals, 2);
+    EXPECT_EQ(l.LeagueTeams[2].Friendlies[4].Teams[2].GoalMinutes[10], 3);
+}
+
 TEST_F(SaveGameTest, AnotherUpdateFolderIsRefusedBeforeAnythingIsRead) {
     tlvtest::BuildVariedGame(9);
     WriteSaveFile(file("hra.svc"));

@@ -231,6 +231,7 @@ int Simulate(const dev::Args& args) {
     Before before;
     int year = 0, place = 0;
     std::string leagueBefore;
+    bool nationalBefore = false;
     auto start = std::chrono::steady_clock::now();
     SimulationObserver watch;
     watch.beforeDay = [] { RebuildAllClubs(); };
@@ -246,12 +247,24 @@ int Simulate(const dev::Args& args) {
         year = g.Career.SeasonYear;
         place = g.LeagueTeams[g.UserTeamSlot].Position;
         leagueBefore = g.CurrentLeague.Key.str();
+        nationalBefore = IsNationalTeamSelected();
     };
     watch.afterTransition = [&] {
         auto& g = Game();
         shown = dev::PrintMessages(session.answerer, shown);
         const SeasonReport& r = LastSeasonReport();
         std::vector<std::string> faults = CheckWorld(before);
+        // The user still manages a team: a club with its record in the
+        // league's slots, or the national team of the league's country,
+        // which stays with its league unless he took another job.
+        if (IsNationalTeamSelected()) {
+            if (g.LeagueTeams[25].Key.str() != g.CurrentLeague.CountryCode.str())
+                faults.push_back("the national coach's team is not the league's country");
+            if (nationalBefore && !r.userMoved && g.CurrentLeague.Key.str() != leagueBefore)
+                faults.push_back("the national coach's league moved to " + g.CurrentLeague.Key.str());
+        } else if (g.LeagueTeams[g.UserTeamSlot].Name.empty()) {
+            faults.push_back("the user's slot " + std::to_string(int(g.UserTeamSlot)) + " holds no club");
+        }
         Line("season " + std::to_string(year) + ": " + leagueBefore + " place " + std::to_string(place) + ", now " +
              g.CurrentLeague.Key.str() + " " + g.LeagueTeams[g.UserTeamSlot].Key.str() + (r.userPromoted ? " (promoted)" : "") +
              (r.userRelegated ? " (relegated)" : "") + (r.userMoved && !r.userPromoted && !r.userRelegated ? " (new job)" : ""));

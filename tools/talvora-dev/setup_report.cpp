@@ -21,7 +21,7 @@ std::string Pad(const std::string& s, int width) {
     return out;
 }
 
-void PrintTies(const char* title, const RArray<TMatchRecord, 0, 64>& stage, int ties) {
+void PrintTies(const char* title, const TStageMatches& stage, int ties) {
     if (ties <= 0) return;
     Line(title);
     for (int i = 1; i <= ties; ++i) {

@@ -20,6 +20,9 @@ inline constexpr Cup kEuropa = false;
 SByte& EuroStage(Cup cl);
 int EuroStageTeams(Cup cl, int stage);
 TMatchRecord& EuroMatch(Cup cl, int stage, int tie);
+// A tie read only: a stage the day does not write keeps sharing its block
+// with the day's undo (see TStageMatches).
+const TMatchRecord& EuroResult(Cup cl, int stage, int tie);
 TDrawEntry& EuroPot(Cup cl, int list, int entry);
 TGroupRow& EuroGroupRow(Cup cl, int group, int row);
 THolder& EuroHolder(Cup cl);

@@ -21,6 +21,10 @@ int EuroStageTeams(Cup cl, int stage) { return cl ? Game().ChampionsLeagueTeams[
 TMatchRecord& EuroMatch(Cup cl, int stage, int tie) {
     return cl ? Game().ChampionsLeagueMatches[stage][tie] : Game().EuropaLeagueMatches[stage][tie];
 }
+const TMatchRecord& EuroResult(Cup cl, int stage, int tie) {
+    const auto& g = Game();
+    return cl ? g.ChampionsLeagueMatches[stage][tie] : g.EuropaLeagueMatches[stage][tie];
+}
 TDrawEntry& EuroPot(Cup cl, int list, int entry) {
     return cl ? Game().ChampionsLeagueDraw[list][entry] : Game().EuropaLeagueDraw[list][entry];
 }

@@ -136,7 +136,7 @@ const char* CupGenitive(Cup cl) { return cl ? "Ligy mistrů" : "Evropské ligy";
 }  // namespace
 
 int TieWinner(Cup cl, int stage, int tie) {
-    const TMatchRecord& first = EuroMatch(cl, stage - 1, tie);
+    const TMatchRecord& first = EuroResult(cl, stage - 1, tie);
     const TMatchRecord& second = EuroMatch(cl, stage, tie);
     const int aFirst = first.Teams[1].Goals, bFirst = first.Teams[2].Goals;
     const int bSecond = second.Teams[1].Goals, aSecond = second.Teams[2].Goals;
@@ -165,7 +165,7 @@ void DecideEuroTies(Cup cl, int stage) {
     const int T = EuroTiesToPlay(cl, stage);
     for (int i = 1; i <= T; ++i) {
         const int w = TieWinner(cl, stage, i);
-        const TMatchRecord& first = EuroMatch(cl, stage - 1, i);
+        const TMatchRecord& first = EuroResult(cl, stage - 1, i);
         PutInPot(cl, first.Teams[w]);
         // In the second leg A is the away side, B the home side.
         MarkWinner(EuroMatch(cl, stage, i).Teams[w == 1 ? 2 : 1]);

@@ -7,6 +7,7 @@
 #include "dayengine/dayframe.h"
 #include "dayengine/national.h"
 #include "dayengine/world_access.h"
+#include "match/engine/engine.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
@@ -200,16 +201,17 @@ void PlayOtherGroups() {
                 f.HomeGoals = int(rec.Teams[1].Goals);
                 f.AwayGoals = int(rec.Teams[2].Goals);
             } else {
-                g.MatchBuffer[1] = GeneratedNationalSide(f.HomeCode.str());
-                g.MatchBuffer[2] = GeneratedNationalSide(f.AwayCode.str());
+                // Two generated sides nobody watches: played where they are
+                // built, MatchBuffer stays blank.
+                Ttym home = GeneratedNationalSide(f.HomeCode.str());
+                Ttym away = GeneratedNationalSide(f.AwayCode.str());
+                const PlayOnClubs sides(home, away);
                 g.CurrentMatch.Teams[1].TeamName = f.HomeCode.str();
                 g.CurrentMatch.Teams[2].TeamName = f.AwayCode.str();
                 PlayFixture();
                 f.HomeGoals = std::max(0, int(g.CurrentMatch.Teams[1].Goals));
                 f.AwayGoals = std::max(0, int(g.CurrentMatch.Teams[2].Goals));
                 g.CurrentMatch = g.BlankMatch;
-                g.MatchBuffer[1] = g.BlankTeam;
-                g.MatchBuffer[2] = g.BlankTeam;
             }
             f.Played = 1;
             BookGroupResult(j, f);
