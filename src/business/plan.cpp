@@ -5,6 +5,7 @@
 // bidding and making offers, proposing exchanges and growing the stadium.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -228,21 +229,25 @@ int HighestAffordable(const Ttym& t, int level, int64_t W) {
 // with probability 1/8, enter their fitting available players as (t, l, slot).
 void SearchOtherLeagues(int buyer, int level, const PurchaseTarget& tg) {
     auto& g = Game();
+    // The clubs are looked at where they lie; slot 0, where each one used
+    // to be copied, ends blank as it did after every league searched.
+    Ttym scratch;
+    bool searched = false;
     for (int l = 1; l <= int(g.LeagueCount) && l < g.Leagues.length(); ++l) {
         const Tliga& league = g.Leagues[l];
         if (league.Key == g.CurrentLeague.Key || league.EconomyLevel != level) continue;
+        searched = true;
         for (int t = 1; t <= int(league.TeamCount) && t < league.Teams.length(); ++t) {
             if (Random(8) != 1) continue;
-            Ttym& copy = g.LeagueTeams[0];
-            if (!TryGetTeam(league.Teams[t].Key.str(), copy)) continue;
-            if (copy.Players[20].Name.empty()) continue;
+            const Ttym* club = TryPeekTeam(league.Teams[t].Key.str(), scratch);
+            if (!club || club->Players[20].Name.empty()) continue;
             for (int s = 1; s <= 30; ++s)
-                if (Fits(copy.Players[s], tg) && IsPlayerAvailable(0, s) &&
-                    SlotOf(g.LeagueTeams[buyer], copy.Players[s].Name.str()) == 0)
+                if (Fits(club->Players[s], tg) && IsPlayerAvailable(*club, s) &&
+                    SlotOf(g.LeagueTeams[buyer], club->Players[s].Name.str()) == 0)
                     AddCandidate(t, l, s);
         }
-        g.LeagueTeams[0] = g.BlankTeam;
     }
+    if (searched) g.LeagueTeams[0] = g.BlankTeam;
 }
 
 void MakeOffer(int i, int e) {
@@ -609,10 +614,11 @@ std::vector<Ranked> RankLeague(int l) {
     auto& g = Game();
     std::vector<Ranked> r;
     const Tliga& league = g.Leagues[l];
+    Ttym scratch;
     for (int t = 1; t <= int(league.TeamCount) && t < league.Teams.length() && r.size() < 20; ++t) {
-        Ttym& copy = g.LeagueTeams[0];
-        if (!TryGetTeam(league.Teams[t].Key.str(), copy)) continue;
-        r.push_back({t, ClubStrength(copy)});
+        const Ttym* club = TryPeekTeam(league.Teams[t].Key.str(), scratch);
+        if (!club) continue;
+        r.push_back({t, ClubStrength(*club)});
     }
     g.LeagueTeams[0] = g.BlankTeam;
     RankByStrength(r);
@@ -842,14 +848,15 @@ void WorldTransfers() {
     const int count = int(all.size());
     const int T = (count * 30) / (40 * meetings * (N - 1));
     // The candidates are looked at where they lie; only the chosen buyer and
-    // an outside seller are copied into the work slots (LeagueTeams[0],
-    // WorkTeam), which hold what they held when every candidate was copied.
-    Ttym scratch;
+    // an outside seller are copied, the buyer beside slot 0. The work slots
+    // (LeagueTeams[0], WorkTeam) end as copying every candidate into them
+    // left them: blank after a finished transfer, else the last buyer looked at.
+    Ttym scratch, buyer;
     bool workBlank = false;
+    enum class Slot0 { Untouched, Blank, LastSeen } slot0 = Slot0::Untouched;
     for (int rep = 0; rep < T; ++rep) {
         // The buyer.
         int k = -1;
-        Ttym& buyer = g.LeagueTeams[0];
         std::string lastSeen;
         for (int tries = 0; tries < kMaxDraws && k < 0; ++tries) {
             const int c = Random(count);
@@ -866,7 +873,10 @@ void WorldTransfers() {
             if (!seen->Players[28].Name.empty()) continue;
             k = c;
         }
-        if (!lastSeen.empty()) TryGetTeam(lastSeen, buyer);
+        if (!lastSeen.empty()) {
+            GetTeam(lastSeen, buyer);
+            slot0 = Slot0::LastSeen;
+        }
         if (k < 0) break;
         const std::string target = WeakestPosition(buyer, false);
         const int b = ClubStrength(buyer);
@@ -932,7 +942,7 @@ void WorldTransfers() {
         if (slot == 0) {
             if (!workBlank) g.WorkTeam = g.BlankTeam;
             workBlank = true;
-            g.LeagueTeams[0] = g.BlankTeam;
+            slot0 = Slot0::Blank;
             continue;
         }
         const Thrac moving = sellerSeen->Players[slot];
@@ -943,7 +953,7 @@ void WorldTransfers() {
             if (free == 0) {
                 if (!workBlank) g.WorkTeam = g.BlankTeam;
                 workBlank = true;
-                g.LeagueTeams[0] = g.BlankTeam;
+                slot0 = Slot0::Blank;
                 continue;
             }
             GetTeam(outsideSeen, g.WorkTeam);
@@ -997,8 +1007,10 @@ void WorldTransfers() {
         }
         if (!workBlank) g.WorkTeam = g.BlankTeam;
         workBlank = true;
-        g.LeagueTeams[0] = g.BlankTeam;
+        slot0 = Slot0::Blank;
     }
+    if (slot0 == Slot0::Blank) g.LeagueTeams[0] = g.BlankTeam;
+    else if (slot0 == Slot0::LastSeen) g.LeagueTeams[0] = std::move(buyer);
 }
 
 // ---- the foreign market ----
@@ -1139,8 +1151,9 @@ void PlanClubBusiness(int i, bool& slotsBlank) {
     auto& b = Business();
     const bool closing = IsClosingClub(i);
     if (b.BusinessPhase == "t") ClubFinancePass(i);
-    // The finance pass writes the club in slot i alone; the rest borrows the
-    // work slots.
+    // The finance pass writes the club in slot i alone, and a round's plan
+    // leaves slot 0 blank after each use (it never uses WorkTeam); the
+    // closing club's steps borrow both work slots.
     bool wrote = false;
     if (b.BusinessPhase == "o" && closing) {
         ForeignMarketUpkeep();
@@ -1152,7 +1165,7 @@ void PlanClubBusiness(int i, bool& slotsBlank) {
         for (int r : BusinessRounds("data\\obchody.tlv"))
             if (planned && r == g.LeagueRound - 1) {
                 RoundPlan(i);
-                wrote = true;
+                assert(!slotsBlank || (g.LeagueTeams[0] == g.BlankTeam && g.WorkTeam == g.BlankTeam));
             }
         if (b.BusinessPhase == "o" && closing && Level() <= 2) UnsolicitedBid();
         if (b.BusinessPhase == "o" && closing) WorldTransfers();

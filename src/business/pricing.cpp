@@ -36,9 +36,9 @@ bool InAnyDeal(const std::string& n) {
 
 }  // namespace
 
-bool IsPlayerAvailable(int c, int s) {
-    auto& g = Game();
-    const Ttym& club = g.LeagueTeams[c];
+bool IsPlayerAvailable(int c, int s) { return IsPlayerAvailable(Game().LeagueTeams[c], s); }
+
+bool IsPlayerAvailable(const Ttym& club, int s) {
     const Thrac& p = club.Players[s];
     const std::string n = p.Name.str();
     if (InTransferList(club.SaleList, n)) return false;

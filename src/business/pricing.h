@@ -13,6 +13,8 @@ int ClubStrength(const Ttym& club);
 // False while the player of slot s of LeagueTeams[c] is in any deal, on the
 // foreign market, lent out, on trial (value 1..50) or here on loan.
 bool IsPlayerAvailable(int c, int s);
+// The same for the player of slot s of `club` (a club looked at where it lies).
+bool IsPlayerAvailable(const Ttym& club, int s);
 // True when the stored name stands in no deal of the league's clubs and in no
 // foreign offer.
 bool IsPlayerNameFree(const std::string& name);

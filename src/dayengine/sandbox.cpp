@@ -1,6 +1,7 @@
 #include "dayengine/sandbox.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "dayengine/fixture.h"
@@ -124,8 +125,15 @@ void ResetSandbox() {
 void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
     auto& G = Game();
     G.DayCode = fixture.dayCode;
-    G.MatchBuffer[1] = home;
-    G.MatchBuffer[2] = away;
+    // The match is played on the two clubs themselves; one club given for
+    // both sides plays through MatchBuffer's two copies.
+    const bool aliased = &home == &away;
+    if (aliased) {
+        G.MatchBuffer[1] = home;
+        G.MatchBuffer[2] = away;
+    }
+    std::optional<PlayOnClubs> clubs;
+    if (!aliased) clubs.emplace(home, away);
     G.CurrentMatch = G.BlankMatch;
     G.CurrentMatch.Teams[1].LeagueKey = fixture.leagueKey;
     G.CurrentMatch.Teams[2].LeagueKey = fixture.leagueKey;
@@ -152,8 +160,10 @@ void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture) {
     FixtureRules() = nullptr;
     SetMatchView(nullptr);
     if (fixture.watch) UnregisterScreens();
-    home = G.MatchBuffer[1];
-    away = G.MatchBuffer[2];
+    if (aliased) {
+        home = G.MatchBuffer[1];
+        away = G.MatchBuffer[2];
+    }
 }
 
 void PlayWatchedMatchHeadless(bool animations) {

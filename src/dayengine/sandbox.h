@@ -32,9 +32,9 @@ struct SandboxFixture {
 
 // Fresh game state for sandbox matches (a one-league world, round 10).
 void ResetSandbox();
-// Plays home against away: copies them into MatchBuffer, completes the
-// squads, plays the fixture and copies them back. CurrentMatch holds the
-// result afterwards.
+// Plays home against away on the two clubs themselves (PlayOnClubs):
+// completes the squads and plays the fixture (a failed one leaves them part
+// played). CurrentMatch holds the result afterwards.
 void PlaySandboxMatch(Ttym& home, Ttym& away, const SandboxFixture& fixture);
 
 // What the live window does with a watched match, without the window:

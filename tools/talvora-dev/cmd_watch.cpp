@@ -161,7 +161,7 @@ int WatchMatch(const Args& args, uint32_t seed, const ClubsSetUp& setUp, const S
             sink.view = &view;
             std::unique_ptr<match::THriste> pitch;
             if (animations) {
-                pitch = std::make_unique<match::THriste>(G.MatchBuffer[1], G.MatchBuffer[2], sink, frame, ViewRandom());
+                pitch = std::make_unique<match::THriste>(MatchClub(1), MatchClub(2), sink, frame, ViewRandom());
                 view.setPitch(pitch.get());
             }
             SetMatchView(&view);

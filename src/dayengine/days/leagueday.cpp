@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -637,20 +636,11 @@ void PlayLeagueRoundDay() {
         const int home = g.LeagueSchedule[round][k].Home, away = g.LeagueSchedule[round][k].Away;
         g.CurrentMatch = g.BlankMatch;
         const bool watched = g.LeagueResults[home][round].Watch == 1 || g.LeagueResults[away][round].Watch == 1;
-        // A match nobody watches and the user's club does not play is played
-        // on the two clubs where they stand: no screen reads the league while
-        // it runs, and a failed day puts the league back through the day's
-        // undo. The others go through MatchBuffer, where the match screens and
-        // the user's screens find them, while the league keeps the clubs as
-        // they were before the match.
-        const bool inPlace = !watched && home != g.UserTeamSlot && away != g.UserTeamSlot;
-        std::optional<PlayOnClubs> clubs;
-        if (inPlace) {
-            clubs.emplace(g.LeagueTeams[home], g.LeagueTeams[away]);
-        } else {
-            g.MatchBuffer[1] = g.LeagueTeams[home];
-            g.MatchBuffer[2] = g.LeagueTeams[away];
-        }
+        // Every match is played on the two clubs where they stand, the user's
+        // and the watched ones too: the match screens and the user's screens
+        // reach them through MatchClub, and a failed day puts the league back
+        // through the day's undo.
+        const PlayOnClubs clubs(g.LeagueTeams[home], g.LeagueTeams[away]);
         CompleteMatchSquads();
         g.CurrentMatch.Watch = watched ? 1 : 0;
         g.CurrentMatch.Teams[1].LeagueKey = g.CurrentLeague.Key;
@@ -663,11 +653,6 @@ void PlayLeagueRoundDay() {
         g.LeagueResults[away][round] = g.CurrentMatch;
         CardsToBans(MatchClub(1), Competition::League, 3);
         CardsToBans(MatchClub(2), Competition::League, 3);
-        // The buffer is blanked once after the round: the clubs move back.
-        if (!inPlace) {
-            g.LeagueTeams[home] = std::move(g.MatchBuffer[1]);
-            g.LeagueTeams[away] = std::move(g.MatchBuffer[2]);
-        }
         g.CurrentMatch = g.BlankMatch;
     }
     if (T / 2 >= 1) {

@@ -166,7 +166,7 @@ void Tzappf::formShow() {
     // The pitch renderer with both teams and the presentation screen's frame;
     // pictures it cannot read are reported and the match goes on undrawn.
     try {
-        pitch_ = std::make_unique<match::THriste>(G.MatchBuffer[1], G.MatchBuffer[2], static_cast<LiveMatchSink&>(*this),
+        pitch_ = std::make_unique<match::THriste>(MatchClub(1), MatchClub(2), static_cast<LiveMatchSink&>(*this),
                                                   screen_->pozadi()->pixmap().toImage(), ViewRandom());
     } catch (const GameError& e) {
         pitch_.reset();
@@ -203,8 +203,8 @@ void Tzappf::formShow() {
     memo1_->hide();
 
     int user = 0;
-    if (isUsersTeam(G.MatchBuffer[1])) user = 1;
-    else if (isUsersTeam(G.MatchBuffer[2])) user = 2;
+    if (isUsersTeam(MatchClub(1))) user = 1;
+    else if (isUsersTeam(MatchClub(2))) user = 2;
     SetFontColour(db_, user == 1 ? QColor(Qt::red) : QColor(Qt::white));
     SetFontColour(hb_, user == 2 ? QColor(Qt::red) : QColor(Qt::white));
     mbcTag_ = user;
@@ -322,11 +322,11 @@ void Tzappf::HbClick(int tag) {
         const bool national = IsNationalTeamSelected();
         const bool saved = SquadScreens().ContinueButton;
         SquadScreens().ContinueButton = true;
-        if (isUsersTeam(G.MatchBuffer[side])) {
+        if (isUsersTeam(MatchClub(side))) {
             G.TeamScreenMode = "zapas";
             G.TeamScreenLeague = national ? std::string("rep") : G.CurrentLeague.Key.str();
-            G.WorkTeam = G.MatchBuffer[side];
-            G.OpponentTeam = G.MatchBuffer[3 - side];
+            G.WorkTeam = MatchClub(side);
+            G.OpponentTeam = MatchClub(3 - side);
             M.LineupEditSide = side;
             const int before = M.SubstitutionsMade[side];
             OpenScreen("Tsestf");
@@ -356,21 +356,21 @@ void Tzappf::HbClick(int tag) {
                 setButton(button1_, true);
             }
             M.LineupEditSide = 0;
-            G.MatchBuffer[side] = G.WorkTeam;
+            MatchClub(side) = G.WorkTeam;
             G.TeamScreenMode = "";
             G.TeamScreenLeague = "";
             // The national team's line-up chosen before the match holds for
             // its later matches.
-            if (national && G.MatchBuffer[side].Key == G.CurrentLeague.CountryCode && M.MatchMinute == 0)
+            if (national && MatchClub(side).Key == G.CurrentLeague.CountryCode && M.MatchMinute == 0)
                 G.NationalTeam = G.WorkTeam;
             G.WorkTeam = G.BlankTeam;
             match::Regrid();
-            if (pitch_) pitch_->SetTeams(G.MatchBuffer[1], G.MatchBuffer[2]);
+            if (pitch_) pitch_->SetTeams(MatchClub(1), MatchClub(2));
         } else {
             G.TeamScreenMode = "zapasjiny";
             const std::string day = G.DayCode.str();
             G.TeamScreenLeague = (day == "r" || day == "m" || (day == "o" && side == 1)) ? "rep" : "jine";
-            G.WorkTeam = G.MatchBuffer[side];
+            G.WorkTeam = MatchClub(side);
             M.LineupEditSide = side;
             OpenScreen("Tsestf");
             M.LineupEditSide = 0;
@@ -391,7 +391,7 @@ void Tzappf::FillMatchLineups() {
     EventListLineupMode() = true;
     screen_->clearLines();
     for (int side = 1; side <= 2; ++side) {
-        const Ttym& team = G.MatchBuffer[side];
+        const Ttym& team = MatchClub(side);
         std::string captain;
         if (isUsersTeam(team)) {
             captain = team.Captain.str();
