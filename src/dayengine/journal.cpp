@@ -39,7 +39,7 @@ std::uint64_t NewMark() {
 // here, or the day's undo would not keep it: the sizes below catch most
 // additions, and Debug builds check that the copy equals the object
 // (every player, every 16th club).
-static_assert(sizeof(Ttym) == 84472, "a club field was added or changed: keep it in KeepClub (dayengine/journal.cpp)");
+static_assert(sizeof(Ttym) == 28328, "a club field was added or changed: keep it in KeepClub (dayengine/journal.cpp)");
 static_assert(sizeof(Thrac) == 696, "a player field was added or changed: keep it in KeepPlayer (dayengine/journal.cpp)");
 
 void KeepPlayer(Thrac& c, const Thrac& n) {

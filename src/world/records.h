@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/cowarray.h"
+#include "platform/core/cowvalue.h"
 #include "platform/core/errors.h"
 #include "platform/core/fixedtext.h"
 #include "platform/core/rarray.h"
@@ -224,8 +225,10 @@ struct TFriendlyMatch {
     FixedText<5> Venue;         // "Doma" or "Venku", from the holding club's side
     FixedText<3> CountryCode;   // opponent's country code
     UByte Watch;
-    RArray<TMatchSide, 0, 2> Sides;     // 1 home, 2 away, 0 scratch
-    RArray<TFriendlyTeam, 0, 2> Teams;  // 1 home, 2 away, 0 unused
+    // The match detail, held only once a friendly was played (most clubs of
+    // the team cache never play one): blank until written, shared by copies.
+    CowValue<RArray<TMatchSide, 0, 2>> Sides;     // 1 home, 2 away, 0 scratch
+    CowValue<RArray<TFriendlyTeam, 0, 2>> Teams;  // 1 home, 2 away, 0 unused
     bool operator==(const TFriendlyMatch&) const = default;
 };
 

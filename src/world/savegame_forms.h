@@ -4,6 +4,7 @@
 // writing. The quirks of the format are spelled out where they occur.
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "world/savegame_io.h"
 
@@ -116,6 +117,12 @@ void StoredMatch(Io& io, M& m) {
 
 template <class Io, class F>
 void StoredFriendly(Io& io, F& f) {
+    // The writer reads a const view: writing access would give every blank
+    // match detail a block of its own.
+    if constexpr (!Io::reading && !std::is_const_v<F>) {
+        StoredFriendly(io, std::as_const(f));
+        return;
+    }
     if (ReadBlank(io, f, [](auto& w, auto& r) { StoredFriendly(w, r); })) return;
     io.S(f.OpponentKey);
     io.S(f.OpponentName);
@@ -135,6 +142,11 @@ void StoredFriendly(Io& io, F& f) {
         io.S(team.TeamKey);
         io.B(team.Goals);
         StoredGoals(io, team);
+    }
+    // An unplayed friendly's detail holds no memory once read.
+    if constexpr (Io::reading && requires { f.Sides.compact(); }) {
+        f.Sides.compact();
+        f.Teams.compact();
     }
 }
 

@@ -321,6 +321,18 @@ struct DayState {
         auto& g = Game();
         DayState s;
         s.teams = std::make_unique<RArray<Ttym, 0, 25>>(g.LeagueTeams);
+        // A friendly's detail is shared by copies: the snapshot takes its own,
+        // or a write into the shared block would change both alike.
+        const auto own = [](auto& detail) {
+            auto value = detail.get();
+            detail.reset();
+            detail = std::move(value);
+        };
+        for (auto& t : *s.teams)
+            for (auto& f : t.Friendlies) {
+                own(f.Sides);
+                own(f.Teams);
+            }
         s.results = std::make_unique<RArray2<TMatchRecord, 0, 24, 0, 46>>(g.LeagueResults);
         s.buffer = std::make_unique<RArray<Ttym, 0, 2>>(g.MatchBuffer);
         s.career = std::make_unique<TCareer>(g.Career);
@@ -446,7 +458,16 @@ TEST(DayStep, QuietClubTablesComeBackWhenTheFailingDayWritesThem) {
              Game().LeagueTeams[7].Points += 1;
              f.Attendance = 12345;
          }},
+        {"blank friendly detail", [] { Game().LeagueTeams[8].Friendlies[4].Teams[1].Goals = 3; }},
+        {"friendly detail the undo shares", [] {
+             Game().LeagueTeams[8].Friendlies[5].Teams[1].Goals = 6;
+             Game().LeagueTeams[8].Friendlies[5].Sides[2].Shots = 9;
+         }},
+        {"friendly detail copied", [] { Game().LeagueTeams[9].Friendlies[1].Sides = Game().LeagueTeams[8].Friendlies[5].Sides; }},
     };
+    // A played friendly's detail, before any day keeps the club.
+    g.LeagueTeams[8].Friendlies[5].Teams[1].Goals = 2;
+    g.LeagueTeams[8].Friendlies[5].Sides[1].Shots = 4;
     AdvanceDay();
     AdvanceDay();
     for (const auto& [name, write] : writes) {

@@ -10,6 +10,7 @@
 
 #include "common/tempdir.h"
 #include "platform/core/cowarray.h"
+#include "platform/core/cowvalue.h"
 #include "platform/core/fixedtext.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -178,6 +179,48 @@ TEST(CowArray, CopiesAreIndependent) {
     EXPECT_TRUE(a == b);  // equal contents in blocks of their own
     EXPECT_THROW(a.at(-1), RangeError);
     EXPECT_THROW(c[41], RangeError);
+}
+
+// A blank value holds no block until written; copies share one until a write;
+// assigning a blank value, or compacting a blank one, drops the block.
+TEST(CowValue, BlankHoldsNothingAndCopiesShareUntilWritten) {
+    using Table = RArray<std::string, 0, 2>;
+    CowValue<Table> a;
+    const CowValue<Table>& ca = a;
+    EXPECT_EQ(ca[1], "");
+    EXPECT_THROW(ca[3], RangeError);
+    EXPECT_FALSE(a.allocated());
+    a[1] = "doma";
+    EXPECT_TRUE(a.allocated());
+    CowValue<Table> b = a;
+    EXPECT_TRUE(b.sharesWith(a));
+    b[2] = "venku";
+    EXPECT_FALSE(b.sharesWith(a));
+    EXPECT_EQ(ca[2], "");
+    EXPECT_EQ(b.get()[1], "doma");
+    EXPECT_FALSE(a == b);
+    a[2] = "venku";
+    EXPECT_TRUE(a == b);  // equal contents in blocks of their own
+
+    // Blank in a block of its own equals no block at all, both ways.
+    CowValue<Table> none, written;
+    written[0] = "";
+    EXPECT_TRUE(written.allocated());
+    EXPECT_TRUE(none == written);
+    EXPECT_TRUE(written == none);
+    written.compact();
+    EXPECT_FALSE(written.allocated());
+    a.compact();
+    EXPECT_TRUE(a.allocated());
+
+    b = Table{};
+    EXPECT_FALSE(b.allocated());
+    EXPECT_EQ(a.get()[2], "venku");
+    Table t;
+    t[0] = "x";
+    b = t;
+    EXPECT_TRUE(b == t);
+    EXPECT_FALSE(b == a);
 }
 
 // Every way of writing a tracked table clears its mark; reading, comparing

@@ -77,6 +77,9 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         std::string nominated;
         for (int k = 1; k <= 25; ++k) nominated += "Reprezentant ,Číslo" + std::to_string(k) + "|";
         Game().NominatedNames = nominated;
+        // A friendly not played: its blank detail holds no memory once loaded.
+        Game().LeagueTeams[4].Friendlies[2].Sides.reset();
+        Game().LeagueTeams[4].Friendlies[2].Teams.reset();
         const std::string first = BuildSaveImage();
         const auto before = Snapshot::Take();
         WriteSaveFile(file("hra.svc"));
@@ -90,6 +93,9 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytesAndTheSameWorld) {
         const auto after = Snapshot::Take();
         for (int s = 1; s <= 24; ++s) EXPECT_TRUE(after->teams[s] == before->teams[s]) << "slot " << s;
         EXPECT_TRUE(after->teams[0] == Ttym{});  // slot 0 is rebuilt, not loaded
+        EXPECT_FALSE(Game().LeagueTeams[4].Friendlies[2].Sides.allocated());
+        EXPECT_FALSE(Game().LeagueTeams[4].Friendlies[2].Teams.allocated());
+        EXPECT_TRUE(Game().LeagueTeams[4].Friendlies[3].Sides.allocated());
         EXPECT_TRUE(after->national == before->national);
         EXPECT_TRUE(after->career == before->career);
         EXPECT_TRUE(after->superCup == before->superCup);
