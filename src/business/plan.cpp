@@ -294,8 +294,9 @@ int ListingBidCandidates(int i, const PurchaseTarget& tg) {
         const Ttym& seller = g.LeagueTeams[m];
         for (int k = 1; k <= 10 && seller.SaleList[k].Status != 0; ++k) {
             const TTransferNegotiation& s = seller.SaleList[k];
+            if (s.Status != 1) continue;  // only a listing takes bids
             const int slot = FindPlayerSlot(seller, s.Player.str());
-            if (slot == 0 || s.Status != 1) continue;
+            if (slot == 0) continue;
             const Thrac& p = seller.Players[slot];
             if (!Fits(p, tg) || double(s.Amount) > 0.95 * p.Value || p.PriceLevel != Level()) continue;
             if (SlotOf(t, p.Name.str()) != 0) continue;
@@ -638,8 +639,9 @@ void ListedCandidates(Fits fits) {
         const Ttym& seller = g.LeagueTeams[m];
         for (int k = 1; k <= 10 && seller.SaleList[k].Status != 0; ++k) {
             const TTransferNegotiation& s = seller.SaleList[k];
+            if (s.Status != 1) continue;  // only a listing takes bids
             const int slot = FindPlayerSlot(seller, s.Player.str());
-            if (slot == 0 || s.Status != 1) continue;
+            if (slot == 0) continue;
             const Thrac& p = seller.Players[slot];
             if (double(s.Amount) <= 0.95 * p.Value && fits(p)) AddCandidate(m, k, slot);
         }
