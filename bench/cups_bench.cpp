@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "business/businessday.h"
+#include "dayengine/dayservices.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "shell/mainmenu.h"
 #include "shell/nationalhooks.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
@@ -21,13 +23,21 @@ namespace {
 
 // A new game of the largest top division, simulated from its first day, with
 // the business and the national teams installed as the game installs them
-// (or, without `services`, the league and cup days alone).
+// (or, without `services`, the league and cup days alone: hooks an earlier
+// benchmark of the run installed are taken out).
 void NewSimulatedGame(bool services = true) {
     tlv::ResetGame();
     tlv::LoadTitleData();
     if (services) {
         tlv::InstallBusinessServices();
         tlv::InstallNationalServices();
+    } else {
+        auto& sv = tlv::Services();
+        sv.RunTransferBusiness = nullptr;
+        sv.AdvancePurchaseNegotiation = sv.AdvanceSaleNegotiation = sv.AdvanceExchangeNegotiation = nullptr;
+        sv.NationalCallUps = sv.TournamentPreparation = sv.RefreshMenuBackground = nullptr;
+        auto& menu = tlv::MainMenuServices();
+        menu.playTournamentDay = menu.nominateNationalSquad = nullptr;
     }
     auto& S = tlv::Game();
     int league = 1;
