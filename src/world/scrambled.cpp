@@ -136,27 +136,23 @@ std::string ScrambledReader::ReadLineBytes() {
     return out;
 }
 
-namespace {
-// The position keys from the second character on: (prev * i * KeyMultiplier *
-// len) % KeyModulus + 1 is (prev * m) % KeyModulus + 1 with m = (i *
-// KeyMultiplier * len) % KeyModulus, so one table by m and prev gives it.
-struct PositionKeyTable {
-    PositionKeyTable() {
-        for (int m = 0; m < KeyModulus; ++m)
-            for (int prev = 0; prev < 256; ++prev) keys[m][prev] = uint8_t((prev * m) % KeyModulus + 1);
-    }
-    uint8_t keys[KeyModulus][256];
-};
-const PositionKeyTable& PositionKeys() {
-    static const PositionKeyTable table;
-    return table;
+namespace scrambled {
+const KeyTable& KeysByStep() {
+    static const struct Table {
+        Table() {
+            for (int m = 0; m < KeyModulus; ++m)
+                for (int prev = 0; prev < 256; ++prev) keys[m][prev] = uint8_t((prev * m) % KeyModulus + 1);
+        }
+        KeyTable keys;
+    } table;
+    return table.keys;
 }
-}  // namespace
+}  // namespace scrambled
 
 bool ScrambledReader::decodeWholeLine(int len, char* text) {
     // Each character is decoded from the one before it.
     const auto* in = reinterpret_cast<const uint8_t*>(data_.data()) + pos_;
-    const auto& keys = PositionKeys().keys;
+    const auto& keys = KeysByStep();
     const int step = (KeyMultiplier * len) % KeyModulus;
     // s is 0..255 and k 1..KeyModulus (below WindowSize), so the code is a
     // byte already: s - k below the window wraps to WindowSize - KeyModulus..255.
