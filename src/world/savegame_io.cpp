@@ -22,31 +22,7 @@ bool PlainLine(std::string_view s) {
 }
 }  // namespace
 
-void SaveWriter::line(std::string_view plain) {
-    using namespace scrambled;
-    const int len = int(plain.size());
-    const std::size_t at = out_.size();
-    out_.resize(at + 1 + plain.size());
-    char* o = out_.data() + at;
-    o[0] = char((len + LengthOffset) & 0xFF);
-    if (len == 0) return;
-    // The characters are window characters (c >= WindowBase), so the shift
-    // c + k - WindowBase is positive and wraps at most once.
-    const auto& keys = KeysByStep();
-    auto shifted = [](int c, int k) {
-        const int x = c + k - WindowBase;
-        return char((x >= WindowSize ? x - WindowSize : x) + WindowBase);
-    };
-    int prev = static_cast<unsigned char>(plain[0]);
-    o[1] = shifted(prev, PositionKey(len, 1, 0));
-    const int step = (KeyMultiplier * len) % KeyModulus;
-    for (int i = 2, m = step; i <= len; ++i) {
-        m = m + step >= KeyModulus ? m + step - KeyModulus : m + step;
-        const int c = static_cast<unsigned char>(plain[std::size_t(i - 1)]);
-        o[i] = shifted(c, keys[m][prev]);
-        prev = c;
-    }
-}
+void SaveWriter::line(std::string_view plain) { scrambled::AppendScrambled(out_, plain); }
 
 void SaveWriter::S(const std::string& utf8) {
     if (PlainLine(utf8)) {

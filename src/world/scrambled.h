@@ -69,6 +69,10 @@ constexpr int PositionKey(int len, int i, int prev) {
 using KeyTable = uint8_t[KeyModulus][256];
 const KeyTable& KeysByStep();
 
+// Appends the scrambled form of a line (length character included); the text
+// must fit MaxLineLength.
+void AppendScrambled(std::string& out, std::string_view plain);
+
 // One line of Windows-1250 bytes to its scrambled form (length character
 // included) and back. The text must fit (MaxLineLength, window characters).
 std::string ScrambleLine(std::string_view plain);
