@@ -93,8 +93,7 @@ void SaveReader::S(std::string& s) {
     r_.ReadLineBytes(s);
     check();
     // Most texts are plain ASCII, the same in both code pages.
-    const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) s = Cp1250ToUtf8(s);
+    if (!ScrambledReader::IsAscii(s)) s = Cp1250ToUtf8(s);
 }
 
 void SaveReader::I(int32_t& v) {

@@ -72,13 +72,8 @@ public:
     void S(std::string& s);
     template <int N>
     void S(FixedText<N>& t) {
-        if (r_.SkipEmptyLine()) {
-            t.clear();
-            return;
-        }
-        S(text_);
-        if (text_.empty()) t.clear();  // most fields of a season's records are empty
-        else t = text_;                // cut to the field's length
+        r_.ReadText(t);
+        check();
     }
     void I(int32_t& v);
     void I(Word& w);
@@ -123,7 +118,6 @@ private:
     [[noreturn]] void badByte(int v) const;
     void check();
     ScrambledReader r_;
-    std::string text_;  // the last text field read, its room kept for the next
 };
 
 }  // namespace tlv

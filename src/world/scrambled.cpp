@@ -136,9 +136,53 @@ std::string ScrambledReader::ReadLineBytes() {
     return out;
 }
 
+namespace {
+// The position keys from the second character on: (prev * i * KeyMultiplier *
+// len) % KeyModulus + 1 is (prev * m) % KeyModulus + 1 with m = (i *
+// KeyMultiplier * len) % KeyModulus, so one table by m and prev gives it.
+struct PositionKeyTable {
+    PositionKeyTable() {
+        for (int m = 0; m < KeyModulus; ++m)
+            for (int prev = 0; prev < 256; ++prev) keys[m][prev] = uint8_t((prev * m) % KeyModulus + 1);
+    }
+    uint8_t keys[KeyModulus][256];
+};
+const PositionKeyTable& PositionKeys() {
+    static const PositionKeyTable table;
+    return table;
+}
+}  // namespace
+
+bool ScrambledReader::decodeWholeLine(int len, char* text) {
+    // Each character is decoded from the one before it.
+    const auto* in = reinterpret_cast<const uint8_t*>(data_.data()) + pos_;
+    const auto& keys = PositionKeys().keys;
+    const int step = (KeyMultiplier * len) % KeyModulus;
+    // s is 0..255 and k 1..KeyModulus (below WindowSize), so the code is a
+    // byte already: s - k below the window wraps to WindowSize - KeyModulus..255.
+    auto plain = [](int s, int k) {
+        const int c = s - k;
+        return c < WindowBase ? c + WindowSize : c;
+    };
+    if (in[0] == EndOfFileChar) return false;
+    int prev = plain(in[0], PositionKey(len, 1, 0));
+    text[0] = char(prev);
+    for (int i = 1, m = step; i < len; ++i) {
+        if (in[i] == EndOfFileChar) return false;
+        m = m + step >= KeyModulus ? m + step - KeyModulus : m + step;
+        prev = plain(in[i], keys[m][prev]);
+        text[i] = char(prev);
+    }
+    pos_ += std::size_t(len);
+    return true;
+}
+
 void ScrambledReader::decodeLine(int len, std::string& out) {
     out.resize(std::size_t(len));
     char* text = out.data();
+    if (data_.size() - pos_ >= std::size_t(len) && decodeWholeLine(len, text)) return;
+    // The data ends inside the line: every character from there on is the
+    // end-of-file character.
     int prev = 0;
     for (int i = 1; i <= len; ++i) {
         const int s = next();

@@ -127,6 +127,24 @@ public:
         const int len = next() - scrambled::LengthOffset;
         if (len > 0) decodeLine(len, out);
     }
+    // A line field into a text field: UTF-8, cut to the field's length. Most
+    // texts are plain ASCII, the same in both code pages, and many are empty.
+    template <int N>
+    void ReadText(FixedText<N>& t) {
+        if (SkipEmptyLine()) {
+            t.clear();
+            return;
+        }
+        ReadLineBytes(line_);
+        if (IsAscii(line_)) t = line_;
+        else t = Cp1250ToUtf8(line_);
+    }
+    static bool IsAscii(std::string_view s) {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+
     // Moves past an empty line field when one comes next; false (and nothing
     // read) otherwise.
     bool SkipEmptyLine() {
@@ -172,8 +190,12 @@ private:
     }
     // The `len` characters of a line after its length character, into `out`.
     void decodeLine(int len, std::string& out);
+    // The same when all `len` characters are there and none ends the file:
+    // true, the line decoded into `text` and read; false, nothing read.
+    bool decodeWholeLine(int len, char* text);
     [[noreturn]] void notANumber(const std::string& bytes) const;
     std::string name_;
+    std::string line_;  // the last text field's bytes, its room kept for the next
     std::string_view data_;
     std::size_t pos_ = 0;
     bool pastEnd_ = false;

@@ -304,25 +304,25 @@ Ttym ReadTeam(ScrambledReader& f, bool full) {
 }
 
 void ReadTeam(ScrambledReader& f, bool full, Ttym& t) {
-    t.Name = f.ReadLine();
-    t.ShortName = f.ReadLine();
-    t.Key = f.ReadLine();
-    t.StadiumName = f.ReadLine();
+    f.ReadText(t.Name);
+    f.ReadText(t.ShortName);
+    f.ReadText(t.Key);
+    f.ReadText(t.StadiumName);
     t.Capacity = f.ReadInt();
-    t.CountryCode = f.ReadLine();
+    f.ReadText(t.CountryCode);
     t.Level = f.ReadByte();
     const int count = f.ReadByte();
     if (count > kSquadSlots) throw RangeError("team " + t.Key.str() + " has " + std::to_string(count) + " players");
     for (int s = 1; s <= count; ++s) {
         Thrac& p = t.Players[s];
-        p.Name = f.ReadLine();
-        p.Position = f.ReadLine();
-        p.Nationality = f.ReadLine();
+        f.ReadText(p.Name);
+        f.ReadText(p.Position);
+        f.ReadText(p.Nationality);
         p.Age = f.ReadByte();
         p.FS = f.ReadByte();
         p.TS = f.ReadByte();
         if (!full) continue;
-        p.HomeClub = f.ReadLine();
+        f.ReadText(p.HomeClub);
         p.MatchesUnavailable = f.ReadByte();
         p.SeasonMatches = f.ReadByte();
         p.SeasonGoals = f.ReadByte();
@@ -337,7 +337,7 @@ void ReadTeam(ScrambledReader& f, bool full, Ttym& t) {
         p.Form = f.ReadByte();
         p.MarkSum = f.ReadInt();
     }
-    f.RequireNotPastEnd("team " + t.Key.str());
+    if (f.pastEnd()) f.RequireNotPastEnd("team " + t.Key.str());
 }
 
 std::vector<TLeagueTeamEntry> ReadLeagueTeamList(const std::string& leagueKey, int count) {

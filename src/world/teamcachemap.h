@@ -19,6 +19,11 @@ public:
     // The cached object; an absent key raises KeyNotFound, the empty key EmptyKey.
     TTymObject& get(const std::string& key);
     const TTymObject& get(const std::string& key) const;
+    // The cached object, or null when the key is absent.
+    const TTymObject* find(const std::string& key) const {
+        const auto it = m_.find(key);
+        return it == m_.end() ? nullptr : it->second.get();
+    }
     // Stores (replaces) the entry for the key.
     void put(const std::string& key, const Ttym& team);
     void put(const std::string& key, Ttym&& team);

@@ -654,7 +654,8 @@ TEST(CupDays, ScreensAndTheirModes) {
 
 // The undo keeps the European stages from one day to the next, sharing
 // their blocks: a European day that fails after a good one, and again after
-// its own undo, still leaves every stage as it was.
+// its own undo, still leaves every stage as it was, and the league's club
+// that played its tie where it stands in the league comes back too.
 TEST(EuropeanDays, ALaterFailedDayLeavesTheStagesAsBefore) {
     MakeLeague();
     auto& g = Game();
@@ -663,13 +664,15 @@ TEST(EuropeanDays, ALaterFailedDayLeavesTheStagesAsBefore) {
     SetUpCupDay("c");
     SetTemplate(Lines("cccc"));
     EuroMatch(kChampions, 1, 1).Watch = 0;
+    SetTie(kChampions, 1, 2, EvropaSide(2), LeagueSide(2));
     SetTie(kChampions, 2, 1, EvropaSide(1), LeagueSide(1));
-    SetTie(kChampions, 2, 2, EvropaSide(3), EvropaSide(2));
+    SetTie(kChampions, 2, 2, LeagueSide(2), EvropaSide(2));
     StoreSavedWorkingFiles();
     AdvanceDay();  // the first legs
     ASSERT_EQ(int(EuroStage(kChampions)), 2);
     const std::string before = BuildSaveImage();
     const auto stages = g.ChampionsLeagueMatches;
+    const Ttym club = g.LeagueTeams[2];
     for (int attempt = 1; attempt <= 2; ++attempt) {
         int shown = 0;
         RegisterScreen("Tpoharyf", [&] {
@@ -680,11 +683,13 @@ TEST(EuropeanDays, ALaterFailedDayLeavesTheStagesAsBefore) {
         EXPECT_EQ(shown, 2) << attempt;
         EXPECT_EQ(BuildSaveImage(), before) << attempt;
         EXPECT_TRUE(g.ChampionsLeagueMatches == stages) << attempt;
+        EXPECT_TRUE(g.LeagueTeams[2] == club) << attempt;
     }
     AdvanceDay();
     EXPECT_EQ(int(EuroStage(kChampions)), 3);
     EXPECT_FALSE(g.ChampionsLeagueMatches[2] == stages[2]);
     EXPECT_TRUE(g.ChampionsLeagueMatches[1] == stages[1]);
+    EXPECT_FALSE(g.LeagueTeams[2] == club);
 }
 
 // A day that fails after its matches (here the cup screen shown after them)

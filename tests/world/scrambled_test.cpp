@@ -147,6 +147,18 @@ TEST(Scrambled, EndOfFileRepeats) {
     ScrambledReader r(cut);
     EXPECT_EQ(r.ReadLineBytes().size(), 6u);
     EXPECT_TRUE(r.pastEnd());
+    // A character 26 inside a line, data after it: the characters before it
+    // read as written, the reader stops at it.
+    std::string inside = sc::ScrambleLine("abcdef");
+    inside[3] = char(26);
+    inside += sc::ScrambleLine("next");
+    ScrambledReader ri(inside);
+    const std::string line = ri.ReadLineBytes();
+    EXPECT_EQ(line.size(), 6u);
+    EXPECT_EQ(line.substr(0, 2), "ab");
+    EXPECT_TRUE(ri.pastEnd());
+    EXPECT_EQ(ri.position(), 3u);
+    EXPECT_EQ(ri.ReadLine(), "");
     // A raw text whose count runs past the end stops there.
     std::string raw = sc::ScrambleLine("2000000000") + "ab";
     ScrambledReader rr(raw);

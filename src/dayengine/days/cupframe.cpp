@@ -1,5 +1,8 @@
 #include "dayengine/days/cupframe.h"
 
+#include "dayengine/fixture.h"
+#include "dayengine/squadcomplete.h"
+#include "match/engine/engine.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
@@ -87,14 +90,13 @@ int LeagueSlotOf(const std::string& teamName) {
     return slot;
 }
 
-Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName) {
+void CachedClubInto(const std::string& leagueKey, const std::string& teamName, Ttym& club) {
     const std::string key = TeamKeyInLeague(leagueKey, teamName);
     if (key.empty()) throw GameError("Tym neni v lize " + leagueKey + ": " + teamName);
     // The cache keeps no fitness of its clubs (a saved game does not carry
     // it): the match draws it, so a loaded game plays the tie the same.
-    Ttym club = GetTeam(key);
+    GetTeam(key, club);
     for (int j = 1; j <= 30; ++j) club.Players[j].Condition = 0.0;
-    return club;
 }
 
 void ClearMatch() {
@@ -109,17 +111,37 @@ void CheckUserSides(const TMatchRecord& record, const LineupCheck& check) {
         if (IsUserSide(record.Teams[s])) CheckUserLineup(check);
 }
 
-void StoreLeagueSides() {
+void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans) {
     auto& g = Game();
-    for (int s = 1; s <= 2; ++s)
-        if (OfCurrentLeague(g.CurrentMatch.Teams[s]))
-            g.LeagueTeams[LeagueSlotOf(g.CurrentMatch.Teams[s].TeamName.str())] = g.MatchBuffer[s];
-}
-
-void LeagueSidesCardsToBans(Competition c, int yellowThreshold) {
-    auto& g = Game();
-    for (int s = 1; s <= 2; ++s)
-        if (OfCurrentLeague(g.CurrentMatch.Teams[s])) CardsToBans(g.MatchBuffer[s], c, yellowThreshold);
+    g.CurrentMatch = g.BlankMatch;
+    auto usersSide = [&](const TMatchTeam& side) {
+        return OfCurrentLeague(side) && LeagueTeamIndexAnyName(side.TeamName.str()) == g.UserTeamSlot;
+    };
+    const bool inPlace = stored.Watch != 1 && !usersSide(stored.Teams[1]) && !usersSide(stored.Teams[2]);
+    RArray<Ttym*, 0, 2> club{};
+    for (int s = 1; s <= 2; ++s) {
+        if (inPlace && OfCurrentLeague(stored.Teams[s])) {
+            club[s] = &g.LeagueTeams[LeagueSlotOf(stored.Teams[s].TeamName.str())];
+        } else {
+            clubOf(stored.Teams[s], g.MatchBuffer[s]);
+            club[s] = &g.MatchBuffer[s];
+        }
+    }
+    const PlayOnClubs sides(*club[1], *club[2]);
+    CompleteMatchSquads();
+    g.CurrentMatch = stored;
+    PlayFixture();
+    stored = g.CurrentMatch;
+    if (bans)
+        for (int s = 1; s <= 2; ++s)
+            if (OfCurrentLeague(g.CurrentMatch.Teams[s])) CardsToBans(MatchClub(s), bans->competition, bans->yellowThreshold);
+    // Home first, as the clubs came.
+    for (int s = 1; s <= 2; ++s) {
+        if (!OfCurrentLeague(g.CurrentMatch.Teams[s])) continue;
+        Ttym& home = g.LeagueTeams[LeagueSlotOf(g.CurrentMatch.Teams[s].TeamName.str())];
+        if (&home != club[s]) home = std::move(*club[s]);
+    }
+    g.CurrentMatch = g.BlankMatch;
 }
 
 void ClearMatchMarks() {

@@ -3,6 +3,8 @@
 // their matches: the competition screen, the clubs of a tie's sides (from the
 // league, the team cache or a list file), the user's line-up for his sides,
 // the copy back of the league's clubs and the closing steps of the day.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "dayengine/dayframe.h"
@@ -32,8 +34,9 @@ bool IsUserSide(const TMatchTeam& side);
 // The LeagueTeams slot of a side of the current league; a name the league
 // lacks stops the day with an error naming it.
 int LeagueSlotOf(const std::string& teamName);
-// The club of a side of another league, from the team cache.
-Ttym CachedClubOf(const std::string& leagueKey, const std::string& teamName);
+// The club of a side of another league, from the team cache, into `club`
+// (assigned over what it held: no club is built and moved).
+void CachedClubInto(const std::string& leagueKey, const std::string& teamName, Ttym& club);
 
 // CurrentMatch := BlankMatch, both MatchBuffer sides := BlankTeam.
 void ClearMatch();
@@ -41,12 +44,22 @@ void ClearMatch();
 // F3 once for each side of `record` that is the user's club.
 void CheckUserSides(const TMatchRecord& record, const LineupCheck& check);
 
-// After the match: the sides of the current league take their clubs back
-// from MatchBuffer (home first); others are dropped.
-void StoreLeagueSides();
+// The cards of a cup's match that become bans: the competition and its
+// yellow-card threshold.
+struct CupBans {
+    Competition competition;
+    int yellowThreshold;
+};
 
-// Cards of the match into bans for the sides of the current league (F7).
-void LeagueSidesCardsToBans(Competition c, int yellowThreshold);
+// One tie of a cup day: `stored` played and written back. In a tie nobody
+// watches and the user's club does not play, a side of the current league
+// plays where it stands in the league (the day's undo keeps the league);
+// every other side is made by `clubOf` in its MatchBuffer slot, where the
+// match screens and the user's screens find it. After the match the cards of
+// the league's sides become bans (`bans`, when given) and a league side
+// played in MatchBuffer goes back into the league. The caller blanks the
+// match buffer once after the day's ties (ClearMatch).
+void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans);
 
 // The closing steps of a cup day: recovery with its caps in one loop (F9),
 // then, where the day has them, the post-match messages and the tiredness

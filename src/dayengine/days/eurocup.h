@@ -32,8 +32,9 @@ int EuroFinalStage(Cup cl);
 // Names every table a European day may write to the day's undo.
 void JournalEuropeanTables();
 
-// The club of a tie's side for the cup's day (the Europa League may rewrite
-// the side's key to "2liga").
+// The club of a tie's side for the cup's day, into `club` (the Europa League
+// may rewrite the side's key to "2liga"); EuroClubOf returns it.
+void EuroClubInto(Cup cl, TMatchTeam& side, Ttym& club);
 Ttym EuroClubOf(Cup cl, TMatchTeam& side);
 
 // One day of the cup.

@@ -117,20 +117,29 @@ bool SecondLeg(Cup cl, int stage) {
 
 }  // namespace
 
-Ttym EuroClubOf(Cup cl, TMatchTeam& side) {
+void EuroClubInto(Cup cl, TMatchTeam& side, Ttym& club) {
     auto& g = Game();
     const std::string country = g.CurrentLeague.CountryCode.str();
     if (!cl && side.CountryCode.str() == country && side.LeagueKey.str() == "evropa") side.LeagueKey = "2liga";
     const std::string key = side.LeagueKey.str();
     const std::string name = side.TeamName.str();
-    if (OfCurrentLeague(side)) return g.LeagueTeams[LeagueSlotOf(name)];
-    if (key == "evropa") {
+    if (OfCurrentLeague(side)) {
+        club = g.LeagueTeams[LeagueSlotOf(name)];
+    } else if (key == "evropa") {
         if (!cl && TopDivisionLoaded(side.CountryCode.str()))
-            return GeneratedClub(AnsiLower(side.CountryCode.str()) + "rtymy", name, side.CountryCode.str(), LevelLine::Skip);
-        return GeneratedClub("evropa", name, side.CountryCode.str(), LevelLine::None);
+            club = GeneratedClub(AnsiLower(side.CountryCode.str()) + "rtymy", name, side.CountryCode.str(), LevelLine::Skip);
+        else club = GeneratedClub("evropa", name, side.CountryCode.str(), LevelLine::None);
+    } else if (!cl && key == "2liga") {
+        club = GeneratedClub(AnsiLower(country) + "rtymy", name, country, LevelLine::Skip);
+    } else {
+        CachedClubInto(key, name, club);
     }
-    if (!cl && key == "2liga") return GeneratedClub(AnsiLower(country) + "rtymy", name, country, LevelLine::Skip);
-    return CachedClubOf(key, name);
+}
+
+Ttym EuroClubOf(Cup cl, TMatchTeam& side) {
+    Ttym club;
+    EuroClubInto(cl, side, club);
+    return club;
 }
 
 void PlayEuroCupDay(Cup cl) {
@@ -152,18 +161,10 @@ void PlayEuroCupDay(Cup cl) {
 
     for (int i = 1; i <= T; ++i) {
         Day().CupTieIndex = i;
-        ClearMatch();
-        TMatchRecord& stored = EuroMatch(cl, stage, i);
-        g.MatchBuffer[1] = EuroClubOf(cl, stored.Teams[1]);
-        g.MatchBuffer[2] = EuroClubOf(cl, stored.Teams[2]);
-        CompleteMatchSquads();
-        g.CurrentMatch = stored;
-        PlayFixture();
-        stored = g.CurrentMatch;
-        LeagueSidesCardsToBans(Competition::Euro, 2);
-        StoreLeagueSides();
-        ClearMatch();
+        PlayCupTie(EuroMatch(cl, stage, i), [cl](TMatchTeam& side, Ttym& club) { EuroClubInto(cl, side, club); },
+                   CupBans{Competition::Euro, 2});
     }
+    if (T >= 1) ClearMatch();
 
     PayStage(cl, stage);
     if (stage == EuroFinalStage(cl)) PlayFinal(cl);

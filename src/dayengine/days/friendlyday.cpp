@@ -4,10 +4,9 @@
 // club business.
 #include "dayengine/days/cupdays.h"
 
-#include <optional>
-
 #include "dayengine/dayservices.h"
 #include "dayengine/days/cupframe.h"
+#include "match/engine/engine.h"
 
 namespace tlv {
 
@@ -27,42 +26,58 @@ void FillFriendlyTeam(TFriendlyTeam& t, const TMatchTeam& played, const Ttym& cl
     t.LeagueKey = leagueKey;
 }
 
-// `bufferBlank`: the match buffer holds two blank clubs already (the
-// previous call blanked it and played nothing), so it is not blanked again.
-void PlayFriendlyOf(int c, int n, bool& bufferBlank) {
+// A friendly nobody watches between clubs other than the user's is played on
+// the league's clubs where they stand (the day's undo keeps the league); the
+// others go through MatchBuffer, where the match screens and the user's
+// screens find them. `bufferUsed`: the day wrote the match buffer.
+void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
     auto& g = Game();
     const std::string league = g.CurrentLeague.Key.str();
-    if (!bufferBlank) {
-        g.MatchBuffer[1] = g.BlankTeam;
-        g.MatchBuffer[2] = g.BlankTeam;
-        bufferBlank = true;
-    }
     TFriendlyMatch& f = g.LeagueTeams[c].Friendlies[n];
     if (f.OpponentKey.empty()) return;
     const bool inLeague = f.OpponentLeague.str() == league;
     if (inLeague && f.Venue.str() != "Doma") return;  // played from the home club's entry
     int opponentSlot = 0;
-    std::optional<Ttym> outside;  // an opponent from outside the league
     if (inLeague) {
         opponentSlot = LeagueTeamIndex(f.OpponentKey.str());
         if (opponentSlot < 1 || opponentSlot > g.CurrentLeague.TeamCount)
             throw GameError("Tym neni v lize " + league + ": " + f.OpponentKey.str());
-    } else {
-        outside = GetTeam(f.OpponentKey.str());
     }
     const bool away = f.Venue.str() == "Venku";
     const int own = away ? 2 : 1, other = 3 - own;
-    bufferBlank = false;
-    g.MatchBuffer[own] = g.LeagueTeams[c];
-    g.MatchBuffer[other] = inLeague ? g.LeagueTeams[opponentSlot] : *outside;
-    CompleteMatchSquads();
+    const bool inPlace = f.Watch != 1 && c != g.UserTeamSlot && opponentSlot != g.UserTeamSlot;
+    RArray<Ttym*, 0, 2> club{};
+    // An opponent from outside the league is copied from the cache into its
+    // slot (first: a club the cache lacks stops the day before any copy).
+    if (!inLeague) {
+        GetTeam(f.OpponentKey.str(), g.MatchBuffer[other]);
+        club[other] = &g.MatchBuffer[other];
+    } else if (inPlace) {
+        club[other] = &g.LeagueTeams[opponentSlot];
+    } else {
+        g.MatchBuffer[other] = g.LeagueTeams[opponentSlot];
+        club[other] = &g.MatchBuffer[other];
+    }
+    if (inPlace) {
+        club[own] = &g.LeagueTeams[c];
+    } else {
+        g.MatchBuffer[own] = g.LeagueTeams[c];
+        club[own] = &g.MatchBuffer[own];
+    }
+    bufferUsed = bufferUsed || !inPlace || !inLeague;
     TMatchRecord& rec = g.CurrentMatch;
-    rec.Teams[1].LeagueKey = f.Venue.str() == "Doma" ? league : f.OpponentLeague.str();
-    rec.Teams[2].LeagueKey = away ? league : f.OpponentLeague.str();
-    rec.Watch = f.Watch == 1 ? 1 : 0;
-    PlayFixture();
-    g.LeagueTeams[c] = g.MatchBuffer[own];
-    if (inLeague) g.LeagueTeams[opponentSlot] = g.MatchBuffer[other];
+    {
+        const PlayOnClubs sides(*club[1], *club[2]);
+        CompleteMatchSquads();
+        rec.Teams[1].LeagueKey = f.Venue.str() == "Doma" ? league : f.OpponentLeague.str();
+        rec.Teams[2].LeagueKey = away ? league : f.OpponentLeague.str();
+        rec.Watch = f.Watch == 1 ? 1 : 0;
+        PlayFixture();
+    }
+    if (!inPlace) {
+        g.LeagueTeams[c] = *club[own];
+        if (inLeague) g.LeagueTeams[opponentSlot] = *club[other];
+    }
 
     TFriendlyMatch& F = g.LeagueTeams[c].Friendlies[n];
     F.Sides = rec.Sides;
@@ -70,7 +85,7 @@ void PlayFriendlyOf(int c, int n, bool& bufferBlank) {
     F.Capacity = rec.Capacity;
     F.StadiumName = rec.StadiumName.str();
     for (int s = 1; s <= 2; ++s)
-        FillFriendlyTeam(F.Teams[s], rec.Teams[s], g.MatchBuffer[s], s == own ? league : F.OpponentLeague.str());
+        FillFriendlyTeam(F.Teams[s], rec.Teams[s], *club[s], s == own ? league : F.OpponentLeague.str());
     if (inLeague) {
         TFriendlyMatch& mirror = g.LeagueTeams[opponentSlot].Friendlies[n];
         mirror.Attendance = F.Attendance;
@@ -129,8 +144,12 @@ void PlayFriendlyDay() {
         CheckUserLineup({"Přátelské utkání", "%s je zraněn a nemůže nastoupit do utkání.", true, true});
 
     g.CurrentMatch = g.BlankMatch;
-    bool bufferBlank = false;
-    for (int c = 1; c <= T; ++c) PlayFriendlyOf(c, n, bufferBlank);
+    bool bufferUsed = false;
+    for (int c = 1; c <= T; ++c) PlayFriendlyOf(c, n, bufferUsed);
+    if (bufferUsed) {
+        g.MatchBuffer[1] = g.BlankTeam;
+        g.MatchBuffer[2] = g.BlankTeam;
+    }
     for (int c = 1; c <= T; ++c) g.LeagueTeams[c].Friendlies[n].NotPlayed = false;
 
     g.FriendlyNumber = n + 1;

@@ -23,12 +23,12 @@ bool IsTeamList(const std::string& key) {
     return AnsiLower(key) == AnsiLower(Game().CurrentLeague.CountryCode.str() + "rtymy");
 }
 
-Ttym CupClubOf(const TMatchTeam& side) {
+void CupClubInto(const TMatchTeam& side, Ttym& club) {
     auto& g = Game();
-    if (OfCurrentLeague(side)) return g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    if (IsTeamList(side.LeagueKey.str()))
-        return GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), g.CurrentLeague.CountryCode.str(), LevelLine::Use);
-    return CachedClubOf(side.LeagueKey.str(), side.TeamName.str());
+    if (OfCurrentLeague(side)) club = g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
+    else if (IsTeamList(side.LeagueKey.str()))
+        club = GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), g.CurrentLeague.CountryCode.str(), LevelLine::Use);
+    else CachedClubInto(side.LeagueKey.str(), side.TeamName.str(), club);
 }
 
 int Participation() {
@@ -135,18 +135,10 @@ void PlayNationalCupDay() {
 
     for (int i = 1; i <= N; ++i) {
         Day().CupTieIndex = i;
-        ClearMatch();
-        const TMatchRecord& stored = g.NationalCupMatches[stage][i];
-        g.MatchBuffer[1] = CupClubOf(stored.Teams[1]);
-        g.MatchBuffer[2] = CupClubOf(stored.Teams[2]);
-        CompleteMatchSquads();
-        g.CurrentMatch = stored;
-        PlayFixture();
-        g.NationalCupMatches[stage][i] = g.CurrentMatch;
-        LeagueSidesCardsToBans(Competition::Cup, 2);
-        StoreLeagueSides();
-        ClearMatch();
+        PlayCupTie(g.NationalCupMatches[stage][i], [](TMatchTeam& side, Ttym& club) { CupClubInto(side, club); },
+                   CupBans{Competition::Cup, 2});
     }
+    if (N >= 1) ClearMatch();
 
     for (int i = 1; i <= std::min(N, kPaidTies); ++i)
         for (int s = 1; s <= 2; ++s) {

@@ -12,19 +12,21 @@ namespace tlv {
 
 namespace {
 
-Ttym SuperCupClubOf(const TMatchTeam& side) {
+void SuperCupClubInto(const TMatchTeam& side, Ttym& club) {
     auto& g = Game();
-    if (OfCurrentLeague(side)) return g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    if (side.LeagueKey.str() == "evropa") {
+    if (OfCurrentLeague(side)) {
+        club = g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
+    } else if (side.LeagueKey.str() == "evropa") {
         try {
-            return GeneratedClub("evropa", side.TeamName.str(), side.CountryCode.str(), LevelLine::None);
+            club = GeneratedClub("evropa", side.TeamName.str(), side.CountryCode.str(), LevelLine::None);
         } catch (const GameError& e) {
             // A European side of the super cup is a holder, which the holders
             // file names: a holder missing from the list points to that file.
             throw GameError(std::string(e.what()) + " (držitel ze souboru update\\data\\lmpumsme.tlv)");
         }
+    } else {
+        CachedClubInto(side.LeagueKey.str(), side.TeamName.str(), club);
     }
-    return CachedClubOf(side.LeagueKey.str(), side.TeamName.str());
 }
 
 // The winner's prize to the winner when it is of the league, else the
@@ -65,15 +67,8 @@ void PlaySuperCupDay() {
     ShowCupScreen("sp", stage, true);
     CheckUserSides(g.SuperCupMatch, LineupCheck{"Superpohár", "%s je zraněn a nemůže nastoupit do utkání.", true, false});
 
-    ClearMatch();
-    g.MatchBuffer[1] = SuperCupClubOf(g.SuperCupMatch.Teams[1]);
-    g.MatchBuffer[2] = SuperCupClubOf(g.SuperCupMatch.Teams[2]);
-    CompleteMatchSquads();
-    g.CurrentMatch = g.SuperCupMatch;
-    PlayFixture();
-    g.SuperCupMatch = g.CurrentMatch;
     // No bans from this match.
-    StoreLeagueSides();
+    PlayCupTie(g.SuperCupMatch, [](TMatchTeam& side, Ttym& club) { SuperCupClubInto(side, club); }, std::nullopt);
     ClearMatch();
 
     PaySuperCup();
