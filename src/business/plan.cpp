@@ -294,8 +294,9 @@ int ListingBidCandidates(int i, const PurchaseTarget& tg) {
         const Ttym& seller = g.LeagueTeams[m];
         for (int k = 1; k <= 10 && seller.SaleList[k].Status != 0; ++k) {
             const TTransferNegotiation& s = seller.SaleList[k];
+            if (s.Status != 1) continue;  // only a listing takes bids
             const int slot = FindPlayerSlot(seller, s.Player.str());
-            if (slot == 0 || s.Status != 1) continue;
+            if (slot == 0) continue;
             const Thrac& p = seller.Players[slot];
             if (!Fits(p, tg) || double(s.Amount) > 0.95 * p.Value || p.PriceLevel != Level()) continue;
             if (SlotOf(t, p.Name.str()) != 0) continue;
@@ -638,8 +639,9 @@ void ListedCandidates(Fits fits) {
         const Ttym& seller = g.LeagueTeams[m];
         for (int k = 1; k <= 10 && seller.SaleList[k].Status != 0; ++k) {
             const TTransferNegotiation& s = seller.SaleList[k];
+            if (s.Status != 1) continue;  // only a listing takes bids
             const int slot = FindPlayerSlot(seller, s.Player.str());
-            if (slot == 0 || s.Status != 1) continue;
+            if (slot == 0) continue;
             const Thrac& p = seller.Players[slot];
             if (double(s.Amount) <= 0.95 * p.Value && fits(p)) AddCandidate(m, k, slot);
         }
@@ -851,13 +853,14 @@ void WorldTransfers() {
     // an outside seller are copied, the buyer beside slot 0. The work slots
     // (LeagueTeams[0], WorkTeam) end as copying every candidate into them
     // left them: blank after a finished transfer, else the last buyer looked at.
-    Ttym scratch, buyer;
+    Ttym scratch, buyerScratch, buyerCopy;
     bool workBlank = false;
     enum class Slot0 { Untouched, Blank, LastSeen } slot0 = Slot0::Untouched;
     for (int rep = 0; rep < T; ++rep) {
         // The buyer.
         int k = -1;
         std::string lastSeen;
+        const Ttym* buyerSeen = nullptr;
         for (int tries = 0; tries < kMaxDraws && k < 0; ++tries) {
             const int c = Random(count);
             const TClubSummary& s = all[std::size_t(c)];
@@ -867,17 +870,19 @@ void WorldTransfers() {
             const int w = BuyerWeight(league.EconomyLevel, lk.size() >= 4 ? lk[3] : '1');
             if (league.Key == g.CurrentLeague.Key) continue;
             if (Random(100) + 1 <= 100 - w) continue;
-            const Ttym* seen = TryPeekTeam(s.Key.str(), scratch);
+            const Ttym* seen = TryPeekTeam(s.Key.str(), buyerScratch);
             if (!seen) continue;
             lastSeen = s.Key.str();
+            buyerSeen = seen;
             if (!seen->Players[28].Name.empty()) continue;
             k = c;
         }
-        if (!lastSeen.empty()) {
-            GetTeam(lastSeen, buyer);
-            slot0 = Slot0::LastSeen;
+        if (!lastSeen.empty()) slot0 = Slot0::LastSeen;
+        if (k < 0) {
+            if (slot0 == Slot0::LastSeen) GetTeam(lastSeen, buyerCopy);
+            break;
         }
-        if (k < 0) break;
+        const Ttym& buyer = *buyerSeen;
         const std::string target = WeakestPosition(buyer, false);
         const int b = ClubStrength(buyer);
         const TClubSummary& bs = all[std::size_t(k)];
@@ -956,10 +961,30 @@ void WorldTransfers() {
                 slot0 = Slot0::Blank;
                 continue;
             }
-            GetTeam(outsideSeen, g.WorkTeam);
-            workBlank = false;
-            Ttym& W = g.WorkTeam;
-            buyer.Players[free] = moving;
+            // Both clubs are cached: changed where they lie when they are
+            // exactly what GetTeam gives (no loan adjustment) under their
+            // own keys, else through copies stored back.
+            auto& cache = g.TeamCache;
+            const bool inPlace = buyerSeen != &buyerScratch && sellerSeen != &scratch && TeamCacheKey(buyer) == lastSeen &&
+                                 TeamCacheKey(*sellerSeen) == outsideSeen && cache.contains(lastSeen) &&
+                                 cache.contains(outsideSeen);
+            Ttym* B = nullptr;
+            Ttym* S = nullptr;
+            if (inPlace) {
+                JournalCachedTeam(lastSeen);
+                JournalCachedTeam(outsideSeen);
+                B = &cache.get(lastSeen).Team;
+                S = &cache.get(outsideSeen).Team;
+            } else {
+                GetTeam(lastSeen, buyerCopy);
+                GetTeam(outsideSeen, g.WorkTeam);
+                workBlank = false;
+                B = &buyerCopy;
+                S = &g.WorkTeam;
+            }
+            Ttym& W = *S;
+            Ttym& to = *B;
+            to.Players[free] = moving;
             const TClubSummary& ss = [&]() -> const TClubSummary& {
                 for (const auto& c : all)
                     if (c.Key == W.Key) return c;
@@ -972,24 +997,29 @@ void WorldTransfers() {
             news.Kind = "z";
             news.Player = ShortPlayerName(moving.Name.str());
             news.FromClub = W.ShortName.str();
-            news.ToClub = buyer.ShortName.str();
+            news.ToClub = to.ShortName.str();
             news.Amount = fee;
             PushTransferNews(news);
             TransferLogRow row;
             row.day = g.SeasonDay;
             row.kind = "z";
             row.player = moving.Name.str();
-            row.payer = buyer.Key.str();
+            row.payer = to.Key.str();
             row.payee = W.Key.str();
             row.fee = fee;
             TransferLog().push_back(row);
             CloseUp(W, slot, moving.Position.str());
-            OrderLineup(buyer);
+            OrderLineup(to);
             OrderLineup(W);
-            JournalCachedTeam(buyer.Key.str());
-            UpdateCachedTeam(buyer);
-            JournalCachedTeam(W.Key.str());
-            UpdateCachedTeam(W);
+            if (inPlace) {
+                ResetTeamSeasonFields(to);
+                ResetTeamSeasonFields(W);
+            } else {
+                JournalCachedTeam(to.Key.str());
+                UpdateCachedTeam(to);
+                JournalCachedTeam(W.Key.str());
+                UpdateCachedTeam(W);
+            }
         } else {
             Ttym& seller = g.LeagueTeams[sellerIndex];
             const int e = FirstFreeDeal(seller.SaleList);
@@ -1010,7 +1040,7 @@ void WorldTransfers() {
         slot0 = Slot0::Blank;
     }
     if (slot0 == Slot0::Blank) g.LeagueTeams[0] = g.BlankTeam;
-    else if (slot0 == Slot0::LastSeen) g.LeagueTeams[0] = std::move(buyer);
+    else if (slot0 == Slot0::LastSeen) g.LeagueTeams[0] = std::move(buyerCopy);
 }
 
 // ---- the foreign market ----
