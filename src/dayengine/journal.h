@@ -8,8 +8,8 @@
 // little since the last day costs little. The club's tables (players,
 // friendlies, deal lists, a player's skill plans) are tracked arrays: one that
 // nothing wrote since the copy was brought up to date is not even compared.
-// The cups' stages are shared arrays: the copy shares the stage's block, and
-// the day's first write gives the stage a block of its own.
+// The cups' stages are shared arrays: the copy shares the stage's ties, and
+// the day's first write to a tie gives the stage its own copy of that tie.
 // A failed day assigns the copies back, the objects named last first.
 //
 // How a writer joins: before its first write of the day it names what it will
@@ -69,8 +69,8 @@ void KeepCopy(T& copy, const T& now) {
         now.setMark(m);
         copy.setMark(m);
     } else if constexpr (IsSharedArray<T>::value) {
-        // The copy shares the table's block: it stays as it is when the table
-        // is next written.
+        // The copy shares the table's elements: they stay as they are when
+        // the table is next written.
         if (!copy.sharesWith(now)) copy = now;
     } else if constexpr (IsDynArray<T>::value) {
         if (copy.length() != now.length()) copy = now;

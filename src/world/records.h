@@ -112,9 +112,9 @@ struct TMatchRecord {
     bool operator==(const TMatchRecord&) const = default;
 };
 
-// The ties of one stage of a cup, 1..64 (0 unused). Copies share the stage
-// until one of them writes it, so the day's undo keeps a stage the day does
-// not write for the price of a pointer.
+// The ties of one stage of a cup, 1..64 (0 unused). Copies share the ties
+// until one of them writes one, so the day's undo keeps a stage for the price
+// of a pointer and a tie the day writes for the price of that tie.
 using TStageMatches = SharedArray<TMatchRecord, 0, 64>;
 
 // The statistics part of a match record.

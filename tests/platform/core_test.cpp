@@ -257,15 +257,14 @@ TEST(TrackedArray, EveryWriteClearsTheMark) {
     EXPECT_THROW(reader[4], RangeError);
 }
 
-// Copies share one block until one of them writes; every way of writing
-// gives the writer a block of its own and leaves the other copies as they
-// were; reading never does.
+// Copies share their elements until one of them writes; every way of
+// writing gives the writer its own copy of what it writes and leaves the
+// other copies as they were; reading never does.
 TEST(SharedArray, CopiesShareUntilOneWrites) {
     using Table = SharedArray<std::string, 0, 3>;
     const std::vector<std::pair<const char*, std::function<void(Table&)>>> writes = {
         {"index", [](Table& x) { x[2] = "zapsáno"; }},
         {"fill", [](Table& x) { x.fill("vše"); }},
-        {"range", [](Table& x) { for (std::string& v : x) v += "!"; }},
     };
     for (const auto& [name, write] : writes) {
         Table a;
@@ -276,11 +275,13 @@ TEST(SharedArray, CopiesShareUntilOneWrites) {
         EXPECT_TRUE(c.sharesWith(a)) << name;
         const Table& reader = c;
         std::string read = reader[1];
-        for (const std::string& v : reader) read += v;
+        for (int i = Table::low; i <= Table::high; ++i) read += reader[i];
         EXPECT_TRUE(c.sharesWith(a)) << name;
         write(c);
         EXPECT_FALSE(c.sharesWith(a)) << name;
         EXPECT_TRUE(b.sharesWith(a)) << name;
+        // An element the write did not reach is still the copies' one.
+        EXPECT_EQ(&reader[1] == &b[1], name == std::string("index")) << name;
         EXPECT_EQ(a[1], "první") << name;
         EXPECT_EQ(b[2], "") << name;
         EXPECT_FALSE(c == a) << name;
