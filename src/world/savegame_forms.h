@@ -23,11 +23,12 @@ const R& Blank() {
     return blank;
 }
 
-// The bytes the stored form `form` gives for the blank record R.
+// The bytes the stored form `form` gives for the blank record R, written
+// field by field.
 template <class R, class Form>
 const std::string& BlankImage(Form form) {
     static const std::string image = [&] {
-        SaveWriter w;
+        SaveWriter w(SaveWriter::FieldByField);
         R blank{};
         form(w, blank);
         return w.take();
@@ -35,18 +36,21 @@ const std::string& BlankImage(Form form) {
     return image;
 }
 
-// Most match records, friendlies and player seasons of a save are unused. A
-// reader that finds the blank record's bytes next takes them in one
-// comparison and makes `r` the blank record (the record whole, as a load
-// replaces records whole); false, with nothing read, otherwise. The writer
-// writes every record field by field.
+// Most match records, friendlies and player seasons of a save are unused. The
+// writer gives a blank record as the blank record's bytes in one piece; a
+// reader that finds those bytes next takes them in one comparison and makes
+// `r` the blank record (the record whole, as a load replaces records whole).
+// True when `r` was taken so; false, with nothing read or written, otherwise.
 template <class Io, class R, class Form>
-bool ReadBlank(Io& io, R& r, Form form) {
+bool TakeBlank(Io& io, R& r, Form form) {
+    using Record = std::remove_const_t<R>;
     if constexpr (!Io::reading) {
-        return false;
+        if (!io.wholeBlanks() || !(r == Blank<Record>())) return false;
+        io.appendBytes(BlankImage<Record>(form));
+        return true;
     } else {
-        if (!io.skip(BlankImage<std::remove_const_t<R>>(form))) return false;
-        if (!(r == Blank<R>())) r = Blank<R>();
+        if (!io.skip(BlankImage<Record>(form))) return false;
+        if (!(r == Blank<Record>())) r = Blank<Record>();
         return true;
     }
 }
@@ -98,7 +102,7 @@ bool NextMatchIsBlank(Io& io) {
 
 template <class Io, class M>
 void StoredMatch(Io& io, M& m) {
-    if (ReadBlank(io, m, [](auto& w, auto& r) { StoredMatch(w, r); })) return;
+    if (TakeBlank(io, m, [](auto& w, auto& r) { StoredMatch(w, r); })) return;
     io.I(m.Attendance);
     io.I(m.Capacity);
     io.S(m.StadiumName);
@@ -123,7 +127,7 @@ void StoredFriendly(Io& io, F& f) {
         StoredFriendly(io, std::as_const(f));
         return;
     }
-    if (ReadBlank(io, f, [](auto& w, auto& r) { StoredFriendly(w, r); })) return;
+    if (TakeBlank(io, f, [](auto& w, auto& r) { StoredFriendly(w, r); })) return;
     io.S(f.OpponentKey);
     io.S(f.OpponentName);
     io.S(f.OpponentLeague);
@@ -152,7 +156,7 @@ void StoredFriendly(Io& io, F& f) {
 
 template <class Io, class N>
 void StoredNationalMatch(Io& io, N& m) {
-    if (ReadBlank(io, m, [](auto& w, auto& r) { StoredNationalMatch(w, r); })) return;
+    if (TakeBlank(io, m, [](auto& w, auto& r) { StoredNationalMatch(w, r); })) return;
     io.S(m.StadiumName);
     io.B(m.HostClubSlot);
     io.B(m.Watch);
@@ -224,7 +228,7 @@ void StoredExchange(Io& io, X& x) {
 
 template <class Io, class H>
 void StoredHistorySeason(Io& io, H& h) {
-    if (ReadBlank(io, h, [](auto& w, auto& r) { StoredHistorySeason(w, r); })) return;
+    if (TakeBlank(io, h, [](auto& w, auto& r) { StoredHistorySeason(w, r); })) return;
     for (int side = 1; side <= 2; ++side) {
         io.S(h.Club[side]);
         io.B(h.FS[side]);

@@ -22,18 +22,7 @@ bool PlainLine(std::string_view s) {
 }
 }  // namespace
 
-void SaveWriter::line(std::string_view plain) {
-    using namespace scrambled;
-    const int len = int(plain.size());
-    out_.push_back(char((len + LengthOffset) & 0xFF));
-    int prev = 0;
-    for (int i = 1; i <= len; ++i) {
-        const int c = static_cast<unsigned char>(plain[std::size_t(i - 1)]);
-        const int k = PositionKey(len, i, prev);
-        out_.push_back(char(((c + k - WindowBase) % WindowSize + WindowSize) % WindowSize + WindowBase));
-        prev = c;
-    }
-}
+void SaveWriter::line(std::string_view plain) { scrambled::AppendScrambled(out_, plain); }
 
 void SaveWriter::S(const std::string& utf8) {
     if (PlainLine(utf8)) {

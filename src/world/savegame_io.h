@@ -32,6 +32,12 @@ class SaveWriter {
 public:
     static constexpr bool reading = false;
     SaveWriter() = default;
+    // A writer that writes blank records field by field too (the one that
+    // makes the blank records' bytes).
+    enum FieldByFieldTag { FieldByField };
+    explicit SaveWriter(FieldByFieldTag) : wholeBlanks_(false) {}
+    bool wholeBlanks() const { return wholeBlanks_; }
+    void appendBytes(std::string_view bytes) { out_ += bytes; }
 
     // S: one scrambled line, the text in Windows-1250.
     void S(const std::string& utf8);
@@ -62,6 +68,7 @@ private:
     // buffer: the same bytes the scrambled writer gives, without its copies.
     void line(std::string_view ascii);
     std::string out_;
+    bool wholeBlanks_ = true;
 };
 
 class SaveReader {

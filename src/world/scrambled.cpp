@@ -20,19 +20,41 @@ bool InWindow(uint8_t c) { return c >= WindowBase; }
 }  // namespace
 
 namespace scrambled {
-namespace {
+const KeyTable& KeysByStep() {
+    static const struct Table {
+        Table() {
+            for (int m = 0; m < KeyModulus; ++m)
+                for (int prev = 0; prev < 256; ++prev) keys[m][prev] = uint8_t((prev * m) % KeyModulus + 1);
+        }
+        KeyTable keys;
+    } table;
+    return table.keys;
+}
+
 void AppendScrambled(std::string& out, std::string_view plain) {
     const int len = int(plain.size());
-    out.push_back(char((len + LengthOffset) & 0xFF));
-    int prev = 0;
-    for (int i = 1; i <= len; ++i) {
+    const std::size_t at = out.size();
+    out.resize(at + 1 + plain.size());
+    char* o = out.data() + at;
+    o[0] = char((len + LengthOffset) & 0xFF);
+    if (len == 0) return;
+    // With c 0..255 and k 1..KeyModulus the shift c + k - WindowBase wraps
+    // round the window at most once either way.
+    const auto& keys = KeysByStep();
+    auto shifted = [](int c, int k) {
+        const int x = c + k - WindowBase;
+        return char((x < 0 ? x + WindowSize : x >= WindowSize ? x - WindowSize : x) + WindowBase);
+    };
+    int prev = uint8_t(plain[0]);
+    o[1] = shifted(prev, PositionKey(len, 1, 0));
+    const int step = (KeyMultiplier * len) % KeyModulus;
+    for (int i = 2, m = step; i <= len; ++i) {
+        m = m + step >= KeyModulus ? m + step - KeyModulus : m + step;
         const int c = uint8_t(plain[std::size_t(i - 1)]);
-        const int k = PositionKey(len, i, prev);
-        out.push_back(char(((c + k - WindowBase) % WindowSize + WindowSize) % WindowSize + WindowBase));
+        o[i] = shifted(c, keys[m][prev]);
         prev = c;
     }
 }
-}  // namespace
 
 std::string ScrambleLine(std::string_view plain) {
     std::string out;
@@ -55,6 +77,12 @@ std::string Shorten(std::string_view s) {
 // ---- writer ----------------------------------------------------------------
 
 void ScrambledWriter::WriteLine(std::string_view utf8) {
+    // Plain ASCII window characters are the same bytes in the code page.
+    if (utf8.size() <= std::size_t(MaxLineLength) &&
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return uint8_t(c) >= WindowBase && uint8_t(c) < 0x80; })) {
+        scrambled::AppendScrambled(out_, utf8);
+        return;
+    }
     bool lossless = true;
     std::string bytes = Utf8ToCp1250(utf8, &lossless);
     if (policy_ == LinePolicy::Refuse) {
@@ -136,27 +164,11 @@ std::string ScrambledReader::ReadLineBytes() {
     return out;
 }
 
-namespace {
-// The position keys from the second character on: (prev * i * KeyMultiplier *
-// len) % KeyModulus + 1 is (prev * m) % KeyModulus + 1 with m = (i *
-// KeyMultiplier * len) % KeyModulus, so one table by m and prev gives it.
-struct PositionKeyTable {
-    PositionKeyTable() {
-        for (int m = 0; m < KeyModulus; ++m)
-            for (int prev = 0; prev < 256; ++prev) keys[m][prev] = uint8_t((prev * m) % KeyModulus + 1);
-    }
-    uint8_t keys[KeyModulus][256];
-};
-const PositionKeyTable& PositionKeys() {
-    static const PositionKeyTable table;
-    return table;
-}
-}  // namespace
 
 bool ScrambledReader::decodeWholeLine(int len, char* text) {
     // Each character is decoded from the one before it.
     const auto* in = reinterpret_cast<const uint8_t*>(data_.data()) + pos_;
-    const auto& keys = PositionKeys().keys;
+    const auto& keys = KeysByStep();
     const int step = (KeyMultiplier * len) % KeyModulus;
     // s is 0..255 and k 1..KeyModulus (below WindowSize), so the code is a
     // byte already: s - k below the window wraps to WindowSize - KeyModulus..255.

@@ -62,6 +62,17 @@ constexpr int PositionKey(int len, int i, int prev) {
     return (prev * i * KeyMultiplier * len) % KeyModulus + 1;
 }
 
+// The position keys from a line's second character on: (prev * i *
+// KeyMultiplier * len) % KeyModulus + 1 is (prev * m) % KeyModulus + 1 with
+// m = (i * KeyMultiplier * len) % KeyModulus, so PositionKey(len, i, prev) is
+// KeysByStep()[m][prev] for i > 1.
+using KeyTable = uint8_t[KeyModulus][256];
+const KeyTable& KeysByStep();
+
+// Appends the scrambled form of a line (length character included); the text
+// must fit MaxLineLength.
+void AppendScrambled(std::string& out, std::string_view plain);
+
 // One line of Windows-1250 bytes to its scrambled form (length character
 // included) and back. The text must fit (MaxLineLength, window characters).
 std::string ScrambleLine(std::string_view plain);

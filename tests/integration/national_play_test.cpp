@@ -159,6 +159,42 @@ TEST(NationalSeason, RestDayRecovery) {
     }
 }
 
+// A qualifier against a country of another league whose squad nobody stored
+// (an older save, a skipped call-up) nominates that squad on the day, and the
+// league's own side still plays with its players.
+TEST(NationalSeason, AnUnstoredOpponentLeavesTheHomeSideWhole) {
+    FixedSeedScope fixed(9);
+    tlvtest::NewGame("eng1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& g = Game();
+    g.SimulationMode = true;
+    ScriptedAnswerer answers;
+    const std::string own = g.CurrentLeague.CountryCode.str();
+    std::string other;
+    for (int l = 1; l < int(g.LeagueCount) && other.empty(); ++l) {
+        const std::string code = g.Leagues[l].CountryCode.str();
+        if (!code.empty() && code != own && IsLeagueCountry(code)) other = code;
+    }
+    ASSERT_FALSE(other.empty());
+    ASSERT_FALSE(g.TeamCache.contains("repre-" + other));
+    const int group = g.QualifierGroup;
+    TQualifierMatch& rec = g.QualifierGroups[group];
+    rec.Teams[1].CountryCode = own;
+    rec.Teams[2].CountryCode = other;
+    rec.Watch = 0;
+    g.DayCode = "r";
+    g.TomorrowCode = "l";
+    PlayQualifierDay();
+    EXPECT_TRUE(g.TeamCache.contains("repre-" + other));
+    for (int s = 1; s <= 2; ++s) {
+        int named = 0;
+        for (int k = 1; k <= 11; ++k) named += !g.QualifierGroups[group].Sides[s].Players[k].Name.empty();
+        EXPECT_EQ(named, 11) << "side " << s;
+    }
+    EXPECT_TRUE(g.MatchBuffer[1] == g.BlankTeam);
+    EXPECT_TRUE(g.MatchBuffer[2] == g.BlankTeam);
+}
+
 // The fixtures of the next matchday: in a group of five the two real ones
 // stand in entries 1 and 2 (the schedule's pairing with the empty sixth row
 // is dropped), and the day after plays exactly those: four rows change, the

@@ -146,8 +146,11 @@ void PlayUsersQualifier() {
     const std::string home = rec.Teams[1].CountryCode.str(), away = rec.Teams[2].CountryCode.str();
     // A matchday without both teams has no match to play.
     if (home.empty() || away.empty()) return;
-    g.MatchBuffer[1] = QualifierSide(home);
-    g.MatchBuffer[2] = QualifierSide(away);
+    // Both sides are built for the match and played where they are built;
+    // the live window reaches them through MatchClub, MatchBuffer stays blank.
+    Ttym homeSide = QualifierSide(home);
+    Ttym awaySide = QualifierSide(away);
+    const PlayOnClubs sides(homeSide, awaySide);
     g.CurrentMatch.Watch = rec.Watch == 1 ? 1 : 0;
     g.CurrentMatch.Teams[1].TeamName = home;
     g.CurrentMatch.Teams[2].TeamName = away;
@@ -162,15 +165,13 @@ void PlayUsersQualifier() {
     g.NominatedNames = "|";
     if (g.QualifierGroup < 10)
         for (int k = 1; k <= 2; ++k) {
-            const Ttym& side = g.MatchBuffer[k];
+            const Ttym& side = MatchClub(k);
             if (!IsLeaguesCountry(side.Key.str())) continue;
             for (int s = 1; s <= 16; ++s)
                 if (!side.Players[s].Name.empty() && side.Players[s].SentOffInMatch != 0)
                     g.NominatedNames += side.Players[s].Name.str() + "|";
         }
     g.CurrentMatch = g.BlankMatch;
-    g.MatchBuffer[1] = g.BlankTeam;
-    g.MatchBuffer[2] = g.BlankTeam;
 }
 
 void BookGroupResult(int group, const TQualifierFixture& f) {
