@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <thread>
+#include <vector>
 
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
@@ -55,7 +57,9 @@ TEST(DurableFile, ReplacesTheFileWholeOrNotAtAll) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_EQ(Contents(path), "second game") << c.what;
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".tmp"))) << c.what;
+        // Nothing is left beside the file, whatever the temporary file's name.
+        EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden).join(","), "hra.svc")
+            << c.what;
     }
     // A folder that does not exist: the reason is given.
     try {
@@ -75,4 +79,30 @@ TEST(DurableFile, ErrorLogKeepsItsOldTextWhenTheDiskIsFull) {
         EXPECT_FALSE(AppendErrorLog(path, std::string(5000, 'r'), 100000));
     }
     EXPECT_EQ(Contents(path), "first report\r\n");
+}
+
+// Two writers of one file at once (an autosave of two games, or two runs of
+// the developer tool) each replace it whole: neither fails on the other's
+// temporary file, and the file ends as one of the two texts.
+TEST(DurableFile, WritersOfOneFileAtOnceDoNotMeet) {
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("autosave.svc");
+    const std::vector<std::string> texts = {std::string(20000, 'a'), std::string(30000, 'b')};
+    std::vector<std::string> errors(texts.size());
+    std::vector<std::thread> writers;
+    for (std::size_t w = 0; w < texts.size(); ++w)
+        writers.emplace_back([&, w] {
+            for (int k = 0; k < 40; ++k) {
+                try {
+                    WriteFileDurably(path, texts[w]);
+                } catch (const IoError& e) {
+                    errors[w] = e.what();
+                }
+            }
+        });
+    for (auto& t : writers) t.join();
+    for (const auto& e : errors) EXPECT_EQ(e, "");
+    const std::string end = Contents(path);
+    EXPECT_TRUE(end == texts[0] || end == texts[1]) << end.size();
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden).join(","), "autosave.svc");
 }

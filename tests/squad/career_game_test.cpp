@@ -289,7 +289,7 @@ TEST_F(CareerScreen, ExportWritesTheFileAndAFailureSaysSo) {
     ASSERT_EQ(answers.messages().size(), 1u);
     EXPECT_EQ(answers.messages()[0].title, "Kariéra");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(chosen)));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(chosen + ".tmp")));
+    EXPECT_FALSE(QDir(QString::fromStdString(dir.file("chybi"))).exists());
 
     chosen.clear();  // cancelled
     EXPECT_FALSE(karf.Button1Click());

@@ -1,7 +1,9 @@
 #include "platform/core/durablefile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,8 +31,16 @@ void SyncFolderOf(const std::string& path) {
 void SetFileWriteCall(FileWriteCall call) { g_write = call; }
 
 void WriteFileDurably(const std::string& realPath, std::string_view bytes) {
-    const std::string temp = realPath + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name nobody else writes: the process and a running number, created
+    // exclusively; a name left by an earlier run is passed over.
+    static std::atomic<unsigned> writes{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = realPath + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) throw IoError("Cannot create file \"" + temp + "\": " + Reason(errno));
     auto fail = [&](const std::string& what, int error) {
         ::close(fd);

@@ -8,10 +8,12 @@
 
 namespace tlv {
 
-// Writes `bytes` to realPath through realPath + ".tmp". A failure (no space
-// left, a read-only disk, a folder that cannot be written) removes the
-// temporary file, leaves an earlier file as it was and raises IoError naming
-// the file and the reason.
+// Writes `bytes` to realPath through a temporary file of its own beside it
+// (realPath + ".tmp-" + process and write number), so that two writers of the
+// same file, in one process or two, never share or rename each other's half-
+// written bytes. A failure (no space left, a read-only disk, a folder that
+// cannot be written) removes the temporary file, leaves an earlier file as it
+// was and raises IoError naming the file and the reason.
 void WriteFileDurably(const std::string& realPath, std::string_view bytes);
 
 // The system call the writer uses to write; tests put in one that fails as a
