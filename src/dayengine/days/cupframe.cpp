@@ -114,13 +114,9 @@ void CheckUserSides(const TMatchRecord& record, const LineupCheck& check) {
 void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans) {
     auto& g = Game();
     g.CurrentMatch = g.BlankMatch;
-    auto usersSide = [&](const TMatchTeam& side) {
-        return OfCurrentLeague(side) && LeagueTeamIndexAnyName(side.TeamName.str()) == g.UserTeamSlot;
-    };
-    const bool inPlace = stored.Watch != 1 && !usersSide(stored.Teams[1]) && !usersSide(stored.Teams[2]);
     RArray<Ttym*, 0, 2> club{};
     for (int s = 1; s <= 2; ++s) {
-        if (inPlace && OfCurrentLeague(stored.Teams[s])) {
+        if (OfCurrentLeague(stored.Teams[s])) {
             club[s] = &g.LeagueTeams[LeagueSlotOf(stored.Teams[s].TeamName.str())];
         } else {
             clubOf(stored.Teams[s], g.MatchBuffer[s]);
@@ -135,12 +131,6 @@ void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym
     if (bans)
         for (int s = 1; s <= 2; ++s)
             if (OfCurrentLeague(g.CurrentMatch.Teams[s])) CardsToBans(MatchClub(s), bans->competition, bans->yellowThreshold);
-    // Home first, as the clubs came.
-    for (int s = 1; s <= 2; ++s) {
-        if (!OfCurrentLeague(g.CurrentMatch.Teams[s])) continue;
-        Ttym& home = g.LeagueTeams[LeagueSlotOf(g.CurrentMatch.Teams[s].TeamName.str())];
-        if (&home != club[s]) home = std::move(*club[s]);
-    }
     g.CurrentMatch = g.BlankMatch;
 }
 

@@ -51,14 +51,13 @@ struct CupBans {
     int yellowThreshold;
 };
 
-// One tie of a cup day: `stored` played and written back. In a tie nobody
-// watches and the user's club does not play, a side of the current league
-// plays where it stands in the league (the day's undo keeps the league);
-// every other side is made by `clubOf` in its MatchBuffer slot, where the
-// match screens and the user's screens find it. After the match the cards of
-// the league's sides become bans (`bans`, when given) and a league side
-// played in MatchBuffer goes back into the league. The caller blanks the
-// match buffer once after the day's ties (ClearMatch).
+// One tie of a cup day: `stored` played and written back. A side of the
+// current league plays where it stands in the league, the user's and a
+// watched one too (the match screens reach it through MatchClub, and the
+// day's undo keeps the league); every other side is made by `clubOf` in its
+// MatchBuffer slot. After the match the cards of the league's sides become
+// bans (`bans`, when given). The caller blanks the match buffer once after
+// the day's ties (ClearMatch).
 void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym&)>& clubOf, std::optional<CupBans> bans);
 
 // The closing steps of a cup day: recovery with its caps in one loop (F9),

@@ -26,10 +26,10 @@ void FillFriendlyTeam(TFriendlyTeam& t, const TMatchTeam& played, const Ttym& cl
     t.LeagueKey = leagueKey;
 }
 
-// A friendly nobody watches between clubs other than the user's is played on
-// the league's clubs where they stand (the day's undo keeps the league); the
-// others go through MatchBuffer, where the match screens and the user's
-// screens find them. `bufferUsed`: the day wrote the match buffer.
+// A friendly is played on the league's clubs where they stand, the user's and
+// the watched ones too (the match screens reach them through MatchClub, and
+// the day's undo keeps the league); only an opponent from outside the league
+// goes through MatchBuffer. `bufferUsed`: the day wrote the match buffer.
 void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
     auto& g = Game();
     const std::string league = g.CurrentLeague.Key.str();
@@ -45,26 +45,17 @@ void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
     }
     const bool away = f.Venue.str() == "Venku";
     const int own = away ? 2 : 1, other = 3 - own;
-    const bool inPlace = f.Watch != 1 && c != g.UserTeamSlot && opponentSlot != g.UserTeamSlot;
     RArray<Ttym*, 0, 2> club{};
-    // An opponent from outside the league is copied from the cache into its
-    // slot (first: a club the cache lacks stops the day before any copy).
-    if (!inLeague) {
-        GetTeam(f.OpponentKey.str(), g.MatchBuffer[other]);
-        club[other] = &g.MatchBuffer[other];
-    } else if (inPlace) {
+    club[own] = &g.LeagueTeams[c];
+    if (inLeague) {
         club[other] = &g.LeagueTeams[opponentSlot];
     } else {
-        g.MatchBuffer[other] = g.LeagueTeams[opponentSlot];
+        // An opponent from outside the league is copied from the cache into
+        // its buffer slot.
+        GetTeam(f.OpponentKey.str(), g.MatchBuffer[other]);
         club[other] = &g.MatchBuffer[other];
+        bufferUsed = true;
     }
-    if (inPlace) {
-        club[own] = &g.LeagueTeams[c];
-    } else {
-        g.MatchBuffer[own] = g.LeagueTeams[c];
-        club[own] = &g.MatchBuffer[own];
-    }
-    bufferUsed = bufferUsed || !inPlace || !inLeague;
     TMatchRecord& rec = g.CurrentMatch;
     {
         const PlayOnClubs sides(*club[1], *club[2]);
@@ -73,10 +64,6 @@ void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
         rec.Teams[2].LeagueKey = away ? league : f.OpponentLeague.str();
         rec.Watch = f.Watch == 1 ? 1 : 0;
         PlayFixture();
-    }
-    if (!inPlace) {
-        g.LeagueTeams[c] = *club[own];
-        if (inLeague) g.LeagueTeams[opponentSlot] = *club[other];
     }
 
     TFriendlyMatch& F = g.LeagueTeams[c].Friendlies[n];
