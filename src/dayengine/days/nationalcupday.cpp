@@ -23,11 +23,10 @@ bool IsTeamList(const std::string& key) {
     return AnsiLower(key) == AnsiLower(Game().CurrentLeague.CountryCode.str() + "rtymy");
 }
 
+// A side from outside the current league (a league side plays where it stands).
 void CupClubInto(const TMatchTeam& side, Ttym& club) {
-    auto& g = Game();
-    if (OfCurrentLeague(side)) club = g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    else if (IsTeamList(side.LeagueKey.str()))
-        club = GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), g.CurrentLeague.CountryCode.str(), LevelLine::Use);
+    if (IsTeamList(side.LeagueKey.str()))
+        club = GeneratedClub(side.LeagueKey.str(), side.TeamName.str(), Game().CurrentLeague.CountryCode.str(), LevelLine::Use);
     else CachedClubInto(side.LeagueKey.str(), side.TeamName.str(), club);
 }
 

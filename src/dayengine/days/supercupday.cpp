@@ -12,11 +12,9 @@ namespace tlv {
 
 namespace {
 
+// A side from outside the current league (a league side plays where it stands).
 void SuperCupClubInto(const TMatchTeam& side, Ttym& club) {
-    auto& g = Game();
-    if (OfCurrentLeague(side)) {
-        club = g.LeagueTeams[LeagueSlotOf(side.TeamName.str())];
-    } else if (side.LeagueKey.str() == "evropa") {
+    if (side.LeagueKey.str() == "evropa") {
         try {
             club = GeneratedClub("evropa", side.TeamName.str(), side.CountryCode.str(), LevelLine::None);
         } catch (const GameError& e) {
