@@ -140,15 +140,15 @@ void SetUpNationalQualifying() {
     auto zoneNumber = [&zones, &potList] {
         int v = 0;
         if (!TryStrToInt(zones.ReadLine(), v) || zones.pastEnd())
-            throw IoError(potList + ": a number is missing or damaged");
+            throw IoError("Chybi nebo je poskozeno cislo v " + potList);
         return v;
     };
     zones.ReadLine();
     zones.ReadLine();
     const int T = zoneNumber();
     const int G = T / 6;
-    if (T <= 0) throw IoError(potList + " holds no qualifying teams");
-    if (G > 16) throw RangeError(potList + ": more than 16 qualifying groups");
+    if (T <= 0) throw IoError("Soubor " + potList + " neobsahuje zadne kvalifikacni tymy");
+    if (G > 16) throw GameError("Soubor " + potList + " ma vice nez 16 kvalifikacnich skupin");
     int placed = 0;
     while (placed < T) {
         const std::string zone = zones.ReadLine();
@@ -166,10 +166,11 @@ void SetUpNationalQualifying() {
                 const std::string team = zf.ReadLine();
                 // An empty or cut zone file would draw nameless teams.
                 if (team.empty() || zf.pastEnd())
-                    throw IoError(zoneFile + " holds fewer than " + std::to_string(c) + " teams");
-                // Either file may be the damaged one: both are named.
+                    throw IoError("Soubor " + zoneFile + " ma mene nez " + std::to_string(c) + " tymu");
+                // The nationalities' own text, with the zone file that named
+                // the code: either file may be the damaged one.
                 if (NationalityName(team).empty())
-                    throw GameError(zoneFile + ": " + team + " is not a national team of update\\data\\narodni.tlv");
+                    throw GameError("Zeme " + team + " neni v narodnich tymech (" + zoneFile + ")");
                 int r = 0;
                 for (int attempt = 0; attempt < kQualifyingDrawAttempts; ++attempt) {
                     const int cand = Random(per) + 1 + placed / 6;

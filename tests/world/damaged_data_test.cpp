@@ -46,24 +46,29 @@ std::string ErrorOf(const std::function<void()>& f) {
 
 }  // namespace
 
-TEST(DamagedData, EmptyQualifyingFilesAreRefusedByName) {
+TEST(DamagedData, EmptyQualifyingFilesAreRefusedByNameInTheGamesWords) {
     TempProgramFolder pf;
     auto data = [](const LineList& lines) {
         ScrambledWriter w;
         DataFile::Write(w, lines);
         return w.take();
     };
+    // The refusal names the file and says what is wrong in the game's own
+    // language, as the nationalities' error does.
     struct Case {
         const char* what;
         std::string list, zone;
         const char* named;
+        const char* text;
     };
     const std::vector<Case> cases = {
-        {"empty zone list", "", data({"a"}), "mskval.tlv"},
-        {"zone list without teams", data({"0"}), data({"a"}), "mskval.tlv"},
-        {"empty zone file", data({"12", "zona1", "12"}), "", "zona1.tlv"},
-        {"zone file of no teams", data({"12", "zona1", "12"}), data({}), "zona1.tlv"},
-        {"zone file short of teams", data({"12", "zona1", "12"}), data({"a", "b", "c"}), "zona1.tlv"},
+        {"empty zone list", "", data({"a"}), "mskval.tlv", "Chybi nebo je poskozeno cislo v "},
+        {"zone list without teams", data({"0"}), data({"a"}), "mskval.tlv", "neobsahuje zadne kvalifikacni tymy"},
+        {"zone list of too many groups", data({"102"}), data({"a"}), "mskval.tlv", "ma vice nez 16 kvalifikacnich skupin"},
+        {"empty zone file", data({"12", "zona1", "12"}), "", "zona1.tlv", "ma mene nez 12 tymu"},
+        {"zone file of no teams", data({"12", "zona1", "12"}), data({}), "zona1.tlv", "ma mene nez 12 tymu"},
+        {"zone file of an unknown code", data({"12", "zona1", "12"}), data({"qqq", "b", "c"}), "zona1.tlv",
+         "Zeme qqq neni v narodnich tymech"},
     };
     for (const auto& c : cases) {
         ResetGame();
@@ -72,5 +77,6 @@ TEST(DamagedData, EmptyQualifyingFilesAreRefusedByName) {
         pf.write("update\\repre\\zona1.tlv", c.zone);
         const std::string error = ErrorOf(SetUpNationalQualifying);
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.text), std::string::npos) << c.what << ": " << error;
     }
 }
