@@ -33,7 +33,8 @@ bool IsUsersClub(const Ttym& club) {
 // into LeagueTeams[0], worked on and stored back: a club of the league
 // played into its slot, any other into the cache.
 void ForEveryClub(int span, int base, const std::function<void(Ttym& club, int league, int entry, bool current)>& work,
-                  const std::function<void(int league, int entry)>& before = {}) {
+                  const std::function<void(int league, int entry)>& before = {},
+                  const std::function<void()>& after = {}) {
     auto& g = Game();
     const int count = g.LeagueCount;
     for (int i = 1; i <= count; ++i) {
@@ -48,6 +49,7 @@ void ForEveryClub(int span, int base, const std::function<void(Ttym& club, int l
             else
                 UpdateCachedTeam(g.LeagueTeams[0]);
             g.LeagueTeams[0] = g.BlankTeam;
+            if (after) after();
         }
         SetBusyProgress(Gauge(span, i, count, base));
     }
@@ -74,7 +76,9 @@ bool Retires(const Thrac& p, bool user) {
     return false;
 }
 
-void Retirements(Ttym& club, int league, bool user) {
+// Returns the club strength of before the retirements: the youth players
+// that fill the squad afterwards are made from it too.
+int Retirements(Ttym& club, int league, bool user) {
     auto& g = Game();
     const int r = ClubStrength(club);
     for (int p = 1; p <= kSquadSlots; ++p) {
@@ -90,6 +94,7 @@ void Retirements(Ttym& club, int league, bool user) {
         club.Players[p] = g.BlankTeam.Players[0];
         AddYouth(club, p, position, r, g.Leagues[league].EconomyLevel);
     }
+    return r;
 }
 
 int NamedCount(const Ttym& club) {
@@ -111,9 +116,9 @@ void ReserveCounts(const Ttym& club, int& b, int& u, int& z, int& o) {
     }
 }
 
-void SquadSize(Ttym& club, int league, bool user) {
+// `r` is the club strength of before the retirements.
+void SquadSize(Ttym& club, int league, bool user, int r) {
     auto& g = Game();
-    const int r = ClubStrength(club);
     int n = NamedCount(club);
     if (n >= 27) {
         if (user) return;
@@ -260,8 +265,8 @@ void RunSquadPass() {
         [&](Ttym& club, int league, int, bool current) {
             const bool user = IsUsersClub(club);
             SetSeasonStage("2%*" + prefix);
-            Retirements(club, league, user);
-            SquadSize(club, league, user);
+            const int r = Retirements(club, league, user);
+            SquadSize(club, league, user, r);
             SetSeasonStage("3%*" + prefix);
             if (current) FirstContracts(club, user);
             SetSeasonStage("4%*" + prefix);
@@ -271,8 +276,8 @@ void RunSquadPass() {
         [&](int league, int entry) {
             prefix = g.Leagues[league].Key.str() + "*" + g.Leagues[league].Teams[entry].Key.str();
             SetSeasonStage("1%*" + prefix);
-        });
-    SetSeasonStage("6%*");
+        },
+        [&] { SetSeasonStage("6%*" + prefix); });
 }
 
 }  // namespace tlv

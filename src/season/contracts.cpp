@@ -19,6 +19,9 @@ namespace {
 
 bool SlotFree(const Ttym& club, int slot) { return club.Players[slot].Name.empty(); }
 
+// Draws of a new club in all, counted or not.
+constexpr int kNewClubDrawBound = 100000;
+
 // Whether the squad lacks substitutes of the player's position (slots 12..30
 // of priced players): fewer than two goalkeepers or three of another position.
 bool Indispensable(const Ttym& club, const Thrac& player) {
@@ -41,21 +44,27 @@ bool Indispensable(const Ttym& club, const Thrac& player) {
 }
 
 // The club that takes the user's departing player: drawn among the clubs of
-// about his strength with a free slot 28; after 100 counted draws, the first
-// club with room from the bottom (a weaker player) or the top of the final
-// table; 0 when no club has room.
+// about his strength with a free slot 28, where a draw of the user's club or
+// of a full club is drawn again without counting; after 100 counted draws,
+// the first club with room from the bottom (a weaker player) or the top of
+// the final table; 0 when no club has room.
 int NewClubFor(int q) {
     auto& g = Game();
     const int T = g.CurrentLeague.TeamCount, user = g.UserTeamSlot;
+    auto fits = [&](int slot) { return slot >= 1 && slot <= T && slot != user && SlotFree(g.LeagueTeams[slot], 28); };
+    bool anyRoom = false;
+    for (int j = 1; j <= T; ++j) anyRoom = anyRoom || fits(j);
     int c = 0;
-    for (int draw = 0; draw < 100; ++draw) {
+    // The uncounted redraws end as soon as a club has room; the bound only
+    // keeps a broken generator from spinning for ever.
+    for (int counted = 0, draws = 0; anyRoom && counted < 100 && draws < kNewClubDrawBound; ++draws) {
         const int j = Random(T) + 1;
-        if (j == user || !SlotFree(g.LeagueTeams[j], 28)) continue;
+        if (!fits(j)) continue;
+        ++counted;
         c = ClubStrength(g.LeagueTeams[j]);
         if (q - 3 <= c && c <= q + 5) return j;
     }
     const auto& table = g.FinalTables[LeagueIndexByKey(g.CurrentLeague.Key.str())];
-    auto fits = [&](int slot) { return slot >= 1 && slot <= T && slot != user && SlotFree(g.LeagueTeams[slot], 28); };
     if (q < c) {
         for (int p = T; p >= 1; --p)
             if (fits(LeagueTeamIndexAnyName(table[p]))) return LeagueTeamIndexAnyName(table[p]);

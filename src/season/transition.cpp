@@ -114,7 +114,7 @@ void RunStages() {
             report.moneyBeforeNewSeason[g.LeagueTeams[s].Key.str()] = g.LeagueTeams[s].Money;
         SetSeasonStage("5%");
         SetUpNewSeason();
-        SetSeasonStage("KS_SESTAVY");
+        // The computer squads are arranged under the set-up's last code, "20%".
         ArrangeAiSquads();
         SetSeasonStage("21%");
         SetBusyProgress(100);

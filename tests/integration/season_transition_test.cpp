@@ -16,6 +16,7 @@
 #include "platform/core/folders.h"
 #include "platform/core/text.h"
 #include "season/seasonend.h"
+#include "world/busy.h"
 #include "world/national.h"
 #include "world/savegame.h"
 #include "world/teamcache.h"
@@ -117,7 +118,7 @@ TEST_F(SeasonTransitionTest, AFailedStageReadsTheSeasonEndBack) {
 
     const char* stages[] = {"KS_ULOZ", "KS_PENIZE", "KS_EVROPA", "KS_STADION", "KS_SEZONA", "0%", "0.1%",
                             "0.2%",    "0.3%",      "0.4%",      "0.5%",       "1%",        "2%", "3%",
-                            "4%",      "5%",        "KS_SESTAVY", "21%",     "KS_ULOZ2"};
+                            "4%",      "5%",        "21%",     "KS_ULOZ2"};
     for (const char* stage : stages) {
         SCOPED_TRACE(stage);
         SeasonRunOptions().failAtStage = stage;
@@ -137,6 +138,34 @@ TEST_F(SeasonTransitionTest, AFailedStageReadsTheSeasonEndBack) {
         GameRandom::setSeed(77);
         RunSeasonTransition();
         EXPECT_TRUE(BuildSaveImage() == undisturbed) << "the retry ends as an undisturbed run";
+    }
+
+    // The codes of the steps that set no stage of their own: a computer club's
+    // squad order fails under the new season's last code "20%", and the squad
+    // pass ends each club with "6%*", its league's key and its own.
+    {
+        std::vector<std::string> seen;
+        SetBusyScreenHooks({{}, {}, [&](int percent) {
+                                seen.push_back(CrashLocation());
+                                if (percent == 98) throw GameError("gauge");
+                            }, {}});
+        ReadSaveImage(end);
+        Game().SimulationMode = true;
+        GameRandom::setSeed(77);
+        std::string error;
+        try {
+            RunSeasonTransition();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        SetBusyScreenHooks({});
+        EXPECT_NE(error.find("fáze 20%)"), std::string::npos) << error;
+        bool clubCode = false;
+        for (const std::string& code : seen) {
+            EXPECT_NE(code, "6%*");
+            if (code.rfind("6%*", 0) == 0 && code.size() > 3) clubCode = true;
+        }
+        EXPECT_TRUE(clubCode);
     }
 
     Transition(end, 12345);

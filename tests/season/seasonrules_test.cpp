@@ -169,6 +169,34 @@ TEST(SquadPass, OldPlayersRetireByPositionAndClub) {
     EXPECT_NE(std::find(retired.begin(), retired.end(), a), retired.end());
 }
 
+// The youth players that fill a squad after the retirements are made from
+// the club's strength of before them: a computer club whose whole eleven of
+// strength 60 retires gets youth players of about 52..56 throughout, the
+// filler of its 23rd slot too, not of the weaker eleven that replaced them.
+TEST(SquadPass, YouthFillersAreMadeFromTheStrengthBeforeTheRetirements) {
+    MakeLeague(4);
+    WithFinalTable();
+    auto& g = Game();
+    FixedSeedScope seed(21);
+    Ttym& club = g.LeagueTeams[2];
+    for (int s = 1; s <= 11; ++s) {
+        club.Players[s].FS = 60;
+        club.Players[s].TS = 60;
+        club.Players[s].Age = 45;
+    }
+    for (int s = 12; s <= 22; ++s) club.Players[s].Age = 20;
+    RunSquadPass();
+    int youth = 0;
+    for (int s = 1; s <= kSquadSlots; ++s) {
+        const Thrac& p = club.Players[s];
+        if (p.Name.empty() || p.Name.str().find('*') == std::string::npos) continue;
+        ++youth;
+        EXPECT_GE(int(p.FS), 60 - 8) << p.Name.str();
+        EXPECT_GE(int(p.TS), 60 - 7) << p.Name.str();
+    }
+    EXPECT_EQ(youth, 12);  // eleven in the retirees' slots and one filler
+}
+
 namespace {
 
 // The contract dialog of the tests: each call takes the next offer (years,
@@ -288,4 +316,45 @@ TEST(Contracts, WithEveryClubFullTheDepartingPlayerStaysOnHisTerms) {
     ASSERT_EQ(slot, 18);
     EXPECT_GE(g.LeagueTeams[1].Players[slot].ContractYears, 2);
     EXPECT_LE(g.LeagueTeams[1].Players[slot].ContractYears, 4);
+}
+
+// A draw of the new club that lands on the user's club or a full club is
+// drawn again without using up one of the 100 tries: with the one club of the
+// player's strength and one far stronger club the only ones with room, the
+// player always goes to the one of his strength, never to the stronger one
+// that the final table's walk from the bottom would give.
+TEST(Contracts, DrawsOfFullClubsDoNotUseUpTheTries) {
+    const int T = 24, fitting = 5, stronger = T;
+    for (int seedValue = 1; seedValue <= 300; ++seedValue) {
+        SCOPED_TRACE(seedValue);
+        MakeLeague(T);
+        WithFinalTable();
+        auto& g = Game();
+        g.SimulationMode = false;
+        for (int c = 1; c <= T; ++c) {
+            for (int s = 1; s <= 22; ++s) g.LeagueTeams[c].Players[s].ContractYears = 2;
+            if (c == 1 || c == fitting || c == stronger) continue;
+            for (int s = 23; s <= 28; ++s) {
+                g.LeagueTeams[c].Players[s] = MakePlayer("Plný" + std::to_string(s) + " ," + std::to_string(c), "Z", 30);
+                g.LeagueTeams[c].Players[s].ContractYears = 2;
+            }
+        }
+        for (int s = 1; s <= 11; ++s) {
+            g.LeagueTeams[fitting].Players[s].FS = g.LeagueTeams[fitting].Players[s].TS = 35;
+            g.LeagueTeams[stronger].Players[s].FS = g.LeagueTeams[stronger].Players[s].TS = 60;
+        }
+        Thrac& p = g.LeagueTeams[1].Players[18];
+        p.FS = p.TS = 35;
+        p.ContractYears = 1;
+        const std::string name = p.Name.str();
+        FixedSeedScope seed{uint32_t(seedValue)};
+        FakeContractDialog dialog;
+        dialog.offers = {{0, 0.0}};
+        ScriptedAnswerer answers;
+        answers.answer("OK");
+        answers.answer("Ne");
+        RunContractExpiry();
+        ASSERT_EQ(FindPlayerSlot(g.LeagueTeams[1], name), 0);
+        ASSERT_GT(FindPlayerSlot(g.LeagueTeams[fitting], name), 0);
+    }
 }
