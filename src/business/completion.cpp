@@ -108,8 +108,12 @@ bool CompleteTransfer(int i, int k, TTransferNegotiation& e) {
             "Váš tým si nemůže dovolit hráče prodat, nemá dostatek náhradníků na tomto postu. Přestup je zrušen.");
     }
     // A buyer who already holds a player of that stored name would hold two
-    // records no lookup could tell apart: the deal fails like a check.
-    if (SlotOf(B, moving.Name.str()) != 0) failed = true;
+    // records no lookup could tell apart: the deal fails like a check, and
+    // the user hears why.
+    if (HoldsNamesake(B, moving.Name.str())) {
+        failed = true;
+        if (tell) DealMessage(title, NamesakeSentence(B, userBuys, moving.Name.str()) + " Přestup je zrušen.");
+    }
     if (failed) return false;
 
     // Fee and money.

@@ -1,9 +1,11 @@
 #include "business/dealtalk.h"
 
+#include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
+#include "world/names_format.h"
 #include "world/teamcache.h"
 
 namespace tlv {
@@ -64,6 +66,19 @@ int SlotOf(const Ttym& club, const std::string& name) {
     for (int s = 1; s <= 30; ++s)
         if (club.Players[s].Name.str() == name) return s;
     return 0;
+}
+
+bool HoldsNamesake(const Ttym& club, const std::string& name, int except) {
+    if (name.empty()) return false;
+    for (int s = 1; s <= 30; ++s)
+        if (s != except && club.Players[s].Name.str() == name) return true;
+    return false;
+}
+
+std::string NamesakeSentence(const Ttym& club, bool usersClub, const std::string& name) {
+    const std::string full = PlayerFullName(name);
+    return usersClub ? Fmt("Ve Vašem týmu už hraje hráč jménem %s.", {full})
+                     : Fmt("V týmu %s už hraje hráč jménem %s.", {club.Name.str(), full});
 }
 
 std::string UserClubKey() {

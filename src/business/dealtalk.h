@@ -27,6 +27,14 @@ bool TryGetTeam(const std::string& key, Ttym& out);
 const Ttym* TryPeekTeam(const std::string& key, Ttym& scratch);
 // First slot 1..30 of the club with that stored name, 0 when he is gone.
 int SlotOf(const Ttym& club, const std::string& name);
+// Whether the club holds a player of that stored name in a slot other than
+// `except`: a deal that brought him a second one would leave two records no
+// lookup by name could tell apart.
+bool HoldsNamesake(const Ttym& club, const std::string& name, int except = 0);
+// Why a deal fails for a namesake, told from the user's side: "Ve Vašem týmu
+// už hraje hráč jménem ..." of the user's club, "V týmu X už hraje ..." of
+// another.
+std::string NamesakeSentence(const Ttym& club, bool usersClub, const std::string& name);
 // The user's club key ("" when the user coaches no club of the league).
 std::string UserClubKey();
 // The number of rounds of a season of the current league.

@@ -268,6 +268,17 @@ void StepThree(const Swap& x) {
         refused = true;
         if (x.involved()) Say(Fmt("%s z týmu %s nesouhlasí s nabídnutou smlouvou.", {Name(e.TheirPlayer.str()), P.Name.str()}));
     }
+    if (!refused) {
+        // Each arriving player takes the other's slot: a club that already
+        // holds a namesake of him elsewhere would be left with two players no
+        // lookup by name could tell apart, and a later deal for one of them
+        // would move the other.
+        const bool ownerHolds = HoldsNamesake(O, e.TheirPlayer.str(), k);
+        const bool partnerHolds = HoldsNamesake(P, e.OwnPlayer.str(), m);
+        if (ownerHolds || partnerHolds) refused = true;
+        if (ownerHolds && x.involved()) Say(NamesakeSentence(O, x.userOwner, e.TheirPlayer.str()));
+        if (partnerHolds && x.involved()) Say(NamesakeSentence(P, x.userPartner, e.OwnPlayer.str()));
+    }
     bool waiting = false;
     if (!refused) {
         std::string answer = "Ano";

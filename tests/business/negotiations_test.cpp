@@ -10,6 +10,8 @@
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "world/gamestate.h"
+#include "world/lookup.h"
+#include "world/names_format.h"
 #include "world/rules.h"
 
 using namespace tlv;
@@ -215,6 +217,88 @@ TEST(TransferCompletion, ExactFeeStarterSoldAndTheCareerList) {
     EXPECT_EQ(g.Career.Seasons[1].Purchases[20].Player.str(), "Plno");  // the 21st is not listed
     EXPECT_TRUE(Said(answers, "byl koupen klubem"));
     tlvtest::ExpectSoundLeague();
+}
+
+// A buyer who already holds a player of the moving player's stored name
+// cannot take him: the purchase fails and the user, buying or selling, is
+// told why, not only that the player stays.
+TEST(TransferCompletion, ANamesakeAtTheBuyerStopsTheDealAndTheUserHearsWhy) {
+    struct Case {
+        const char* what;
+        int buyer, seller;
+        bool userBuys;
+    };
+    for (const Case c : {Case{"the user buys", 1, 2, true}, Case{"the user sells", 3, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        tlvtest::BusinessLeague();
+        ScriptedAnswerer answers;
+        auto& g = Game();
+        const std::string name = PlayerOf(c.seller, 13);
+        g.LeagueTeams[c.buyer].Players[20].Name = name;
+        TTransferNegotiation e = Offer("club" + std::to_string(c.seller), name, 1000, 3);
+        e.ContractYears = 2;
+        e.Salary = 1000;
+        g.LeagueTeams[c.buyer].Purchases[1] = e;
+        const int64_t money = g.LeagueTeams[c.buyer].Money;
+        AdvancePurchaseNegotiation(c.buyer, 1);
+        EXPECT_EQ(g.LeagueTeams[c.buyer].Purchases[1].Status, 0);
+        EXPECT_EQ(FindPlayerSlot(g.LeagueTeams[c.seller], name), 13);
+        EXPECT_EQ(PlayerCount(g.LeagueTeams[c.buyer]), 22);
+        EXPECT_EQ(g.LeagueTeams[c.buyer].Money, money);
+        const std::string why = c.userBuys ? "Ve Vašem týmu už hraje hráč jménem " + PlayerFullName(name) + "."
+                                           : "V týmu Klub 3 už hraje hráč jménem " + PlayerFullName(name) + ".";
+        EXPECT_TRUE(Said(answers, why + " Přestup je zrušen.")) << why;
+    }
+}
+
+// An exchange whose arriving player has a namesake in the club he joins is
+// refused before the user is asked to confirm: neither club ends with two
+// players of one name, no money moves, and the user hears why. Between two
+// computer clubs it fails the same way, silently.
+TEST(ExchangeNegotiation, ANamesakeOnEitherSideStopsTheSwap) {
+    struct Case {
+        const char* what;
+        int owner, partner;
+        bool atOwner;  // the namesake stands at the owner (of the partner's player), else at the partner
+        const char* told;  // "" when nobody is told
+    };
+    const std::vector<Case> cases = {
+        {"the user's club holds the arriving player's namesake", 1, 4, true, "Ve Vašem týmu už hraje hráč jménem "},
+        {"the partner holds the user's player's namesake", 1, 4, false, "V týmu Klub 4 už hraje hráč jménem "},
+        {"the user is the partner and holds the namesake", 4, 1, false, "Ve Vašem týmu už hraje hráč jménem "},
+        {"two computer clubs", 2, 4, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tlvtest::BusinessLeague();
+        ScriptedAnswerer answers;
+        auto& g = Game();
+        TExchangeNegotiation& e = g.LeagueTeams[c.owner].Exchanges[1];
+        const std::string mine = PlayerOf(c.owner, 13), theirs = PlayerOf(c.partner, 13);
+        e.Club = "club" + std::to_string(c.partner);
+        e.League = "tst1";
+        e.OwnPlayer = mine;
+        e.TheirPlayer = theirs;
+        e.OwnerCash = 300000;
+        e.Status = 3;
+        e.OwnPlayerYears = e.TheirPlayerYears = 2;
+        e.OwnPlayerSalary = e.TheirPlayerSalary = 9000;
+        const std::string twin = c.atOwner ? theirs : mine;
+        g.LeagueTeams[c.atOwner ? c.owner : c.partner].Players[20].Name = twin;
+        const int64_t before = g.LeagueTeams[c.owner].Money;
+        AdvanceExchangeNegotiation(c.owner, 1);
+        EXPECT_EQ(g.LeagueTeams[c.owner].Exchanges[1].Status, 0);
+        EXPECT_EQ(FindPlayerSlot(g.LeagueTeams[c.owner], mine), 13);
+        EXPECT_EQ(FindPlayerSlot(g.LeagueTeams[c.partner], theirs), 13);
+        EXPECT_EQ(g.LeagueTeams[c.owner].Money, before);
+        if (*c.told) {
+            EXPECT_TRUE(Said(answers, std::string(c.told) + PlayerFullName(twin) + ".")) << c.told;
+            EXPECT_TRUE(Said(answers, "Výměna se neuskuteční."));
+            EXPECT_FALSE(Said(answers, "Chcete uskutečnit výměnu?"));
+        } else {
+            EXPECT_TRUE(answers.messages().empty());
+        }
+    }
 }
 
 TEST(SaleNegotiation, ForeignListTeamTakesThePlayerOutOfTheGame) {
