@@ -278,10 +278,13 @@ bool OfferNewContract(int slot) {
             signed_ = true;
             break;
         }
-        // A cancelled dialog gives up the talk: nothing changes.
-        if (y == 0) break;
-        ShowGameMessage(c.title, "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou.", {"OK"});
-        // A refused offer of the years the player still has ends the talk.
+        // A cancelled or refused offer is told and the dialog comes again;
+        // only an offer of the years the player still has ends the talk
+        // without a contract.
+        ShowGameMessage(c.title,
+                        y == 0 ? "Nabídka smlouvy byla zrušena. Musíte hráči nabídnout novou."
+                               : "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou.",
+                        {"OK"});
         if (p.ContractYears == y) break;
     }
     k.clear();

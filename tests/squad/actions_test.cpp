@@ -263,13 +263,16 @@ TEST(SubstituteCover, BorrowedStartersOnlyForTheRelease) {
     EXPECT_FALSE(CoverShort({0, 0, 0, 0}, ""));
 }
 
-// kont: the checks, the demand and the talk, which a cancel ends.
+// kont: the checks, the demand and the talk: a cancelled offer is told and
+// the dialog opens again, so the talk ends only with a contract or with an
+// offer of the years the player still has.
 TEST(ContractOffer, ChecksDemandAndTalk) {
     const int slot = 6;
     const char* noNeed = "Tomuto hráči nekončí v této sezóně smlouva, není mu tedy třeba nabízet novou.";
     const char* onLoan = "Nelze uzavřít smlouvu s hráčem, který je na hostování.";
     const char* question = "Opravdu chcete nabídnout tomuto hráči novou smlouvu?";
     const char* refused = "Hráč vaši nabídku nepřijal. Musíte mu nabídnout novou.";
+    const char* cancelled = "Nabídka smlouvy byla zrušena. Musíte hráči nabídnout novou.";
     // The dialog answers from a queue relative to the demand: {dyears, salary factor}.
     static std::vector<std::pair<int, double>> offers;
     static int shown = 0;
@@ -287,12 +290,18 @@ TEST(ContractOffer, ChecksDemandAndTalk) {
         std::vector<std::string> messages;
         bool signed_;
         int dialogs;
+        int yearsLeft = 1;
     } talks[] = {
         {"accepted at once", {{0, 1.0}}, {question}, true, 1},
         {"97 % is refused, one euro above accepted", {{0, 0.97}, {1, 0.971}}, {question, refused}, true, 2},
         {"two years off is refused", {{2, 1.0}, {-1, 1.0}}, {question, refused}, true, 2},
-        {"a cancel ends the talk with nothing changed", {{-99, 0.0}}, {question}, false, 1},
-        {"refused, then cancelled", {{2, 1.0}, {-99, 0.0}}, {question, refused}, false, 2},
+        {"a cancel is told and the dialog opens again", {{-99, 0.0}, {0, 1.0}}, {question, cancelled}, true, 2},
+        {"refused, then cancelled, then accepted",
+         {{2, 1.0}, {-99, 0.0}, {0, 1.0}},
+         {question, refused, cancelled},
+         true,
+         3},
+        {"with no years left a cancel is told and ends the talk", {{-99, 0.0}}, {question, cancelled}, false, 1, 0},
     };
     for (const Talk& t : talks) {
         SCOPED_TRACE(t.label);
@@ -302,7 +311,7 @@ TEST(ContractOffer, ChecksDemandAndTalk) {
         RegisterScreen("Tsmlouvaf", dialog);
         offers = t.offers;
         shown = 0;
-        Player(1, slot).ContractYears = 1;
+        Player(1, slot).ContractYears = t.yearsLeft;
         Show(1, "vastym");
         const Thrac before = Game().WorkTeam.Players[slot];
         EXPECT_EQ(OfferNewContract(slot), t.signed_);
