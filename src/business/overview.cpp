@@ -9,7 +9,10 @@ namespace tlv {
 
 namespace {
 
+// Only the purchase offer is shown in thousands; the asking price and the
+// exchange's cash are plain figures.
 std::string Euro(int64_t v) { return FormatMoney64(v) + "€"; }
+std::string PlainEuro(int64_t v) { return std::to_string(v) + "€"; }
 std::string UserKey() { return Game().LeagueTeams[Game().UserTeamSlot].Key.str(); }
 bool OwnOverview() { return Game().TeamScreenMode.str() == "vastym"; }
 std::string Letter(const Thrac& p) { return p.Position.empty() ? std::string() : PositionLetter(p.Position.str()); }
@@ -59,7 +62,7 @@ std::vector<OverviewRow> SaleRows() {
     const int self = LeagueTeamIndex(g.WorkTeam.Key.str());
     for (int k = 1; k <= 10 && g.WorkTeam.SaleList[k].Status != 0; ++k) {
         const TTransferNegotiation& e = g.WorkTeam.SaleList[k];
-        OverviewRow row{PlayerFullName(e.Player.str()), Euro(e.Amount)};
+        OverviewRow row{PlayerFullName(e.Player.str()), PlainEuro(e.Amount)};
         PlayerColumns(row, g.LeagueTeams[self], e.Player.str());
         const std::string league = e.League.str();
         if (league != current && league != "rtymy" && e.Status > 1) TryGetTeam(e.Club.str(), g.LeagueTeams[0]);
@@ -77,7 +80,7 @@ std::vector<OverviewRow> ExchangeRows() {
     const Ttym& self = g.LeagueTeams[LeagueTeamIndex(g.WorkTeam.Key.str())];
     for (int k = 1; k <= 5 && g.WorkTeam.Exchanges[k].Status != 0; ++k) {
         const TExchangeNegotiation& e = g.WorkTeam.Exchanges[k];
-        rows.push_back({PlayerFullName(e.OwnPlayer.str()), Euro(e.OwnerCash),
+        rows.push_back({PlayerFullName(e.OwnPlayer.str()), PlainEuro(e.OwnerCash),
                         Letter(self.Players[FindPlayerSlot(self, e.OwnPlayer.str())]), PlayerFullName(e.TheirPlayer.str()),
                         TeamNameInLeague(e.League.str(), e.Club.str())});
     }
@@ -116,18 +119,19 @@ void CancelPurchase(int k) {
     if (PurchaseAction(k) == OverviewAction::CancelPurchase) RemoveOverviewEntry(Game().WorkTeam.Purchases, k);
 }
 
-void ActOnSale(int k) {
+bool ActOnSale(int k) {
     auto& list = Game().WorkTeam.SaleList;
     TTransferNegotiation& e = list[k];
     const OverviewAction a = SaleAction(k);
-    if (a != OverviewAction::TakeOffMarket && a != OverviewAction::CancelSale) return;
+    if (a != OverviewAction::TakeOffMarket && a != OverviewAction::CancelSale) return false;
     if (OwnOverview() && (e.Club.empty() || e.League.str().find('*') != std::string::npos)) {
         RemoveOverviewEntry(list, k);
-        return;
+        return true;
     }
     e.Status = 1;
     e.Club = "";
     e.League = "";
+    return false;
 }
 
 void CancelExchange(int k) {

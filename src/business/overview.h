@@ -38,8 +38,8 @@ Question SaleQuestion(int k);
 void CancelPurchase(int k);
 // Takes the player off the market, ends an unsolicited ("*") negotiation
 // whole, or refuses the bid and keeps the player listed (also withdraws the
-// user's bid on another club's overview).
-void ActOnSale(int k);
+// user's bid on another club's overview). True when the entry left the list.
+bool ActOnSale(int k);
 void CancelExchange(int k);
 // The user's bid at the asking price for another club's listed player.
 void BidOnListedPlayer(int k);

@@ -273,7 +273,9 @@ TEST(OverviewScreen, OwnClubButtonsAndRemovals) {
     EXPECT_EQ(screen.koupitg->cellText(1, 1), QStringLiteral("100,000€"));
     EXPECT_EQ(screen.koupitg->cellText(1, 6), QStringLiteral("Klub 2"));
     EXPECT_EQ(screen.prodatg->cellText(2, 6), QStringLiteral("Klub 6"));
-    EXPECT_EQ(screen.vymenitg->cellText(1, 1), QStringLiteral("250,000€"));
+    // Only the offer carries thousands separators.
+    EXPECT_EQ(screen.prodatg->cellText(1, 1), QStringLiteral("300000€"));
+    EXPECT_EQ(screen.vymenitg->cellText(1, 1), QStringLiteral("250000€"));
     EXPECT_EQ(screen.vymenitg->cellText(1, 4), QStringLiteral("Klub 8"));
     EXPECT_TRUE(screen.zruskb->isVisible());
     EXPECT_TRUE(screen.zruspb->isVisible());
@@ -303,13 +305,18 @@ TEST(OverviewScreen, OwnClubButtonsAndRemovals) {
     EXPECT_EQ(screen.koupitg->cellText(1, 0), Name(3, 4));
     EXPECT_EQ(screen.koupitg->cellText(3, 0), QString());
 
-    // The refused bid: still listed, no bidder.
+    // The refused bid: still listed, no bidder, and the row stays selected
+    // with the button of a listing without a bidder.
     screen.prodatg->selectRow(2);
     screen.zruspbClick();
     EXPECT_EQ(int(g.WorkTeam.SaleList[2].Status), 1);
     EXPECT_TRUE(g.WorkTeam.SaleList[2].Club.empty());
     EXPECT_TRUE(g.WorkTeam.SaleList[2].League.empty());
     EXPECT_EQ(screen.prodatg->cellText(2, 6), QString());
+    EXPECT_EQ(screen.prodatg->cellText(2, 0), Name(1, 13));
+    EXPECT_EQ(screen.prodatg->selectedRowIndex(), 2);
+    EXPECT_TRUE(screen.zruspb->isVisible());
+    EXPECT_EQ(SaleAction(2), OverviewAction::TakeOffMarket);
     // The "*" negotiation goes whole although it has a bidder.
     screen.prodatg->selectRow(3);
     screen.zruspbClick();

@@ -175,8 +175,14 @@ void Tobchodyf::zruspbClick() {
     if (k < 1 || k > 10) return;
     const Question q = SaleQuestion(k);
     if (!Confirmed(q.title, q.text)) return;
-    ActOnSale(k);
-    fillSales();
+    // A removed entry closes the list up and row 1 is selected; a refused bid
+    // keeps the row, only its bidder goes.
+    if (ActOnSale(k)) {
+        fillSales();
+        return;
+    }
+    prodatg->setCellText(k, 6, QString());
+    prodatgClick();
 }
 
 void Tobchodyf::zrusvbClick() {
