@@ -355,7 +355,7 @@ TEST(MatchScreens, StoredMatchClosesAtOnceAndShowsItsStatistics) {
 
 // Screenshots of the screens with the generated pictures: the presentation
 // screen at kick-off, mid-match and after, the live window with its line-up
-// and with commentary, a derby and a qualifier, the statistics.
+// in mid-match, a derby and a qualifier, the statistics.
 TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
     tlvtest::NewGame("cze1", 1);
     SetArchivePaths(ProgramFolder(), TempFolder());
@@ -393,8 +393,12 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
             if (!mid && m >= 50 && !w->timerBusy()) {
                 mid = true;
                 tlvtest::SaveScreenshot(Tdetailyf::current(), "tdetailyf_midmatch" + tag);
-                tlvtest::SaveScreenshot(w, "tzappf_commentary" + tag);
-                EXPECT_GT(w->memo()->document()->blockCount(), 20);
+                tlvtest::SaveScreenshot(w, "tzappf_midmatch" + tag);
+                // The open window writes no commentary and makes no
+                // commentary pauses: the pitch stays in view.
+                EXPECT_FALSE(MatchState().LiveCommentary);
+                EXPECT_FALSE(MatchState().MatchPauses);
+                EXPECT_TRUE(w->motiv()->isVisible());
             }
         };
         driver.atEnd = [&](Tdetailyf* d) { tlvtest::SaveScreenshot(d, "tdetailyf_after" + tag); };
@@ -428,7 +432,6 @@ TEST(MatchScreens, ScreenshotsOfAWatchedLeagueMatch) {
     driver.each = [&](Tzappf* w) {
         if (!lineup && w->timerBusy() && w->pitch() && w->pitch()->IsLineupShown()) {
             lineup = true;
-            EXPECT_FALSE(w->memo()->isVisible());
             tlvtest::SaveScreenshot(w, "tzappf_lineup");
         }
     };

@@ -58,13 +58,11 @@ bool AnyAt(const int* entries, int minute) {
 #endif
 }
 
-bool LiveWindow() {
-    auto& M = MatchState();
-    return M.LiveCommentary || M.AnimationsOn;
-}
-
+// The buttons of the live window at a break, whether or not it writes
+// commentary or animates the minute.
 void BreakButtons(int kind) {
-    if (LiveWindow()) CurrentMatchView().breakButtons(kind);
+    MatchView& view = CurrentMatchView();
+    if (view.liveWindowOpen()) view.breakButtons(kind);
 }
 
 void Recover(double amount) {

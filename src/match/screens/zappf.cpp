@@ -51,9 +51,6 @@ void SetFontColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A Windows colour (blue-green-red) as a QColor.
-QColor FromBgr(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
 int Scaled(int ms) { return int(int64_t(ms) * g_delayPercent / 100); }
 
 // Clears a flag however the scope ends.
@@ -75,21 +72,6 @@ Tzappf::Tzappf(Tdetailyf* screen, QWidget* parent) : ScreenForm(parent), screen_
     setPalette(pal);
     motiv_ = new QLabel(this);
     motiv_->setGeometry(0, 0, 284, 260);
-    memo1_ = new QTextEdit(this);
-    memo1_->setGeometry(0, 0, 284, 222);
-    memo1_->setReadOnly(true);
-    memo1_->setFrameStyle(QFrame::NoFrame);
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QFont f("Arial");
-        f.setPixelSize(11);
-        memo1_->setFont(f);
-        QPalette p = memo1_->palette();
-        p.setColor(QPalette::Base, Qt::black);
-        p.setColor(QPalette::Text, Qt::black);
-        memo1_->setPalette(p);
-    }
-    memo1_->hide();
     button1_ = PanelButton(this, 43, 224, 97, 21, QStringLiteral("POKRAČOVAT"), 13);
     button2_ = PanelButton(this, 141, 224, 100, 21, QStringLiteral("ZASTAVIT"), 13);
     db_ = PanelButton(this, 15, 224, 25, 21, QStringLiteral("D"), 16);
@@ -146,21 +128,16 @@ void Tzappf::setButton(TSLabel* b, bool enabled) {
 
 bool Tzappf::isUsersTeam(const Ttym& team) const { return match::IsUserSetPieceTeam(team); }
 
-void Tzappf::showPitchOrMemo() {
-    // The written commentary stands in for the pitch while the animations
-    // are off.
-    memo1_->setVisible(!MatchState().AnimationsOn);
-    memo1_->raise();
-    popisp_->raise();
-}
-
 void Tzappf::formShow() {
     auto& G = Game();
     auto& M = MatchState();
     g_current = this;
     EnsureArchivePaths();
-    // Start: the match counted, set up as every match is.
+    // Start: the match counted, set up as every match is. While this window
+    // is open the engine writes no commentary and makes no commentary
+    // pauses: the pitch and the presentation screen's lists tell the match.
     StartMatch();
+    M.LiveCommentary = false;
     view_ = std::make_unique<LiveMatchView>(static_cast<LiveMatchSink&>(*this));
     SetMatchView(view_.get());
     // The pitch renderer with both teams and the presentation screen's frame;
@@ -199,8 +176,6 @@ void Tzappf::formShow() {
     motiv_->show();
     setButton(db_, true);
     setButton(hb_, true);
-    memo1_->clear();
-    memo1_->hide();
 
     int user = 0;
     if (isUsersTeam(MatchClub(1))) user = 1;
@@ -218,7 +193,6 @@ void Tzappf::formShow() {
     setButton(button2_, false);
     setMayClose(false);
     move(178, 220);
-    (void)M;
     // The team screen of the user's club opens before the match starts
     // (posted, so that the window is shown first); a match of two other
     // clubs shows its line-ups at once.
@@ -247,7 +221,6 @@ void Tzappf::Button1Click() {
     }
     M.AnimationsOn = G.GameOptions.SettingMatchAnimations;
     M.MatchPauses = false;
-    showPitchOrMemo();
     if (M.MatchMinute == 0) {
         screen_->clearLines();
         screen_->hraci(1)->update();
@@ -387,7 +360,6 @@ void Tzappf::HbClick(int tag) {
 }
 
 void Tzappf::FillMatchLineups() {
-    auto& G = Game();
     EventListLineupMode() = true;
     screen_->clearLines();
     for (int side = 1; side <= 2; ++side) {
@@ -423,17 +395,6 @@ void Tzappf::formClose() {
 }
 
 // ---- what the engine shows ----
-
-void Tzappf::commentLine(const std::string& text, uint32_t colour) {
-    QTextCursor c(memo1_->document());
-    c.movePosition(QTextCursor::End);
-    QTextCharFormat f;
-    f.setForeground(FromBgr(colour));
-    if (!memo1_->document()->isEmpty()) c.insertBlock();
-    c.insertText(QString::fromStdString(text), f);
-    memo1_->setTextCursor(c);
-    memo1_->ensureCursorVisible();
-}
 
 void Tzappf::pause(int ms) {
     WaitPumping(Scaled(ms), [](int step) { QThread::msleep(unsigned(step)); },

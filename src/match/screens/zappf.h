@@ -49,7 +49,6 @@ public:
     QWidget* popisp() const { return popisp_; }
     QLabel* label1() const { return label1_; }
     QCheckBox* popis() const { return popis_; }
-    QTextEdit* memo() const { return memo1_; }
     QLabel* motiv() const { return motiv_; }
     int mbcTag() const { return mbcTag_; }
     bool stopRequested() const { return stopRequested_; }
@@ -65,7 +64,6 @@ protected:
 
 private:
     // What the engine shows through the view.
-    void commentLine(const std::string& text, uint32_t colour) override;
     void pause(int ms) override;
     void minute(int minute) override;
     void score(const std::string& text, const std::string& home, const std::string& away) override;
@@ -81,7 +79,6 @@ private:
     void restoreBackdrop() override;
 
     void setButton(TSLabel* b, bool enabled);
-    void showPitchOrMemo();
     bool isUsersTeam(const Ttym& team) const;
     void finishWithError(std::exception_ptr error);
 
@@ -91,7 +88,6 @@ private:
     QWidget* popisp_;
     QLabel* label1_;
     QCheckBox* popis_;
-    QTextEdit* memo1_;
     QTimer timer_;
     QImage backdrop_;  // CommentaryBackdrop
     std::unique_ptr<LiveMatchView> view_;
