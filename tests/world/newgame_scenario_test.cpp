@@ -74,6 +74,11 @@ TEST_F(ScenarioGameTest, GeneratedScenarioChangesTheWorld) {
         if (c.field == "penize") EXPECT_EQ(user.Money, StrToInt64(c.value));
         if (c.field == "sthriste") EXPECT_GE(int(user.PitchLevel), StrToInt(c.value));  // a shared ground may raise it
     }
+    // Whether the scenario or the level table gives them, both levels are real.
+    EXPECT_GE(int(user.PitchLevel), 1);
+    EXPECT_LE(int(user.PitchLevel), 10);
+    EXPECT_GE(int(user.EquipmentLevel), 1);
+    EXPECT_LE(int(user.EquipmentLevel), 10);
     for (const auto& t : s.transfers) {
         if (t.toClub != s.clubKey) continue;
         const int k = FindPlayerSlot(user, t.player);

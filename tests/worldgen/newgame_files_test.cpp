@@ -10,6 +10,7 @@
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "world/datafile.h"
+#include "world/scenario.h"
 #include "worldgen/lib/newgame_gen.h"
 #include "worldgen/lib/worldgen.h"
 
@@ -57,11 +58,22 @@ TEST(NewGameFiles, BrokenFilesFailTheirRules) {
         CopyTree(QString(TALVORA_PROGRAM_FOLDER) + "/" + sub, QString::fromStdString(dir.path()) + "/" + sub);
     tlv::DataFile::WriteFile(dir.path() + "/update/data/stadiony.tlv", {"Malý", "1000"});
     tlv::DataFile::WriteFile(dir.path() + "/update/repre/mskval.tlv", {"96", "kvalsvet", "90"});
+    // A scenario that sets the pitch level skips the level table: without
+    // its equipment level the club would keep 0.
+    const std::string scenario = dir.path() + "/update/scenare/01_zachrana.sce";
+    tlv::ScenarioFile sce = tlv::ReadScenarioFile(scenario);
+    std::erase_if(sce.clubChanges, [](const tlv::ScenarioClubChange& c) { return c.field == "stvybava"; });
+    tlv::WriteScenarioFile(scenario, sce);
     const auto failures = MyFailures(dir.path());
     std::set<std::string> rules;
-    for (const auto& f : failures) rules.insert(f.substr(0, f.find(':')));
+    bool equipment = false;
+    for (const auto& f : failures) {
+        rules.insert(f.substr(0, f.find(':')));
+        equipment = equipment || (f.find("01_zachrana.sce") != std::string::npos && f.find("equipment level 0") != std::string::npos);
+    }
     EXPECT_TRUE(rules.count("final stadiums"));
     EXPECT_TRUE(rules.count("national qualifying"));
+    EXPECT_TRUE(equipment);
 }
 
 // The trade rounds and the stadium limits as their readers need them: a

@@ -253,6 +253,19 @@ Rule scenarios("scenarios", [](CheckContext& ctx) {
         if (s.goals.size() > 30) ctx.fail(name + ": more than 30 goals");
         for (const auto& c : s.clubChanges)
             if (!club(c.leagueKey, c.clubKey)) ctx.fail(name + ": club change of unknown club " + c.clubKey);
+        // A positive pitch level skips the new game's level table for that
+        // club, so its equipment level must come from the scenario too.
+        std::map<std::string, std::pair<int, int>> levels;  // club: pitch, equipment
+        for (const auto& c : s.clubChanges) {
+            int v = 0;
+            if (c.field != "sthriste" && c.field != "stvybava") continue;
+            auto& l = levels[c.leagueKey + "/" + c.clubKey];
+            (c.field == "sthriste" ? l.first : l.second) = tlv::TryStrToInt(c.value, v) ? v : 0;
+        }
+        for (const auto& [where, l] : levels)
+            if (l.first > 0 && (l.first > 10 || l.second < 1 || l.second > 10))
+                ctx.fail(name + ": " + where + " gets pitch level " + std::to_string(l.first) + " and equipment level " +
+                         std::to_string(l.second) + ", both must be 1..10");
         std::map<std::string, int> arrivals;
         for (const auto& t : s.transfers)
             if (tlv::ScenarioValueGiven(t.toLeague)) ++arrivals[t.toLeague + "/" + t.toClub];

@@ -87,7 +87,9 @@ std::vector<std::pair<std::string, tlv::ScenarioFile>> MakeScenarios(const FileW
         s.clubChanges.push_back({top->key, club.key, "stadion", "Stadion Zakladatelů"});
         s.clubChanges.push_back({top->key, club.key, "kapacita", "9500"});
         s.clubChanges.push_back({top->key, club.key, "penize", "400000"});
+        // A pitch level skips the level table, so the equipment comes along.
         s.clubChanges.push_back({top->key, club.key, "sthriste", "3"});
+        s.clubChanges.push_back({top->key, club.key, "stvybava", "3"});
         if (const FilePlayer* p = Best(rich, "U"))
             s.transfers.push_back({top->key, rich.key, top->key, club.key, p->name});
         if (const FilePlayer* p = Best(foreign, "O"))
