@@ -302,9 +302,10 @@ void DrawTournamentFinals(bool worldCup) {
         }
     }
     // 11. Ten friendlies in place of the qualifiers: the coach's own choice,
-    // else (a club manager, or no planner to ask) chosen for him.
+    // else (a club manager, a simulated season, which opens no screen, or no
+    // planner to ask) chosen for him.
     std::vector<std::string> opponents;
-    if (national) opponents = PlannedFriendlyOpponents(own);
+    if (national && !S.SimulationMode && !S.CareerSimulationMode) opponents = PlannedFriendlyOpponents(own);
     if (opponents.empty()) opponents = ChooseNationalFriendlyOpponents(own);
     // 12. Home friendlies at the league's largest grounds, the last two at
     // the national stadium.

@@ -402,6 +402,29 @@ TEST_F(SeasonDrawTest, FinalsDrawRanksTheGroupsAndPlansTheFriendlies) {
     EXPECT_FALSE(opponents.count(own));
 }
 
+// The national coach plans his friendlies in the planner, except in a
+// simulated season, which shows no screen and chooses them for him.
+TEST_F(SeasonDrawTest, TheFriendliesPlannerOpensOnlyOutsideASimulation) {
+    for (const bool simulation : {false, true}) {
+        SCOPED_TRACE(simulation ? "simulated" : "played");
+        NewGame("cze1", 0, 7);
+        auto& S = Game();
+        const bool worldCup = S.TournamentCode.str() == "ks";
+        S.UserTeamSlot = 25;
+        S.SimulationMode = simulation;
+        int planner = 0;
+        RegisterScreen("Treppratf", [&planner] { ++planner; });
+        {
+            FixedSeedScope fixed(12);
+            DrawTournamentFinals(worldCup);
+        }
+        UnregisterScreens();
+        S.SimulationMode = false;
+        EXPECT_EQ(planner, simulation ? 0 : 1);
+        EXPECT_FALSE(S.QualifierGroups[10].Teams[1].CountryCode.empty());  // ten friendlies either way
+    }
+}
+
 TEST_F(SeasonDrawTest, NationalCoachRunsTheWholeCyclePastTheHostTables) {
     NewGame("aut1", 1, 31);
     auto& S = Game();
