@@ -18,6 +18,7 @@
 #include "integration/play_fixture.h"
 #include "platform/core/folders.h"
 #include "squad/screens/nompoolf.h"
+#include "world/busy.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -258,8 +259,17 @@ TEST_F(CompetitionScreens, FinalTablesPlannerNominationAndPool) {
     g.UserTeamSlot = 25;
     answerer.clear();
     {
+        // The busy screen covers the gathering and closes after the message.
+        std::vector<std::string> busy;
+        SetBusyScreenHooks({[&] { busy.push_back("show after " + std::to_string(answerer.messages().size())); },
+                            [&] { busy.push_back("close after " + std::to_string(answerer.messages().size())); },
+                            {},
+                            {}});
         Tnompoolf screen;
         Show(screen);
+        SetBusyScreenHooks({});
+        EXPECT_EQ(busy, (std::vector<std::string>{"show after 0", "close after 1"}));
+        EXPECT_TRUE(g.GameReady);
         ASSERT_EQ(answerer.messages().size(), 1u);
         EXPECT_EQ(answerer.messages()[0].title, "Nominace");
         EXPECT_GT(screen.grid()->rowCount(), 25);

@@ -2,6 +2,7 @@
 
 #include "platform/core/asker.h"
 #include "shell/screens/protocol.h"
+#include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 
@@ -54,7 +55,6 @@ Tnompoolf::Tnompoolf(QWidget* parent) : ScreenForm(parent) {
 }
 
 void Tnompoolf::formShow() {
-    auto& g = Game();
     if (tag() == 0) PrepareScreenForm(this);
     setCursor(Qt::ArrowCursor);
     Panel5->setFocus();
@@ -64,6 +64,9 @@ void Tnompoolf::formShow() {
     pokracb->SetImages(ButtonsPath + "b_pokracovat.gif", ButtonsPath + "b_pokracovat_over.gif");
     zrusb->SetImages(ButtonsPath + "b_zrusit.gif", ButtonsPath + "b_zrusit_over.gif");
     setMayClose(false);
+    // The busy screen covers the gathering over every league's clubs and
+    // closes after the opening message (however the gathering ends).
+    BusyScope busy;
     pool_ = GatherNominationPool();
     hraci->clearContents();
     hraci->setRowCount(std::max<int>(int(pool_.rows.size()) + 1, 2));
@@ -76,7 +79,6 @@ void Tnompoolf::formShow() {
     }
     UpdateNominationCounters();
     ShowGameMessage(kPoolTitle, PoolOpeningMessage(), {"OK"});
-    g.GameReady = true;
 }
 
 void Tnompoolf::paintRow(int row) {
