@@ -201,9 +201,12 @@ void RunPromotionAndRelegation() {
     SetSeasonStage("1%");
     CheckExchanges();
     const int count = g.LeagueCount;
-    for (const Pair& p : Pairs()) {
-        SetBusyProgress(int(std::nearbyint(double(p.lower) / count * 10)) + 72);
-        Exchange(p);
+    const std::vector<Pair> pairs = Pairs();
+    // The gauge moves once per league, whether or not it sends clubs up.
+    for (int i = 1; i <= count - 1; ++i) {
+        SetBusyProgress(int(std::nearbyint(double(i) / count * 10)) + 72);
+        for (const Pair& p : pairs)
+            if (p.lower == i) Exchange(p);
     }
     SetSeasonStage("2%");
     const int cur = LeagueIndexByKey(g.CurrentLeague.Key.str());

@@ -12,6 +12,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "season/seasonend.h"
+#include "world/busy.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -162,7 +163,13 @@ TEST(PromotionAndRelegation, TheUserGoesUpFromTheMiddleDivision) {
     ScriptedAnswerer answers;
     FixedSeedScope seed(4);
     g.UserTeamSlot = 1;  // tst2c1, first of the table
+    // The busy screen's gauge moves once per league, the top division too:
+    // i / 4 x 10 rounded half to even, plus 72.
+    std::vector<int> gauge;
+    SetBusyScreenHooks({{}, {}, [&gauge](int percent) { gauge.push_back(percent); }, {}});
     RunPromotionAndRelegation();
+    SetBusyScreenHooks({});
+    EXPECT_EQ(gauge, (std::vector<int>{74, 77, 80}));
     EXPECT_TRUE(Told(answers, "Váš tým postoupil!"));
     EXPECT_TRUE(LastSeasonReport().userPromoted);
     ASSERT_EQ(g.CurrentLeague.Key.str(), "tst1");
@@ -294,8 +301,8 @@ namespace {
 const std::vector<LeagueSpec> kEuropeanWorld = {
     {"cze1", "CZE", 10, 2, "", "cze2", 0, 2},
     {"cze2", "CZE", 10, 3, "cze1", "", 2, 0},
-    {"ger1", "GER", 10, 1},
-    {"bra1", "BRA", 10, 1},
+    {"ger1", "GER", 10, 1, "", "", 0, 0},
+    {"bra1", "BRA", 10, 1, "", "", 0, 0},
 };
 
 // Champions League 4 and Europa League 2 places for GER, 1 + 1 and 2 for CZE
@@ -428,7 +435,7 @@ namespace {
 // An 18-club first division of level 1 with a second division below, and
 // another top division whose level the case sets.
 void OffersWorld(int otherLevel) {
-    MakeWorld({{"tst1", "TST", 18, 1, "", "tst2", 0, 2}, {"tst2", "TST", 18, 2, "tst1", "", 2, 0}, {"abc1", "ABC", 16, otherLevel}},
+    MakeWorld({{"tst1", "TST", 18, 1, "", "tst2", 0, 2}, {"tst2", "TST", 18, 2, "tst1", "", 2, 0}, {"abc1", "ABC", 16, otherLevel, "", "", 0, 0}},
               "tst1");
 }
 
@@ -685,7 +692,7 @@ TEST(AiSquads, BestAvailablePlayersForwardAndEveryPlayerSetUp) {
 // A new job in the league played.
 
 TEST(NewJob, AClubOfTheSameLeagueOnlyMovesTheUser) {
-    MakeWorld({{"tst1", "TST", 10, 1}}, "tst1");
+    MakeWorld({{"tst1", "TST", 10, 1, "", "", 0, 0}}, "tst1");
     auto& g = Game();
     FixedSeedScope seed(2);
     Ttym& left = g.LeagueTeams[1];
