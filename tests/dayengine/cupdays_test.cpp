@@ -74,6 +74,18 @@ void Arrange(int club, int n, const std::string& key, const std::string& league,
     f.NotPlayed = true;
 }
 
+// Counts the busy screen's repaints that come with a played match in
+// CurrentMatch (the frame repaints after every match).
+struct RepaintsAfterMatches {
+    int count = 0;
+    RepaintsAfterMatches() {
+        SetBusyScreenHooks({{}, {}, {}, [this] {
+                                if (Game().CurrentMatch.Attendance > 0) ++count;
+                            }});
+    }
+    ~RepaintsAfterMatches() { SetBusyScreenHooks({}); }
+};
+
 }  // namespace
 
 TEST(FriendlyDay, MirroredFriendlyCachedOpponentHealingAndStadiums) {
@@ -95,7 +107,9 @@ TEST(FriendlyDay, MirroredFriendlyCachedOpponentHealingAndStadiums) {
     g.LeagueTeams[7].StadiumName = "Stadion 5";  // shares club 5's stadium
     const int fin7 = g.LeagueTeams[5].Finance[7];
 
+    RepaintsAfterMatches repaints;
     AdvanceDay();
+    EXPECT_EQ(repaints.count, 2);  // after each of the two friendlies (the mirrored pair is played once)
     EXPECT_EQ(g.FriendlyNumber, 2);
     const TFriendlyMatch& home = g.LeagueTeams[3].Friendlies[1];
     const TFriendlyMatch& away = g.LeagueTeams[4].Friendlies[1];
@@ -199,7 +213,9 @@ TEST(NationalCupDay, TiesMoneyDrawAndMessages) {
     std::vector<int32_t> fin1(17);
     for (int c = 1; c <= 16; ++c) fin1[std::size_t(c)] = g.LeagueTeams[c].Finance[1];
 
+    RepaintsAfterMatches repaints;
     AdvanceDay();
+    EXPECT_EQ(repaints.count, 20);  // after each of the 20 ties
     EXPECT_EQ(g.NationalCupRound, 2);
     EXPECT_EQ(CrashLocation(), "NORM");
     // Participation money for ties 1..16 only (300,000 in a top division).

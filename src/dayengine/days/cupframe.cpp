@@ -7,6 +7,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
+#include "world/busy.h"
 
 namespace tlv {
 
@@ -127,6 +128,7 @@ void PlayCupTie(TMatchRecord& stored, const std::function<void(TMatchTeam&, Ttym
     CompleteMatchSquads();
     g.CurrentMatch = stored;
     PlayFixture();
+    RepaintBusyScreen();  // the busy screen stays drawn while the ties run
     stored = g.CurrentMatch;
     if (bans)
         for (int s = 1; s <= 2; ++s)

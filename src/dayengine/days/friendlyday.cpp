@@ -7,6 +7,7 @@
 #include "dayengine/dayservices.h"
 #include "dayengine/days/cupframe.h"
 #include "match/engine/engine.h"
+#include "world/busy.h"
 
 namespace tlv {
 
@@ -64,6 +65,7 @@ void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
         rec.Teams[2].LeagueKey = away ? league : f.OpponentLeague.str();
         rec.Watch = f.Watch == 1 ? 1 : 0;
         PlayFixture();
+        RepaintBusyScreen();  // the busy screen stays drawn while the friendlies run
     }
 
     TFriendlyMatch& F = g.LeagueTeams[c].Friendlies[n];
