@@ -155,7 +155,9 @@ bool ScenarioGoalHolds(const GameState& g, const TScenarioGoal& goal, bool seaso
     if (k == "pu") return g.DayCode == "u" && season && season->EuropaLeagueReached.str() == v;
     if (k == "lm") return g.DayCode == "c" && season && season->ChampionsLeagueReached.str() == v;
     if (k == "sp" || k == "sc") {
-        if (g.DayCode != "s" || !WinValue(v)) return false;
+        // The goal is the win: scenario files write "v" or "Vítěz", but the
+        // value is not looked at.
+        if (g.DayCode != "s") return false;
         const TMatchRecord& m = g.SuperCupMatch;
         const int home = Goals(m, 1), away = Goals(m, 2);
         return (m.Teams[1].TeamName == club.Name && home > away) || (m.Teams[2].TeamName == club.Name && away > home);

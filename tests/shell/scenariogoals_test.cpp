@@ -121,6 +121,10 @@ TEST_F(ScenarioGoals, EveryKindMetOrNotByItsCondition) {
         {"sp", "", "v", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[1].TeamName = "Klub 2"; m.Teams[1].Goals = 2; m.Teams[2].Goals = 1; }, true, false},
         {"sc", "", "Vítěz", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[2].TeamName = "Klub 2"; m.Teams[1].Goals = 2; m.Teams[2].Goals = 1; }, false, false},
         {"sc", "", "Vítěz", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[2].TeamName = "Klub 2"; m.Teams[1].Goals = 0; m.Teams[2].Goals = 1; }, true, false},
+        // The super cup goal is the win itself: its value is not looked at.
+        {"sp", "=", "Finále", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[1].TeamName = "Klub 2"; m.Teams[1].Goals = 2; m.Teams[2].Goals = 1; }, true, false},
+        {"sc", "", "", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[2].TeamName = "Klub 2"; m.Teams[1].Goals = 0; m.Teams[2].Goals = 1; }, true, false},
+        {"sp", "", "r", [](GameState& g) { g.DayCode = "s"; auto& m = g.SuperCupMatch; m.Teams[1].TeamName = "Klub 2"; m.Teams[1].Goals = 1; m.Teams[2].Goals = 1; }, false, false},
         {"ptlv", "", "r", [](GameState& g) { g.DayCode = "o"; auto& m = g.OwnCupMatch; m.Teams[2].TeamName = "Klub 2"; m.Teams[1].Goals = 1; m.Teams[2].Goals = 1; }, true, false},
         {"ptlv", "", "v", [](GameState& g) { g.DayCode = "o"; auto& m = g.OwnCupMatch; m.Teams[2].TeamName = "Klub 2"; m.Teams[1].Goals = 1; m.Teams[2].Goals = 1; }, false, false},
         {"ptlv", "", "r", [](GameState& g) { g.DayCode = "o"; auto& m = g.OwnCupMatch; m.Teams[1].TeamName = "Klub 2"; m.Teams[1].Goals = 3; m.Teams[2].Goals = 1; }, false, false},
