@@ -117,11 +117,12 @@ bool ConfirmSearchCriteria(const SearchCriteria& c) {
     return accepted;
 }
 
-std::vector<SearchRow> SearchPlayers(const SearchCriteria& c) {
+std::vector<SearchRow> SearchPlayers(const SearchCriteria& c, const std::function<void()>& gathering) {
     auto& g = Game();
     const DataFile oet = DataFile::Read("update\\data\\oet.tlv");
     std::vector<std::string> european = {""};
     european.insert(european.end(), oet.Lines.begin(), oet.Lines.end());
+    if (gathering) gathering();
     const std::string nameLower = AnsiLower(c.jm);
     std::vector<SearchRow> rows;
     for (int i = 1; i <= g.LeagueCount; ++i) {

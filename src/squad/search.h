@@ -4,6 +4,7 @@
 // checks, the search over every club of every league for the screen
 // "Tvyhlf", its sorts and the opening of a hit's club on the team screen.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ using SearchRow = std::array<std::string, 9>;
 extern const std::array<const char*, 9> kSearchHeader;
 // The search over every league (or the chosen one). Reads the European
 // countries from "update\data\oet.tlv" first: a file that cannot be read
-// raises the file layer's error before anything is searched.
-std::vector<SearchRow> SearchPlayers(const SearchCriteria& c);
+// raises the file layer's error before anything is searched. `gathering`
+// runs between that read and the first club (the screen shows its busy
+// screen there).
+std::vector<SearchRow> SearchPlayers(const SearchCriteria& c, const std::function<void()>& gathering = {});
 // "Žádný hráč nebyl nalezen.", "Byl nalezen jeden hráč.", ...
 std::string SearchResultMessage(int hits);
 

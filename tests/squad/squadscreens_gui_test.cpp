@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "business/state.h"
 #include "common/screenshots.h"
@@ -19,8 +20,11 @@
 #include "squad/screens/vyhlf.h"
 #include "squad/teamscreen.h"
 #include "squad/youth.h"
+#include "platform/core/errors.h"
 #include "world/besteleven.h"
+#include "world/busy.h"
 #include "world/pictures.h"
+#include "world/teamcache.h"
 
 using namespace tlv;
 
@@ -256,4 +260,63 @@ TEST(SearchGui, DialogAndHits) {
     tlvtest::SaveScreenshot(&youth, "tdorostf");
     youth.zrusibClick();
     EXPECT_EQ(youth.delka->value(), 0);
+}
+
+// The search screen: a click on the background opens the criteria while no
+// results are shown (and does nothing over results); the busy screen covers
+// the gathering over every club, so a club missing from the cache fails the
+// search with the busy screen shown and closed again; a double click opens
+// the hit's club only while the show-club button is visible and enabled.
+TEST(SearchGui, BackgroundClickBusyScreenAndDoubleClick) {
+    tlvtest::NewGame("cze1", 1);
+    SetArchivePaths(ProgramFolder(), TempFolder());
+    SearchDialog() = SearchCriteria{};
+    ScriptedAnswerer a;
+    Tvyhlf v;
+    Show(v);
+    int dialogs = 0;
+    auto answerDialog = [&dialogs] {
+        QTimer::singleShot(0, [&dialogs] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* d = qobject_cast<Tdotazf*>(w); d && d->isVisible()) {
+                    ++dialogs;
+                    d->okbClick();
+                    return;
+                }
+        });
+    };
+    answerDialog();
+    QTest::mouseClick(v.pozadi, Qt::LeftButton, {}, QPoint(320, 200));
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(v.resultsShown());
+    answerDialog();
+    QTest::mouseClick(v.pozadi, Qt::LeftButton, {}, QPoint(320, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 1);  // over results the click starts nothing
+
+    int clubs = 0;
+    RegisterScreen("Tsestf", [&clubs] { ++clubs; });
+    v.hraci->selectRow(1);
+    v.ukazatb->setEnabled(false);
+    emit v.hraci->cellDoubleClicked(1, 0);
+    EXPECT_EQ(clubs, 0);
+    v.ukazatb->setEnabled(true);
+    emit v.hraci->cellDoubleClicked(1, 0);
+    EXPECT_EQ(clubs, 1);
+    UnregisterScreens();
+
+    std::vector<std::string> busy;
+    SetBusyScreenHooks({[&busy] { busy.push_back("show"); }, [&busy] { busy.push_back("close"); }, {}, {}});
+    auto& g = Game();
+    const int other = g.CurrentLeague.Key.str() == g.Leagues[1].Key.str() ? 2 : 1;
+    RemoveTeamFromCache(g.Leagues[other].Teams[1].Key.str());
+    const std::size_t shownRows = v.rows().size();
+    EXPECT_THROW(v.runSearch(), GameError);
+    SetBusyScreenHooks({});
+    EXPECT_EQ(busy, (std::vector<std::string>{"show", "close"}));
+    EXPECT_TRUE(g.GameReady);
+    EXPECT_EQ(v.rows().size(), shownRows);  // the results shown stay
+    v.setMayClose(true);
+    v.close();
+    SearchDialog() = SearchCriteria{};
 }

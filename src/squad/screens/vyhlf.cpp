@@ -1,6 +1,7 @@
 #include "squad/screens/vyhlf.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
 
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
@@ -261,7 +262,7 @@ Tvyhlf::Tvyhlf(QWidget* parent) : ScreenForm(parent) {
     connect(hraci, &QTableWidget::cellClicked, this, [this] { Panel5->setFocus(); });
     connect(hraci, &QTableWidget::cellDoubleClicked, this, [this] {
         Panel5->setFocus();
-        if (ukazatb->isVisible()) KColButton1Click();
+        if (ukazatb->isVisible() && ukazatb->isEnabled()) KColButton1Click();
     });
 }
 
@@ -312,16 +313,34 @@ void Tvyhlf::showRows() {
 
 void Tvyhlf::runSearch() {
     // The European list is read first: a missing file ends the search with
-    // its error and the rows shown stay.
-    std::vector<SearchRow> found = SearchPlayers(SearchDialog());
-    auto& g = Game();
-    ShowBusyScreen();
-    RepaintBusyScreen();
+    // its error and the rows shown stay. The busy screen then covers the
+    // gathering over every club and closes however it ends.
+    bool busy = false;
+    std::vector<SearchRow> found;
+    try {
+        found = SearchPlayers(SearchDialog(), [&busy] {
+            ShowBusyScreen();
+            RepaintBusyScreen();
+            busy = true;
+        });
+    } catch (...) {
+        if (busy) CloseBusyScreen();
+        throw;
+    }
     rows_ = std::move(found);
     showRows();
-    g.GameReady = true;
     CloseBusyScreen();
     ShowGameMessage("Hledat hráče", SearchResultMessage(int(rows_.size())), {"OK"});
+}
+
+void Tvyhlf::pozadiClick() {
+    if (!shown_) hledatbClick();
+}
+
+void Tvyhlf::mouseReleaseEvent(QMouseEvent* event) {
+    // The background picture passes its clicks on to the screen.
+    if (event->button() == Qt::LeftButton && pozadi->geometry().contains(event->position().toPoint())) pozadiClick();
+    ScreenForm::mouseReleaseEvent(event);
 }
 
 void Tvyhlf::hledatbClick() {

@@ -62,12 +62,15 @@ public:
     void seradbClick();
     void KColButton1Click();
     void zpetbClick();
+    // A click on the background starts a search while no results are shown.
+    void pozadiClick();
     // The search with the criteria already accepted (the dialog skipped).
     void runSearch();
 
 protected:
     void formShow() override;
     void formClose() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showRows();
