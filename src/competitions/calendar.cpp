@@ -4,7 +4,7 @@
 
 #include "platform/core/errors.h"
 #include "shell/crash.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"

@@ -11,7 +11,7 @@
 
 #include "platform/core/fixedtext.h"
 #include "shell/mainmenu_items.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 #include "world/allclubs.h"
 
 namespace tlv {

@@ -9,7 +9,7 @@
 #include "platform/core/asker.h"
 #include "shell/mainmenu.h"
 #include "shell/screens/startup.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

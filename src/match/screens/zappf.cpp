@@ -13,7 +13,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "shell/window.h"
 #include "squad/teamscreen.h"
 #include "world/gamestate.h"

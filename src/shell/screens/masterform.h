@@ -11,7 +11,7 @@ class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "shell/window.h"
 
 namespace tlv {

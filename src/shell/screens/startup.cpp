@@ -6,7 +6,7 @@
 #include <map>
 
 #include "shell/crash.h"
-#include "shell/screens/ioform.h"
+#include "ui/ioform.h"
 #include "shell/screens/masterform.h"
 #include "world/busy.h"
 #include "world/pictures.h"

@@ -1,4 +1,4 @@
-#include "shell/programme.h"
+#include "competitions/programme.h"
 
 #include "platform/core/errors.h"
 
