@@ -13,6 +13,7 @@ class QGraphicsView;
 
 #include "ui/swapimage.h"
 #include "shell/window.h"
+#include "ui/mainwindowstate.h"
 
 namespace tlv {
 
