@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/errors.h"
-#include "shell/crash.h"
+#include "platform/core/crash.h"
 #include "competitions/programme.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"

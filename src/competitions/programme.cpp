@@ -91,4 +91,9 @@ SeasonProgramme BuildSeasonProgramme(const std::vector<std::string>& lines, cons
     return p;
 }
 
+SeasonProgramme& CurrentProgramme() {
+    static SeasonProgramme p;
+    return p;
+}
+
 }  // namespace tlv

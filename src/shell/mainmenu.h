@@ -27,11 +27,6 @@ struct TNextMatchInfo {
 TNextMatchInfo& NextMatchInfo();
 
 
-// The season's programme: day codes ("k" last) and the rows of the
-// programme screen; rebuilt at every showing of the main menu.
-SeasonProgramme& CurrentProgramme();
-inline const std::string& SeasonDayCodes() { return CurrentProgramme().DayCodes; }
-
 struct MainMenuView {
     struct Row {
         std::string Place, Name, Points;

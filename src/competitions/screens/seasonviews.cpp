@@ -8,7 +8,7 @@
 #include "platform/core/asker.h"
 #include "ui/helpf.h"
 #include "ui/protocol.h"
-#include "shell/screens/startup.h"
+#include "ui/startupforms.h"
 #include "world/gamestate.h"
 #include "ui/tileimage.h"
 #include "world/pictures.h"
