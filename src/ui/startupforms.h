@@ -1,8 +1,8 @@
 #pragma once
 // The registry of the forms that live for the whole run. The shell's start-up
-// creates them in the game's order (shell/screens/startup.h); a subsystem
-// whose form is one of them registers its factory here before start-up, and
-// its screens find the created form by its class name.
+// creates them in the game's order; a subsystem whose form is one of them
+// registers its factory here before start-up, and its screens find the
+// created form by its class name.
 #include <QWidget>
 #include <functional>
 #include <map>
