@@ -27,7 +27,7 @@
 #include "shell/screens/crashreport.h"
 #include "shell/screens/masterform.h"
 #include "shell/screens/startup.h"
-#include "shell/screens/zpravaf.h"
+#include "ui/zpravaf.h"
 #include "shell/window.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"

@@ -11,8 +11,9 @@ class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "shell/window.h"
+#include "ui/mainwindowstate.h"
 
 namespace tlv {
 

@@ -9,7 +9,7 @@
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
-#include "shell/screens/ioform.h"
+#include "ui/ioform.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
