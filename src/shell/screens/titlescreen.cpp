@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/core/asker.h"
+#include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/widgets/fonts.h"
 #include "shell/crash.h"
@@ -190,15 +191,16 @@ void Tmf::nahratbClick() {
 
 void Tmf::historieClick() {
     const std::string temp = TempFolder();
-    QDir(QString::fromStdString(temp)).removeRecursively();
-    QDir().mkpath(QString::fromStdString(temp));
+    // The pages go only into the game's own private folder, emptied first
+    // without following any link in it; anything else at its name is refused.
+    if (!ClearFolder(temp, false) || !MakePrivateFolder(temp)) throw IoError("Nelze připravit složku " + temp);
     {
         BusyScope busy;
         ExtractPackage(ResolvePath("stream\\hist.tlv"), HistoryFolder + "\\");
         OpenScreen("Ttlvhistf");
     }
     QDir::setCurrent(QString::fromStdString(ProgramFolder()));
-    QDir(QString::fromStdString(temp)).removeRecursively();
+    ClearFolder(temp, false);
 }
 
 void Tmf::CreditsClick() { OpenScreen("Tcredsf"); }
