@@ -3,7 +3,7 @@
 # folder, and a screen library (QtWidgets) from the sources inside one.
 # A folder with its own CMakeLists.txt builds itself instead.
 
-set(TALVORA_SUBSYSTEMS world shell match dayengine competitions squad business season viewer)
+set(TALVORA_SUBSYSTEMS world ui shell match dayengine competitions squad business season viewer)
 # A folder that builds itself registers its libraries with
 #   set_property(GLOBAL APPEND PROPERTY TALVORA_LOGIC_LIBS <target>)   (or TALVORA_SCREEN_LIBS).
 

@@ -12,12 +12,12 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/singleinstance.h"
 #include "platform/core/folders.h"
-#include "shell/screens/castkaf.h"
+#include "ui/castkaf.h"
 #include "shell/screens/crashreport.h"
-#include "shell/screens/fonts.h"
+#include "ui/fonts.h"
 #include "shell/screens/masterform.h"
 #include "shell/screens/startup.h"
-#include "shell/screens/zpravaf.h"
+#include "ui/zpravaf.h"
 #include "world/pictures.h"
 
 namespace talvora {

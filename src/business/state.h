@@ -39,6 +39,9 @@ struct BusinessState {
     // A pause of that many milliseconds after an inconsistency box that keeps
     // the screens live (the screens install it; none without a display).
     std::function<void(int)> Pause;
+    // Writes the user's money into the main menu's money line after a screen
+    // changed it (the main menu installs it; none without one).
+    std::function<void(int64_t)> WriteMenuMoney;
     // Per club slot, the money the plans moved besides deals (sponsors, wages,
     // the stadium fund), summed for the books' check.
     std::array<int64_t, 26> OtherMoney{};

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/errors.h"
-#include "shell/crash.h"
-#include "shell/programme.h"
+#include "platform/core/crash.h"
+#include "competitions/programme.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"

@@ -2,8 +2,8 @@
 // The opponent column of the season calendar: for every day row of the
 // season programme the side the user meets that day, looked up in whichever
 // competition the day belongs to. The rows are the main menu's rows: the
-// calendar follows the one layout of the template (shell/programme.h), so
-// row n is season day n whatever the rules of optional days.
+// calendar follows the one layout of the template (competitions/programme.h),
+// so row n is season day n whatever the rules of optional days.
 #include <string>
 #include <vector>
 

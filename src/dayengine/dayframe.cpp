@@ -2,7 +2,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
-#include "squad/teamscreen.h"
+#include "world/squadscreens.h"
 
 namespace tlv {
 

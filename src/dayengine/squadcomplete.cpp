@@ -7,7 +7,7 @@
 #include "world/names_format.h"
 #include "world/rules.h"
 #include "platform/core/random.h"
-#include "squad/youthname.h"
+#include "world/youthname.h"
 #include "world/gamestate.h"
 
 namespace tlv {

@@ -8,6 +8,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
+#include "business/state.h"
 #include "dayengine/dayservices.h"
 #include "shell/crash.h"
 #include "squad/career.h"
@@ -24,11 +25,6 @@ namespace tlv {
 TNextMatchInfo& NextMatchInfo() {
     static TNextMatchInfo info;
     return info;
-}
-
-SeasonProgramme& CurrentProgramme() {
-    static SeasonProgramme p;
-    return p;
 }
 
 MainMenuView& MainMenu() {
@@ -477,6 +473,12 @@ void PrepareMainMenu() {
     auto& v = MainMenu();
     // The day engine refreshes the main menu at the end of every day.
     if (!Services().RefreshMainMenu) Services().RefreshMainMenu = [] { RefreshMainMenu(); };
+    // The business screens write the money they moved into the money line.
+    if (!Business().WriteMenuMoney)
+        Business().WriteMenuMoney = [](int64_t money) {
+            MainMenu().MoneyText = FormatThousands(std::to_string(money)) + " " + "€";
+            if (MainMenuServices().redraw) MainMenuServices().redraw();
+        };
     if (!MainMenuServices().evaluateScenarioGoals) InstallScenarioGoals();
     // A built or loaded game starts with Continue enabled: a finished
     // scenario's stop is not part of the save.

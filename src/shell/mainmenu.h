@@ -11,7 +11,7 @@
 
 #include "platform/core/fixedtext.h"
 #include "shell/mainmenu_items.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 #include "world/allclubs.h"
 
 namespace tlv {
@@ -26,11 +26,6 @@ struct TNextMatchInfo {
 };
 TNextMatchInfo& NextMatchInfo();
 
-
-// The season's programme: day codes ("k" last) and the rows of the
-// programme screen; rebuilt at every showing of the main menu.
-SeasonProgramme& CurrentProgramme();
-inline const std::string& SeasonDayCodes() { return CurrentProgramme().DayCodes; }
 
 struct MainMenuView {
     struct Row {

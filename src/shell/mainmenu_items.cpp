@@ -9,6 +9,11 @@
 namespace tlv {
 namespace {
 
+// A damaged menu definition: the error names the file and what stopped it.
+[[noreturn]] void Damaged(const std::string& what) {
+    throw GameError(std::string("Poškozený soubor ") + MenuItemsFile + ": " + what);
+}
+
 // The definition's field list, both ways.
 template <class Io>
 void StoredMenu(Io& io, MenuDefinition& def) {
@@ -19,7 +24,7 @@ void StoredMenu(Io& io, MenuDefinition& def) {
     int32_t n = int32_t(def.Top.size());
     io.I(n);
     if constexpr (Io::reading) {
-        if (n < 0 || n > 6) throw GameError("Poškozený soubor menu: " + std::to_string(n) + " položek");
+        if (n < 0 || n > 6) Damaged(std::to_string(n) + " položek");
         def.Top.resize(std::size_t(n));
     }
     std::vector<int32_t> counts;
@@ -33,7 +38,8 @@ void StoredMenu(Io& io, MenuDefinition& def) {
     for (std::size_t i = 0; i < def.Top.size(); ++i) {
         auto& subs = def.Top[i].Subs;
         if constexpr (Io::reading) {
-            if (counts[i] < 0 || counts[i] > 9) throw GameError("Poškozený soubor menu: sloupec " + std::to_string(i + 1));
+            if (counts[i] < 0 || counts[i] > 9)
+                Damaged("sloupec " + std::to_string(i + 1) + " má " + std::to_string(counts[i]) + " podpoložek");
             subs.resize(std::size_t(counts[i]));
         }
         for (auto& [normal, hover] : subs) {
@@ -51,10 +57,11 @@ MenuDefinition ParseMenuDefinition(const std::string& bytes) {
     try {
         StoredMenu(r, def);
     } catch (const SaveFileError& e) {
-        throw GameError(std::string("Poškozený soubor menu: ") + e.what());
+        Damaged(e.what());
     }
-    if (def.Top.size() != 6) throw GameError("Soubor menu musí mít 6 položek, má " + std::to_string(def.Top.size()));
-    if (def.Top[5].Subs.size() != 4) throw GameError("Šestá položka menu musí mít 4 podpoložky");
+    if (def.Top.size() != 6) Damaged("menu musí mít 6 položek, má " + std::to_string(def.Top.size()));
+    if (def.Top[5].Subs.size() != 4)
+        Damaged("šestá položka menu musí mít 4 podpoložky, má " + std::to_string(def.Top[5].Subs.size()));
     return def;
 }
 

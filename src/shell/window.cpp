@@ -5,8 +5,6 @@
 
 namespace tlv {
 
-bool MatchWindowOpen = false;
-
 DisplayMode FullScreenTarget(int screenWidth, int screenHeight) {
     DisplayMode m;
     if (screenWidth <= 0 || screenHeight <= 0) return m;

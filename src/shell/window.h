@@ -1,10 +1,6 @@
 #pragma once
-// State of the main window that the logic may read, and its layout rules.
+// The main window's layout rules (its state that the screens set: ui/mainwindowstate.h).
 namespace tlv {
-
-// Set by the live commentary window while it is open: the main window
-// refuses to close meanwhile.
-extern bool MatchWindowOpen;
 
 struct DisplayMode {
     int width = 0, height = 0, bitsPerPixel = 0, refreshRate = 0;

@@ -5,6 +5,7 @@
 
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
+#include "world/rules.h"
 
 namespace tlv {
 
@@ -35,11 +36,6 @@ std::string Average(double v, int chars) {
 }
 
 }  // namespace
-
-SquadScreenGlobals& SquadScreens() {
-    static SquadScreenGlobals s;
-    return s;
-}
 
 const std::array<const char*, 14> kSquadHeader = {"Jméno hráče", "P", "Stát", "V",  "Cena", "Fs", "Ts",
                                                    "F",           "Ener", "Distanc", "Ž", "Č", "Zn", "Kontrakt"};
@@ -139,18 +135,6 @@ void PrepareShownTeam(const TeamScreenContext& ctx, Ttym& team) {
     const bool own = team.Key.str() == g.LeagueTeams[g.UserTeamSlot].Key.str();
     const bool coachedNation = IsNationalTeamSelected() && team.Key.str() == g.CurrentLeague.CountryCode.str();
     if (!own && !coachedNation) ChooseOtherClubCaptain(team);
-}
-
-void ChooseOtherClubCaptain(Ttym& team) {
-    int best = 0;
-    for (int j = 1; j <= 11; ++j) {
-        const Thrac& p = team.Players[j];
-        const int score = p.FS + p.TS + p.Age / 2;
-        if (score > best) {
-            best = score;
-            team.Captain = p.Name;
-        }
-    }
 }
 
 SquadRow SquadGridRow(const Ttym& team, int r, const std::string& mode) {

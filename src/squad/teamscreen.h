@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "world/gamestate.h"
+#include "world/squadscreens.h"
 
 namespace tlv {
-
-// Hand-over globals of the squad screens that the world's tables do not hold.
-struct SquadScreenGlobals {
-    std::string FormationMode;      // "show", "sest", "sestsoup", "alls"
-    int TeamScreenSelectedRow = 0;  // grid row to select when the team screen opens
-    // Set while the day engine shows the user's line-up before his match:
-    // the screen's back button then reads "Pokračovat".
-    bool ContinueButton = false;
-};
-SquadScreenGlobals& SquadScreens();
 
 // Controls of the team screen whose visibility depends on the mode.
 struct TeamScreenLayout {
@@ -48,11 +39,8 @@ TeamScreenLayout MakeTeamScreenLayout(const TeamScreenContext& ctx, const Ttym& 
 // What the team screen does to the shown club when it opens: in "ukaz" every
 // player's value is recomputed at the money level of the club's league; a
 // club of the "jinytym" modes joins the recent names; another club's captain
-// is chosen afresh (ChooseOtherClubCaptain).
+// is chosen afresh (ChooseOtherClubCaptain, world/rules.h).
 void PrepareShownTeam(const TeamScreenContext& ctx, Ttym& team);
-
-// Another club's captain: the best FS + TS + Age div 2 of slots 1..11.
-void ChooseOtherClubCaptain(Ttym& team);
 
 // One row of the squad grid.
 struct SquadRow {

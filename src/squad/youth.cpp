@@ -5,7 +5,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "squad/actions.h"
-#include "squad/youthname.h"
+#include "world/youthname.h"
 #include "world/gamestate.h"
 #include "world/names_format.h"
 

@@ -112,8 +112,16 @@ void ExtractPackage(const std::string& package, const std::string& destination) 
         pos += m;
     }
     const QDir dest(QString::fromStdString(ResolvePath(destination)));
+    // The destination and every folder below it that a record goes into must
+    // be real folders: a link there would carry the files somewhere else.
+    auto refuseLink = [&](const QString& folder) {
+        if (QFileInfo(folder).isSymLink()) throw IoError("Folder \"" + folder.toStdString() + "\" is a link; nothing is written through it");
+    };
+    refuseLink(dest.absolutePath());
     for (const Item& it : items) {
         const QString path = dest.filePath(QString::fromStdString(it.relative));
+        for (std::size_t slash = it.relative.find('/'); slash != std::string::npos; slash = it.relative.find('/', slash + 1))
+            refuseLink(dest.filePath(QString::fromStdString(it.relative.substr(0, slash))));
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw IoError("Cannot create the folder of \"" + it.relative + "\"");
         // Raises IoError with the reason (no space left, a read-only disk); the
         // page written before stays as it was.

@@ -1,5 +1,9 @@
 #include "world/leaguefiles.h"
 
+#include <filesystem>
+
+#include "platform/core/errors.h"
+#include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
@@ -11,13 +15,29 @@ namespace tlv {
 
 std::vector<LeagueListEntry> ReadLeagueList() { return ReadLeagueListFile("update\\data\\ligy.tlv"); }
 
+namespace {
+// A league key names the league's files ("update\ligy\" + key + "info.tlv"):
+// letters and digits only, so a damaged key is refused as what it is and
+// never leads a path out of its folder.
+bool PlainLeagueKey(const std::string& key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+}  // namespace
+
 std::vector<LeagueListEntry> ReadLeagueListFile(const std::string& path) {
     DataFile f = DataFile::Read(path);
     const int count = SByte::check(int(f.Lines.size()) / 4);
     std::vector<LeagueListEntry> out;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         out.push_back({f.Lines[std::size_t(4 * i)], f.Lines[std::size_t(4 * i + 1)], f.Lines[std::size_t(4 * i + 2)],
                        f.Lines[std::size_t(4 * i + 3)]});
+        if (!PlainLeagueKey(out.back().Key))
+            throw GameError("Damaged league key \"" + out.back().Key + "\" of league " + std::to_string(i + 1) + " (line " +
+                            std::to_string(4 * i + 4) + ") in " + path);
+    }
     return out;
 }
 
@@ -72,6 +92,12 @@ void LoadBaseLeagues() {
     }
     for (int i = 1; i <= g.LeagueCount; ++i) {
         Tliga& l = g.Leagues[i];
+        // A key of the list without its information file: the list is what
+        // is wrong (or the file is missing), and the error says both.
+        const std::string info = "update\\ligy\\" + l.Key.str() + "info.tlv";
+        std::error_code ec;
+        if (!std::filesystem::exists(ResolvePath(info), ec))
+            throw IoError("League \"" + l.Key.str() + "\" of update\\data\\ligy.tlv has no file " + info);
         ReadLeagueInfo(l);
         l.Teams.setLength(std::max(0, int(l.TeamCount)) + 1);
         const auto clubs = ReadLeagueTeamList(l.Key.str(), l.TeamCount);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 
 #include "platform/core/errors.h"
+#include "platform/core/folders.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 
@@ -206,9 +207,8 @@ void AddRecentName(std::string_view key) {
 
 void DeleteTempFolder(const std::string& tempFolder) {
     if (tempFolder.empty()) return;
-    QDir dir(QString::fromStdString(tempFolder));
-    if (!dir.exists()) return;
-    if (!dir.removeRecursively()) throw IoError("Nelze smazat složku " + tempFolder);
+    // Never through a link, and never a folder of someone else.
+    if (!ClearFolder(tempFolder, true)) throw IoError("Nelze smazat složku " + tempFolder);
 }
 
 bool IsFontInstalled(const std::string& family) {

@@ -58,8 +58,9 @@ void ClearNewsLines();
 // Moves or inserts the key at the front of RecentTeams (at most 25 entries).
 void AddRecentName(std::string_view key);
 
-// Deletes the contents of the folder and the folder itself, when it exists.
-// Raises IoError when it cannot be removed.
+// Deletes the contents of the folder and the folder itself, when it exists,
+// following no link (ClearFolder). Raises IoError when it cannot be removed,
+// or when the name holds a link or another user's folder (left untouched).
 void DeleteTempFolder(const std::string& tempFolder);
 // True when the system knows a font of that family.
 bool IsFontInstalled(const std::string& family);

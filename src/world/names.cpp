@@ -14,11 +14,13 @@ namespace tlv {
 
 namespace {
 
-// Reads names up to and not including a line exactly "end" (or the end of the file).
-void ReadNames(ScrambledReader& in, std::vector<FixedText<64>>& out) {
+// Reads names up to and not including a line exactly "end"; false when the
+// file ends first.
+bool ReadNames(ScrambledReader& in, std::vector<FixedText<64>>& out) {
     for (;;) {
         std::string line = in.ReadLine();
-        if (in.pastEnd() || line == "end") return;
+        if (in.pastEnd()) return false;
+        if (line == "end") return true;
         out.emplace_back(line);
     }
 }
@@ -53,9 +55,15 @@ TJmena::TJmena(const std::string& path) {
     in.ReadLine();
     in.ReadLine();  // the Integer field, not needed and not required to be a number
     in.ReadLine();
-    ReadNames(in, FirstNames);
+    // A list is whole only with both its "end" lines and a name in each: a cut
+    // or emptied file is refused here, naming it, rather than when a name is
+    // first drawn (in the middle of a season transition).
+    const bool firstEnded = ReadNames(in, FirstNames);
     in.ReadLine();
-    ReadNames(in, Surnames);
+    const bool surnamesEnded = firstEnded && ReadNames(in, Surnames);
+    if (!surnamesEnded) throw GameError("Name list \"" + path + "\" ends before its \"end\" line");
+    if (FirstNames.empty()) throw GameError("Name list \"" + path + "\" has no first names");
+    if (Surnames.empty()) throw GameError("Name list \"" + path + "\" has no surnames");
 }
 
 std::string TJmena::RandomName() const {

@@ -22,8 +22,9 @@ namespace tlv {
 class TJmena {
 public:
     // Reads one name-list file; `path` is a logical game path such as
-    // "update\jmena\czejmena.tlv" (or a real path). A list that lacks its
-    // "end" line stops at the end of the file.
+    // "update\jmena\czejmena.tlv" (or a real path). A file that ends before
+    // either "end" line, or a list without a name, raises GameError naming
+    // the file.
     explicit TJmena(const std::string& path);
     TJmena() = default;
 

@@ -329,4 +329,16 @@ int CountOwnPlayers(const Ttym& club) {
 
 bool TeamShortOfPlayers(const Ttym& club) { return CountOwnPlayers(club) < 17; }
 
+void ChooseOtherClubCaptain(Ttym& team) {
+    int best = 0;
+    for (int j = 1; j <= 11; ++j) {
+        const Thrac& p = team.Players[j];
+        const int score = p.FS + p.TS + p.Age / 2;
+        if (score > best) {
+            best = score;
+            team.Captain = p.Name;
+        }
+    }
+}
+
 }  // namespace tlv

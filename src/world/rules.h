@@ -66,4 +66,7 @@ void SetTicketPrices(Ttym& club, const Tliga& league, int s);
 int CountOwnPlayers(const Ttym& club);
 bool TeamShortOfPlayers(const Ttym& club);
 
+// Another club's captain: the best FS + TS + Age div 2 of slots 1..11.
+void ChooseOtherClubCaptain(Ttym& team);
+
 }  // namespace tlv

@@ -233,12 +233,14 @@ void StoredLeagues(Io& io, G& g) {
 template <class Io, class G>
 void StoredGame(Io& io, G& g, SaveExtras& x) {
     // 1: header; the Integer is always 0.
+    io.section(1);
     std::string dot = ".";
     io.S(dot);
     int32_t zero = 0;
     io.I(zero);
     io.S(g.UpdateCode);
     // 2: the working files; the count read drives the reader, whatever the keys.
+    io.section(2);
     int32_t files = int32_t(x.workingFiles.size());
     io.I(files);
     if constexpr (Io::reading) {
@@ -250,6 +252,7 @@ void StoredGame(Io& io, G& g, SaveExtras& x) {
     if constexpr (Io::reading) {
         for (auto* list : {&x.otherClubs, &x.nationalTeams}) {
             const bool full = list == &x.nationalTeams;
+            io.section(full ? 4 : 3);
             int32_t n = 0;
             io.I(n);
             // A club takes many bytes: a count the rest of the file cannot
@@ -258,6 +261,7 @@ void StoredGame(Io& io, G& g, SaveExtras& x) {
             list->clear();
             for (int32_t k = 0; k < n; ++k) {
                 // The team cache's own stored form of a club.
+                io.item(k + 1);
                 auto club = std::make_unique<TTymObject>(Game().BlankTeam);
                 ReadTeam(io.raw(), full, club->Team);
                 list->push_back(std::move(club));
@@ -268,6 +272,7 @@ void StoredGame(Io& io, G& g, SaveExtras& x) {
         // Both written straight from the team cache.
         Ttym scratch;
         for (const auto* keys : {&x.otherClubKeys, &x.nationalTeamKeys}) {
+            io.section(keys == &x.nationalTeamKeys ? 4 : 3);
             int32_t n = int32_t(keys->size());
             io.I(n);
             for (const auto& key : *keys) {
@@ -278,8 +283,10 @@ void StoredGame(Io& io, G& g, SaveExtras& x) {
         }
     }
     // 5
+    io.section(5);
     StoredScenario(io, g.ScenarioState);
     // 6
+    io.section(6);
     io.S(g.RosterVersionLine);
     io.S(g.GameStartTime);
     int recent = g.RecentTeams.length();
@@ -290,16 +297,21 @@ void StoredGame(Io& io, G& g, SaveExtras& x) {
     }
     for (int k = 0; k < recent; ++k) io.S(g.RecentTeams[k]);
     // 7 and 8
+    io.section(7);
     StoredCareerHeader(io, g.Career);
+    io.section(8);
     for (int s = 1; s <= 40; ++s) StoredCareerSeason(io, g.Career.Seasons[s], g);
     // 9
+    io.section(9);
     if constexpr (Io::reading) x.matches.Read(io, Game());
     else StoredMatchTables(io, g);
     // 10
+    io.section(10);
     StoredLeagues(io, g);
     // 11 to 27
     StoredTablesFrom11(io, g);
     // 28
+    io.section(28);
     StoredDiary(io, x.diary);
 }
 
@@ -475,11 +487,18 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     loaded->Leagues = g.Leagues;
     loaded->CurrentLeague = g.CurrentLeague;
     SaveExtras x;
+    SaveReader r(bytes);
     try {
-        SaveReader r(bytes);
         StoredGame(r, *loaded, x);
-        if (!r.atEnd())
-            throw SaveFileError("Za koncem uložené hry následují další data (bajt " + std::to_string(r.position()) + ")");
+    } catch (const LocatedSaveError& e) {
+        throw SaveFileError(e.what());
+    } catch (const std::exception& e) {
+        // A refusal of the stored forms (a count, a key, a value its field
+        // cannot take): the place the reader reached says where.
+        throw SaveFileError(FormatLoadError(e) + " (" + r.where() + ")");
+    }
+    if (!r.atEnd()) throw SaveFileError("Za koncem uložené hry následují další data (bajt " + std::to_string(r.position()) + ")");
+    try {
         CheckCachedTeams(x);
     } catch (const std::exception& e) {
         throw SaveFileError(FormatLoadError(e));

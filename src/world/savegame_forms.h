@@ -24,14 +24,19 @@ const R& Blank() {
 }
 
 // The bytes the stored form `form` gives for the blank record R, written
-// field by field.
+// field by field, and how many fields they hold.
+struct BlankBytes {
+    std::string bytes;
+    std::size_t fields = 0;
+};
 template <class R, class Form>
-const std::string& BlankImage(Form form) {
-    static const std::string image = [&] {
+const BlankBytes& BlankImage(Form form) {
+    static const BlankBytes image = [&] {
         SaveWriter w(SaveWriter::FieldByField);
         R blank{};
         form(w, blank);
-        return w.take();
+        const std::size_t fields = w.fields();
+        return BlankBytes{w.take(), fields};
     }();
     return image;
 }
@@ -46,10 +51,11 @@ bool TakeBlank(Io& io, R& r, Form form) {
     using Record = std::remove_const_t<R>;
     if constexpr (!Io::reading) {
         if (!io.wholeBlanks() || !(r == Blank<Record>())) return false;
-        io.appendBytes(BlankImage<Record>(form));
+        io.appendBytes(BlankImage<Record>(form).bytes);
         return true;
     } else {
-        if (!io.skip(BlankImage<Record>(form))) return false;
+        const BlankBytes& image = BlankImage<Record>(form);
+        if (!io.skip(image.bytes, image.fields)) return false;
         if (!(r == Blank<Record>())) r = Blank<Record>();
         return true;
     }
@@ -97,7 +103,8 @@ void StoredMatch(Io& io, M& m);
 // Whether the blank match record comes next (and was read).
 template <class Io>
 bool NextMatchIsBlank(Io& io) {
-    return io.skip(BlankImage<TMatchRecord>([](auto& w, auto& r) { StoredMatch(w, r); }));
+    const BlankBytes& image = BlankImage<TMatchRecord>([](auto& w, auto& r) { StoredMatch(w, r); });
+    return io.skip(image.bytes, image.fields);
 }
 
 template <class Io, class M>
@@ -295,7 +302,8 @@ void StoredPlayer(Io& io, P& p, bool clubSlot) {
         if constexpr (Io::reading) {
             // An empty season stays unwritten, so that it takes no memory.
             const auto& blank = Blank<TPlayerSeason>();
-            if (io.skip(BlankImage<TPlayerSeason>([](auto& w, auto& r) { StoredHistorySeason(w, r); }))) {
+            const BlankBytes& image = BlankImage<TPlayerSeason>([](auto& w, auto& r) { StoredHistorySeason(w, r); });
+            if (io.skip(image.bytes, image.fields)) {
                 if (!(p.History[s] == blank)) p.History.at(s) = blank;
                 continue;
             }

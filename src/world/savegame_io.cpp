@@ -22,13 +22,17 @@ bool PlainLine(std::string_view s) {
 }
 }  // namespace
 
-void SaveWriter::line(std::string_view plain) { scrambled::AppendScrambled(out_, plain); }
+void SaveWriter::line(std::string_view plain) {
+    ++fields_;
+    scrambled::AppendScrambled(out_, plain);
+}
 
 void SaveWriter::S(const std::string& utf8) {
     if (PlainLine(utf8)) {
         line(utf8);
         return;
     }
+    ++fields_;
     ScrambledWriter w(LinePolicy::Cut);
     w.WriteLine(utf8);
     out_ += w.bytes();
@@ -51,10 +55,12 @@ void SaveWriter::B(int v) {
         ScrambledWriter w;
         w.WriteByte(v);  // raises the scrambled writer's own StoreError
     }
+    ++fields_;
     out_.push_back(char((v + scrambled::ByteOffset) & 0xFF));
 }
 
 void SaveWriter::R(const std::string& utf8) {
+    ++fields_;
     ScrambledWriter w(LinePolicy::Cut);
     w.WriteRawString(utf8);
     out_ += w.bytes();
@@ -70,15 +76,25 @@ void SaveWriter::D(double v) {
 
 // ---- reader -------------------------------------------------------------------------
 
-void SaveReader::fail(const std::string& what) const {
-    throw SaveFileError(what + " (bajt " + std::to_string(r_.position()) + ")");
+std::string SaveReader::where() const {
+    std::string w;
+    if (section_ > 0) {
+        w = "oddíl " + std::to_string(section_);
+        if (item_ > 0) w += ", tým " + std::to_string(item_);
+        else w += ", řádek " + std::to_string(fields_);
+        w += ", ";
+    }
+    return w + "bajt " + std::to_string(r_.position());
 }
+
+void SaveReader::fail(const std::string& what) const { throw LocatedSaveError(what + " (" + where() + ")"); }
 
 void SaveReader::check() {
     if (r_.pastEnd()) fail("Soubor končí předčasně");
 }
 
 void SaveReader::S(std::string& s) {
+    ++fields_;
     r_.ReadLineBytes(s);
     check();
     // Most texts are plain ASCII, the same in both code pages.
@@ -86,6 +102,7 @@ void SaveReader::S(std::string& s) {
 }
 
 void SaveReader::I(int32_t& v) {
+    ++fields_;
     std::string t = r_.ReadLineBytes();
     check();
     if (!TryStrToInt(t, v)) fail("Neplatné číslo '" + Cp1250ToUtf8(t) + "'");
@@ -99,6 +116,7 @@ void SaveReader::I(Word& w) {
 }
 
 void SaveReader::L(int64_t& v) {
+    ++fields_;
     std::string t = r_.ReadLineBytes();
     check();
     try {
@@ -114,6 +132,7 @@ void SaveReader::badByte(int v) const {
 }
 
 void SaveReader::R(std::string& s) {
+    ++fields_;
     try {
         s = r_.ReadRawString();
     } catch (const ConvertError& e) {
@@ -123,6 +142,7 @@ void SaveReader::R(std::string& s) {
 }
 
 void SaveReader::D(double& v) {
+    ++fields_;
     // Either decimal separator is accepted: older saves used the machine's own.
     std::string t = r_.ReadLineBytes();
     check();

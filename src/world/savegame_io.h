@@ -28,6 +28,13 @@ public:
     explicit SaveFileError(const std::string& text) : GameError(text) {}
 };
 
+// A refusal raised by the reader itself, its text already saying where the
+// read stopped.
+class LocatedSaveError : public SaveFileError {
+public:
+    explicit LocatedSaveError(const std::string& text) : SaveFileError(text) {}
+};
+
 class SaveWriter {
 public:
     static constexpr bool reading = false;
@@ -38,6 +45,12 @@ public:
     explicit SaveWriter(FieldByFieldTag) : wholeBlanks_(false) {}
     bool wholeBlanks() const { return wholeBlanks_; }
     void appendBytes(std::string_view bytes) { out_ += bytes; }
+    // The sections of a save only matter to a reader that stops in one.
+    void section(int) {}
+    void item(int) {}
+    // The fields written so far (a blank record's count, for the reader's
+    // line numbers).
+    std::size_t fields() const { return fields_; }
 
     // S: one scrambled line, the text in Windows-1250.
     void S(const std::string& utf8);
@@ -69,6 +82,7 @@ private:
     void line(std::string_view ascii);
     std::string out_;
     bool wholeBlanks_ = true;
+    std::size_t fields_ = 0;
 };
 
 class SaveReader {
@@ -79,6 +93,7 @@ public:
     void S(std::string& s);
     template <int N>
     void S(FixedText<N>& t) {
+        ++fields_;
         r_.ReadText(t);
         check();
     }
@@ -100,13 +115,31 @@ public:
     // The plain value of a field (for counts and values that go through a conversion).
     int32_t readInt() { int32_t v; I(v); return v; }
     int byte() {
+        ++fields_;
         const int v = r_.ReadByte();
         if (r_.pastEnd() || v < -128 || v > 127) badByte(v);
         return v;
     }
 
-    // Moves past `bytes` when the file goes on with exactly them.
-    bool skip(std::string_view bytes) { return r_.SkipIfNext(bytes); }
+    // Moves past `bytes` (`fields` fields) when the file goes on with exactly them.
+    bool skip(std::string_view bytes, std::size_t fields) {
+        if (!r_.SkipIfNext(bytes)) return false;
+        fields_ += fields;
+        return true;
+    }
+
+    // Where the read is, for the text of a refused file: the file's section
+    // (1 to 28), the line (field) of that section, counted from 1, and the
+    // record of the section when it names one (a club of sections 3 and 4,
+    // whose fields the team reader reads).
+    void section(int number) {
+        section_ = number;
+        fields_ = 0;
+        item_ = 0;
+    }
+    void item(int number) { item_ = number; }
+    // "oddíl 9, řádek 1234, bajt 56789"; "bajt 56789" outside the sections.
+    std::string where() const;
 
     std::size_t position() const { return r_.position(); }
     // For stored forms that other modules read with the typed readers;
@@ -125,6 +158,8 @@ private:
     [[noreturn]] void badByte(int v) const;
     void check();
     ScrambledReader r_;
+    int section_ = 0, item_ = 0;
+    std::size_t fields_ = 0;
 };
 
 }  // namespace tlv

@@ -139,12 +139,15 @@ void StoredLeagueHead(Io& io, L& l) {
 template <class Io, class G>
 void StoredTablesFrom11(Io& io, G& g) {
     // 11: all 24 club slots, also those beyond the league's club count.
+    io.section(11);
     for (int s = 1; s <= 24; ++s) StoredClub(io, g.LeagueTeams[s], true);
     // 12. The names of a called-up squad (25 names, each with "|") do not fit
     // one line field, which would cut them: they travel as a raw counted text.
+    io.section(12);
     io.R(g.NominatedNames);
     StoredClub(io, g.NationalTeam, false);
     // 13
+    io.section(13);
     for (int r = 1; r <= 46; ++r)
         for (int m = 1; m <= 12; ++m) {
             io.B(g.LeagueSchedule[r][m].Home);
@@ -156,8 +159,10 @@ void StoredTablesFrom11(Io& io, G& g) {
             io.B(g.ClubVenues[c][r].Opponent);
         }
     // 14
+    io.section(14);
     for (int d = 1; d <= 10; ++d) StoredNationalMatch(io, g.QualifierGroups[d]);
     // 15
+    io.section(15);
     for (int k = 1; k <= 25; ++k) {
         auto& e = g.NationalSquadPool[k];
         io.S(e.Name);
@@ -172,6 +177,7 @@ void StoredTablesFrom11(Io& io, G& g) {
         io.S(e.ClubName);
     }
     // 16
+    io.section(16);
     io.B(g.LeagueCount);
     io.B(g.UserTeamSlot);
     io.B(g.SeasonDay);
@@ -189,6 +195,7 @@ void StoredTablesFrom11(Io& io, G& g) {
     io.S(g.TournamentHostCode);
     io.B(g.NationalDayCounter);
     // 17
+    io.section(17);
     io.S(g.ChampionsLeagueHolder.Name);
     io.S(g.ChampionsLeagueHolder.CountryCode);
     io.S(g.EuropaLeagueHolder.Name);
@@ -196,6 +203,7 @@ void StoredTablesFrom11(Io& io, G& g) {
     io.S(g.NationalCupHolder.Name);
     io.B(g.NationalCupHolder.Level);
     // 18
+    io.section(18);
     for (int p = 1; p <= 3; ++p)
         for (int e = 1; e <= 128; ++e) StoredCupDrawEntry(io, g.NationalCupDraw[p][e]);
     for (int s = 1; s <= 5; ++s)
@@ -203,16 +211,19 @@ void StoredTablesFrom11(Io& io, G& g) {
     for (int s = 1; s <= 5; ++s)
         for (int e = 1; e <= 128; ++e) StoredDrawEntry(io, g.EuropaLeagueDraw[s][e]);
     // 19: the Europa League groups have room for five rows; four are stored.
+    io.section(19);
     for (int gr = 1; gr <= 8; ++gr)
         for (int r = 1; r <= 4; ++r) StoredGroupRow(io, g.ChampionsLeagueGroups[gr][r]);
     for (int gr = 1; gr <= 12; ++gr)
         for (int r = 1; r <= 4; ++r) StoredGroupRow(io, g.EuropaLeagueGroups[gr][r]);
     // 20
+    io.section(20);
     for (int k = 0; k <= 6; ++k) io.I(g.NationalCupTeams[k]);
     for (int k = 1; k <= 21; ++k) io.I(g.ChampionsLeagueTeams[k]);
     for (int k = 1; k <= 23; ++k) io.I(g.EuropaLeagueTeams[k]);
     if constexpr (Io::reading) g.ExtraSeasonDays = g.NationalCupTeams[0] > 0 ? 1 : 0;
     // 21
+    io.section(21);
     io.S(g.NationalStadium.Name);
     io.I(g.NationalStadium.Capacity);
     for (int k = 1; k <= 25; ++k) {
@@ -223,6 +234,7 @@ void StoredTablesFrom11(Io& io, G& g) {
         io.I(o.Price);
     }
     // 22
+    io.section(22);
     for (int s = 1; s <= 7; ++s)
         for (int m = 1; m <= 16; ++m) StoredMatch(io, g.TournamentMatches[s][m]);
     io.S(g.EuroHolder.Name);
@@ -230,6 +242,7 @@ void StoredTablesFrom11(Io& io, G& g) {
     io.S(g.WorldCupHolder.Name);
     io.S(g.WorldCupHolder.CountryCode);
     // 23
+    io.section(23);
     for (int b = 1; b <= 2; ++b)
         for (int e = 1; e <= 32; ++e) StoredDrawEntry(io, g.TournamentDraw[b][e]);
     for (int gr = 1; gr <= 8; ++gr)
@@ -237,6 +250,7 @@ void StoredTablesFrom11(Io& io, G& g) {
     for (int gr = 1; gr <= 4; ++gr)
         for (int r = 1; r <= 4; ++r) StoredGroupRow(io, g.TournamentGroupsB[gr][r]);
     // 24
+    io.section(24);
     for (int k = 1; k <= 7; ++k) io.B(g.TournamentTeams[k]);
     for (int k = 1; k <= 16; ++k) io.B(g.EuroQualifierGroupSizes[k]);
     for (int gr = 1; gr <= 16; ++gr)
@@ -250,6 +264,7 @@ void StoredTablesFrom11(Io& io, G& g) {
             io.B(q.AwayGoals);
         }
     // 25
+    io.section(25);
     io.B(g.TournamentHostFlag[0]);
     io.B(g.TournamentHostFlag[1]);
     io.B(g.TournamentHostA);
@@ -263,6 +278,7 @@ void StoredTablesFrom11(Io& io, G& g) {
         io.S(g.TournamentHostsB[k].HostCode);
     }
     // 26
+    io.section(26);
     io.S(g.TournamentCode);
     io.S(g.ChampionsLeagueFinalStadium);
     io.S(g.EuropaLeagueFinalStadium);
@@ -271,6 +287,7 @@ void StoredTablesFrom11(Io& io, G& g) {
     io.S(g.DayCode);
     io.S(g.TomorrowCode);
     // 27: the save's own order of the options, not their declaration order.
+    io.section(27);
     auto& o = g.GameOptions;
     io.Opt(o.SettingMatchAnimations);
     io.Opt(o.SettingOriginalScoreFont);

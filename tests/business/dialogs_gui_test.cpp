@@ -14,7 +14,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/folders.h"
 #include "platform/core/paths.h"
-#include "shell/screens/castkaf.h"
+#include "ui/castkaf.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

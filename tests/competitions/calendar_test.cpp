@@ -5,7 +5,7 @@
 #include "competitions/calendar.h"
 #include "dayengine/league_fixture.h"
 #include "shell/crash.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 #include "world/names.h"
 
 using namespace tlv;

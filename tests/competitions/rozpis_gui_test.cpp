@@ -18,7 +18,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
 #include "shell/mainmenu.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "world/names.h"
 #include "world/pictures.h"
 

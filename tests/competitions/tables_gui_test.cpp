@@ -15,7 +15,7 @@
 #include "dayengine/world_access.h"
 #include "integration/play_fixture.h"
 #include "platform/core/folders.h"
-#include "shell/screens/helpf.h"
+#include "ui/helpf.h"
 #include "world/datafile.h"
 #include "world/national.h"
 #include "world/pictures.h"

@@ -22,7 +22,7 @@
 #include "platform/core/random.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
-#include "shell/window.h"
+#include "ui/mainwindowstate.h"
 #include "world/lookup.h"
 #include "world/pictures.h"
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <cerrno>
 #include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/tempdir.h"
@@ -105,4 +107,71 @@ TEST(DurableFile, WritersOfOneFileAtOnceDoNotMeet) {
     const std::string end = Contents(path);
     EXPECT_TRUE(end == texts[0] || end == texts[1]) << end.size();
     EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden).join(","), "autosave.svc");
+}
+
+namespace {
+// The id of a process that has ended.
+long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return long(child);
+}
+}  // namespace
+
+// Temporary files that killed writers left beside their files go when the
+// folder is next written; a running writer's file, other names and anything
+// but a plain file stay.
+TEST(DurableFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
+    tlvtest::TempDir dir;
+    const std::string dead = std::to_string(EndedProcess()), live = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"hra.svc.tmp-" + dead + "-0", false},
+        {"kariera.kar.tmp-" + dead + "-41", false},
+        {"hra.svc.tmp-" + live + "-7", true},  // this process writes it
+        {"hra.svc.tmp-1-0", true},             // a process that runs (not ours to ask, perhaps)
+        {"hra.svc.tmp-" + dead, true},         // not the writer's pattern
+        {"hra.svc.tmp-x" + dead + "-0", true},
+        {".tmp-" + dead + "-0", true},
+        {"poznamky.tmp", true},
+    };
+    for (const Case& c : cases) {
+        QFile f(QString::fromStdString(dir.file(c.name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        f.write("half");
+    }
+    // A folder of that name is not the writer's.
+    const std::string folder = "stare.svc.tmp-" + dead + "-2";
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(dir.file(folder))));
+    // The write goes to another file of the folder.
+    WriteFileDurably(dir.file("autosave_kolo.svc"), "game");
+    for (const Case& c : cases) EXPECT_EQ(QFile::exists(QString::fromStdString(dir.file(c.name))), c.stays) << c.name;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(dir.file(folder))).isDir());
+    EXPECT_EQ(Contents(dir.file("autosave_kolo.svc")), "game");
+    EXPECT_EQ(TemporaryWriterProcess("hra.svc.tmp-" + dead + "-0"), std::stol(dead));
+    EXPECT_EQ(TemporaryWriterProcess("hra.svc"), 0);
+}
+
+// "Uložit chybový log" copies the log whole over the chosen file, or keeps
+// the chosen file as it was and says why.
+TEST(DurableFile, SavingTheErrorLogReplacesTheChosenFileWholeOrNotAtAll) {
+    tlvtest::TempDir dir;
+    const std::string log = dir.file("tlv_chyba_log.txt"), chosen = dir.file("log_pro_autory.txt");
+    ASSERT_TRUE(AppendErrorLog(log, "report\r\n", 100000));
+    WriteFileDurably(chosen, "older copy");
+    {
+        FailingWrites failing(&FullAfterFour);
+        const std::string reason = CopyErrorLog(log, chosen);
+        EXPECT_NE(reason.find("No space left"), std::string::npos) << reason;
+    }
+    EXPECT_EQ(Contents(chosen), "older copy");
+    const std::string missing = CopyErrorLog(dir.file("no_log.txt"), chosen);
+    EXPECT_NE(missing.find("no_log.txt"), std::string::npos) << missing;
+    EXPECT_EQ(Contents(chosen), "older copy");
+    EXPECT_EQ(CopyErrorLog(log, chosen), "");
+    EXPECT_EQ(Contents(chosen), "report\r\n");
 }

@@ -38,16 +38,34 @@ TEST(MenuDefinition, RoundTripsAndHasTheScreensColumns) {
     EXPECT_EQ(WriteMenuDefinition(back), bytes);
 }
 
+// A damaged or wrongly shaped menu file is refused with an error that names
+// the file and what stopped the read.
 TEST(MenuDefinition, DamagedOrWrongShapedFilesAreRefused) {
     std::string bytes = WriteMenuDefinition(StandardMenuDefinition());
-    EXPECT_THROW(ParseMenuDefinition(bytes.substr(0, bytes.size() - 3)), GameError);
-    EXPECT_THROW(ParseMenuDefinition(""), GameError);
     auto five = StandardMenuDefinition();
     five.Top.pop_back();
-    EXPECT_THROW(ParseMenuDefinition(WriteMenuDefinition(five)), GameError);
     auto three = StandardMenuDefinition();
     three.Top[5].Subs.pop_back();
-    EXPECT_THROW(ParseMenuDefinition(WriteMenuDefinition(three)), GameError);
+    auto wide = StandardMenuDefinition();
+    wide.Top[1].Subs.resize(12);
+    struct Case {
+        const char* what;
+        std::string bytes, names;
+    };
+    for (const Case& c : {Case{"cut", bytes.substr(0, bytes.size() - 3), "končí předčasně (bajt"},
+                          Case{"empty", "", "končí předčasně"},
+                          Case{"five columns", WriteMenuDefinition(five), "6 položek, má 5"},
+                          Case{"three sub-items", WriteMenuDefinition(three), "4 podpoložky, má 3"},
+                          Case{"twelve sub-items", WriteMenuDefinition(wide), "sloupec 2 má 12 podpoložek"}}) {
+        try {
+            ParseMenuDefinition(c.bytes);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const GameError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("Poškozený soubor data\\items.dat: ", 0), 0u) << c.what << ": " << text;
+            EXPECT_NE(text.find(c.names), std::string::npos) << c.what << ": " << text;
+        }
+    }
 }
 
 TEST(PictureMenu, LayoutRowAndColumns) {

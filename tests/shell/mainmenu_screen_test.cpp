@@ -25,7 +25,7 @@
 #include "shell/mainmenu.h"
 #include "shell/nationalhooks.h"
 #include "shell/screens/mainmenu_screen.h"
-#include "shell/screens/scrolllabel.h"
+#include "ui/scrolllabel.h"
 #include "world/datafile.h"
 #include "world/fingerprint.h"
 #include "world/gamestate.h"

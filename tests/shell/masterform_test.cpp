@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <unistd.h>
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
+#include "platform/core/durablefile.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
@@ -27,7 +32,7 @@
 #include "shell/screens/crashreport.h"
 #include "shell/screens/masterform.h"
 #include "shell/screens/startup.h"
-#include "shell/screens/zpravaf.h"
+#include "ui/zpravaf.h"
 #include "shell/window.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
@@ -35,6 +40,15 @@
 using namespace tlv;
 
 namespace {
+QByteArray ReadAll(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+ssize_t DiskFull(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
 struct Shell {
     tlvtest::TempDir user;
     TMasterForm* master = nullptr;
@@ -196,11 +210,42 @@ TEST(MainWindow, ScreenshotIsTheContentPanelAsJpeg) {
     EXPECT_EQ(name.rfind("screenshot_", 0), 0u);
     EXPECT_EQ(name.size(), std::string("screenshot_2026-01-01-101010.jpg").size());
     std::string path = s.user.file("shot.jpg");
-    TMasterForm::WriteScreenshot(shot, path);
+    EXPECT_TRUE(TMasterForm::WriteScreenshot(shot, path));
     QImageReader r(QString::fromStdString(path));
     EXPECT_EQ(r.format(), "jpeg");
     EXPECT_EQ(r.size(), QSize(640, 480));
-    EXPECT_THROW(TMasterForm::WriteScreenshot(shot, s.user.file("no/such/dir/x.jpg")), IoError);
+}
+
+// A screenshot that cannot be written (a full disk, a folder that is gone) is
+// told in the game's message box; a file chosen to be replaced keeps its old
+// picture and a new name leaves no file.
+TEST(MainWindow, AFailedScreenshotKeepsTheOldFileAndSaysSo) {
+    Shell s;
+    const QImage shot = s.master->MakeScreenShot();
+    const std::string old = s.user.file("old.jpg");
+    ASSERT_TRUE(TMasterForm::WriteScreenshot(shot, old));
+    const QByteArray oldBytes = ReadAll(old);
+    ASSERT_FALSE(oldBytes.isEmpty());
+    struct Case {
+        const char* what;
+        std::string path;
+        FileWriteCall call;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a full disk over the old picture", old, &DiskFull, "No space left"},
+                          Case{"a full disk, a new name", s.user.file("new.jpg"), &DiskFull, "No space left"},
+                          Case{"a folder that is gone", s.user.file("no/such/dir/x.jpg"), nullptr, "No such file"}}) {
+        SCOPED_TRACE(c.what);
+        ScriptedAnswerer answers;
+        SetFileWriteCall(c.call);
+        EXPECT_FALSE(TMasterForm::WriteScreenshot(shot, c.path));
+        SetFileWriteCall(nullptr);
+        ASSERT_EQ(answers.messages().size(), 1u);
+        EXPECT_EQ(answers.messages()[0].text.rfind("Snímek obrazovky se nepodařilo uložit. ", 0), 0u) << answers.messages()[0].text;
+        EXPECT_NE(answers.messages()[0].text.find(c.reason), std::string::npos) << answers.messages()[0].text;
+        if (c.path == old) EXPECT_EQ(ReadAll(old), oldBytes);
+        else EXPECT_FALSE(QFile::exists(QString::fromStdString(c.path)));
+    }
 }
 
 TEST(MainWindow, SideBarCommands) {
@@ -270,6 +315,52 @@ TEST(CrashReporting, ExceptionShowsBoxMessagesBoxAndAppendsTheLog) {
     EXPECT_EQ(sequence.size(), 2u);
     SetCrashBoxAnswerer({});
     SetExceptionHandler({});
+}
+
+// A report that cannot be written to the error log (a full disk) is not
+// passed over in silence: the box says the log does not hold it.
+TEST(CrashReporting, AFailedLogWriteIsToldInTheBox) {
+    Shell s;
+    QString text;
+    SetCrashBoxAnswerer([&](const CrashBoxSpec& spec) {
+        text = spec.text;
+        return 1;
+    });
+    SetFileWriteCall(&DiskFull);
+    ReportException(std::make_exception_ptr(GameError("first")));
+    SetFileWriteCall(nullptr);
+    EXPECT_TRUE(text.startsWith(QString::fromStdString("Chybový log se nepodařilo zapsat do souboru " + ResolvePath(ErrorLogFile()))))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("JEN DÍKY REPORTOVÁNÍ OD HRÁČŮ MŮŽEME CHYBY OPRAVOVAT"));
+    ReportException(std::make_exception_ptr(GameError("second")));
+    EXPECT_FALSE(text.contains("nepodařilo")) << "a written report says nothing";
+    SetCrashBoxAnswerer({});
+}
+
+// Quitting clears the temporary folder only when it is the game's own: a
+// link planted at its name, or inside it, leaves its target as it was.
+TEST(MainWindow, QuittingClearsOnlyTheGamesOwnTemporaryFolder) {
+    tlvtest::TempDir victim, temp;
+    const std::string precious = victim.file("kariera.svc");
+    {
+        QFile f(QString::fromStdString(precious));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("save");
+    }
+    const std::string planted = temp.file("TLV-planted");
+    ASSERT_EQ(::symlink(victim.path().c_str(), planted.c_str()), 0);
+    const std::string own = temp.file("TLV-own");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(own + "/hist")));
+    ASSERT_EQ(::symlink(victim.path().c_str(), (own + "/hist/link").c_str()), 0);
+    for (const std::string& folder : {planted, own}) {
+        {
+            Shell s;
+            SetTempFolder(folder);
+        }
+        EXPECT_EQ(ReadAll(precious), QByteArray("save")) << folder;
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(planted)).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(own)));
 }
 
 TEST(CrashReporting, RestartAndCloseRunTheirActions) {

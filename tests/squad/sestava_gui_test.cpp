@@ -22,7 +22,7 @@
 #include "world/pictures.h"
 #include "world/rules.h"
 #include "world/teamcache.h"
-#include "shell/screens/helpf.h"
+#include "ui/helpf.h"
 #include "squad/screens/sestava.h"
 
 using namespace tlv;

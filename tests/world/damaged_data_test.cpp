@@ -11,6 +11,7 @@
 #include "platform/core/paths.h"
 #include "world/datafile.h"
 #include "world/gamestate.h"
+#include "world/leaguefiles.h"
 #include "world/qualifying.h"
 #include "world/scrambled.h"
 
@@ -78,5 +79,31 @@ TEST(DamagedData, EmptyQualifyingFilesAreRefusedByNameInTheGamesWords) {
         const std::string error = ErrorOf(SetUpNationalQualifying);
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find(c.text), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// A damaged key in the league list is refused naming the list, not a league
+// information file that never existed; a plain key whose information file is
+// missing names both.
+TEST(DamagedData, ADamagedLeagueKeyNamesTheLeagueList) {
+    TempProgramFolder pf;
+    struct Case {
+        const char* what;
+        std::string key;
+        std::vector<std::string> named;
+    };
+    const std::vector<Case> cases = {
+        {"a flipped byte", std::string("cz\x05") + "1", {"ligy.tlv", "league 1 (line 4)"}},
+        {"a path in the key", "..\\x", {"ligy.tlv", "league 1 (line 4)"}},
+        {"an empty key", "", {"ligy.tlv", "league 1 (line 4)"}},
+        {"a key without its file", "qqq1", {"ligy.tlv", "qqq1info.tlv"}},
+    };
+    for (const auto& c : cases) {
+        ResetGame();
+        ScrambledWriter w;
+        DataFile::Write(w, {"Liga", c.key, "cze", "autor"});
+        pf.write("update\\data\\ligy.tlv", w.take());
+        const std::string error = ErrorOf(LoadBaseLeagues);
+        for (const std::string& n : c.named) EXPECT_NE(error.find(n), std::string::npos) << c.what << ": " << error;
     }
 }

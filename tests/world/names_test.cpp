@@ -95,16 +95,50 @@ TEST_F(NamesTest, RandomNamesDrawFirstThenSurname) {
 
 TEST_F(NamesTest, FallbackAndDamagedLists) {
     WriteList(jmena("czejmena.tlv"), {"Jan"}, {"Novák"});
-    WriteList(jmena("svkjmena.tlv"), {"Ján", "Peter"}, {}, false);  // no "end" lines
-    WriteList(jmena("hunjmena.tlv"), {}, {"Nagy"});
     LoadNameFiles(dir.path());
     EXPECT_THROW(RandomNameForNation("ENG"), KeyNotFound);  // and no "jine" list
-    EXPECT_EQ(NameLists().Find("svk").FirstNames.size(), 3u);  // runs to the end of the file
-    EXPECT_THROW(RandomNameForNation("HUN"), GameError);
     // No folder at all loads nothing.
     tlvtest::TempDir empty;
     LoadNameFiles(empty.path());
     EXPECT_EQ(NameLists().Count(), 0u);
+}
+
+// A cut or emptied name list is refused when it is read, naming its file,
+// not when a name is first drawn from it in a season transition.
+TEST_F(NamesTest, DamagedListsAreRefusedWhenRead) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> first, last;
+        bool ends;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"svkjmena.tlv", {"Ján", "Peter"}, {}, false, "ends before its \"end\" line"},
+        {"poljmena.tlv", {"Jan"}, {"Nowak", "Kowalski"}, false, "ends before its \"end\" line"},
+        {"hunjmena.tlv", {}, {"Nagy"}, true, "has no first names"},
+        {"rusjmena.tlv", {"Ivan"}, {}, true, "has no surnames"},
+    };
+    for (const Case& c : cases) {
+        tlvtest::TempDir root;
+        std::filesystem::create_directories(root.file("update/jmena"));
+        WriteList(root.file("update/jmena/czejmena.tlv"), {"Jan"}, {"Novák"});
+        WriteList(root.file(std::string("update/jmena/") + c.file), c.first, c.last, c.ends);
+        try {
+            LoadNameFiles(root.path());
+            ADD_FAILURE() << c.file << ": accepted";
+        } catch (const GameError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(c.file), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+    }
+    // A list cut inside its surnames (the closing "end" missing) is refused as well.
+    {
+        ScrambledWriter w;
+        for (const char* line : {".", "0", "x", "Jan", "end", "x", "Novák"}) w.WriteLine(line);
+        WriteFileAtomically(jmena("slvjmena.tlv"), w.bytes());
+        EXPECT_THROW(TJmena(jmena("slvjmena.tlv")), GameError);
+    }
 }
 
 TEST_F(NamesTest, Nationalities) {

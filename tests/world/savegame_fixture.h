@@ -37,7 +37,8 @@ public:
     void D(double& v) { v = pick(2) ? pick(101) : pick(100000) / 1000.0; }
     int byte() { return pick(101); }
     // Every record is filled field by field, none taken as blank.
-    bool skip(std::string_view) { return false; }
+    bool skip(std::string_view, std::size_t) { return false; }
+    void section(int) {}
     int32_t readInt() { return pick(1000); }
 
     int pick(int n) { return int(rng_() % uint32_t(n)); }

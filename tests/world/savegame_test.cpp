@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <regex>
+#include <set>
 
 #include "common/tempdir.h"
 #include "platform/core/asker.h"
@@ -317,6 +319,64 @@ TEST_F(SaveGameTest, AutosavesWriteOnlyWhenTheirOptionIsOn) {
     Autosave(AutosaveRound, true);
     EXPECT_TRUE(ReadBytes(UserFilePath(AutosaveSeasonEnd)) == BuildSaveImage());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(user_.path() + "/savegames/autosave_kolo.svc")));
+}
+
+// A refused save says where the read stopped: the section of the file, the
+// line of that section (or the club of the clubs' sections) and the byte,
+// whatever refused it (the reader's own end-of-file or number check, a count
+// of the stored forms, a value its field cannot take).
+TEST_F(SaveGameTest, ARefusedSaveSaysWhichSectionAndLineStoppedTheRead) {
+    tlvtest::BuildVariedGame(5);
+    const std::string good = BuildSaveImage();
+    const std::regex place(R"(\(oddíl (\d+), (řádek|tým) (\d+), bajt (\d+)\)$)");
+    auto refusal = [](const std::string& bytes) {
+        try {
+            ReadSaveImage(bytes, false);
+        } catch (const SaveFileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("<read>");
+    };
+    // Cut anywhere: the sections named follow the file's order, each place
+    // lies within what was left.
+    int lastSection = 0;
+    std::set<int> sections;
+    for (int k = 0; k < 60; ++k) {
+        const std::size_t cut = 3 + good.size() * std::size_t(k) / 60;
+        const std::string text = refusal(good.substr(0, cut));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, place)) << cut << ": " << text;
+        const int section = std::stoi(m[1]);
+        EXPECT_GE(section, lastSection) << cut << ": " << text;
+        EXPECT_GE(std::stoi(m[3]), 1) << text;
+        EXPECT_LE(std::stoul(m[4]), cut) << text;
+        lastSection = section;
+        sections.insert(section);
+    }
+    EXPECT_GE(sections.size(), 5u);
+
+    // Refusals of the stored forms and of the reader, in a known place.
+    auto fields = [](const std::vector<std::string>& lines) {
+        ScrambledWriter w;
+        for (const std::string& l : lines) w.WriteLine(l);
+        return w.take();
+    };
+    const std::string head = fields({".", "0", Game().UpdateCode});
+    struct Case {
+        const char* what;
+        std::string bytes, says;
+    };
+    const Case cases[] = {
+        {"a negative count of working files", head + fields({"-4"}), "Poškozený seznam souborů (oddíl 2, řádek 1, bajt "},
+        {"a count of 100,000 clubs", head + fields({"0", "100000"}), "Poškozený seznam týmů (oddíl 3, řádek 1, bajt "},
+        {"a working file's count that is no number", head + fields({"1", "rozpis", "x1"}), "Neplatné číslo 'x1' (oddíl 2, řádek 3, bajt "},
+        {"a header cut short", fields({"."}), "končí předčasně (oddíl 1, řádek 2, bajt "},
+        {"a club of another league cut short", head + fields({"0", "1", "klub"}), " (oddíl 3, tým 1, bajt "},
+    };
+    for (const Case& c : cases) {
+        const std::string text = refusal(c.bytes);
+        EXPECT_NE(text.find(c.says), std::string::npos) << c.what << ": " << text;
+    }
 }
 
 TEST(SaveFields, ConditionTextAndBooleans) {

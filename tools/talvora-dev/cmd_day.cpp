@@ -20,7 +20,7 @@
 #include "shell/continue.h"
 #include "shell/devtools.h"
 #include "shell/mainmenu.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 #include "shell/title.h"
 #include "world/allclubs.h"
 #include "world/gamestate.h"

@@ -4,7 +4,7 @@
 
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/gamegrid.h"
-#include "shell/mainmenu.h"
+#include "business/state.h"
 #include "world/names_format.h"
 #include "world/pictures.h"
 
@@ -89,8 +89,7 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, bool 
 }
 
 void WriteMenuMoney(int64_t money) {
-    MainMenu().MoneyText = FormatThousands(std::to_string(money)) + " " + "€";
-    if (MainMenuServices().redraw) MainMenuServices().redraw();
+    if (Business().WriteMenuMoney) Business().WriteMenuMoney(money);
 }
 
 }  // namespace tlv

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
-#include "shell/screens/tileimage.h"
+#include "ui/swapimage.h"
+#include "ui/tileimage.h"
 
 namespace tlv {
 

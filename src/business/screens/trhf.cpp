@@ -2,7 +2,7 @@
 
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

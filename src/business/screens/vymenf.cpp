@@ -1,6 +1,6 @@
 #include "business/screens/vymenf.h"
 
-#include "shell/screens/castkaf.h"
+#include "ui/castkaf.h"
 
 namespace tlv {
 

@@ -11,7 +11,7 @@
 #include "competitions/grouptables.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

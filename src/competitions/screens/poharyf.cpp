@@ -6,7 +6,7 @@
 #include "competitions/tables.h"
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/lookup.h"
 #include "world/pictures.h"
 

@@ -10,7 +10,7 @@
 #include "competitions/cupscreen.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

@@ -4,7 +4,7 @@
 #include "competitions/screens/poharyf.h"
 #include "competitions/screens/seasonviews.h"
 #include "platform/core/asker.h"
-#include "shell/screens/startup.h"
+#include "ui/startupforms.h"
 
 namespace tlv {
 

@@ -7,7 +7,7 @@
 #include "competitions/screens/screenkit.h"
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/pictures.h"
 
 namespace tlv {

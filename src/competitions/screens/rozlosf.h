@@ -9,7 +9,7 @@
 #include "competitions/tables.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

@@ -7,9 +7,9 @@
 #include "competitions/calendar.h"
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
-#include "shell/mainmenu.h"
-#include "shell/screens/startup.h"
-#include "shell/screens/swapimage.h"
+#include "competitions/programme.h"
+#include "ui/startupforms.h"
+#include "ui/swapimage.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

@@ -6,11 +6,11 @@
 #include "competitions/screens/screenkit.h"
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
-#include "shell/screens/helpf.h"
-#include "shell/screens/protocol.h"
-#include "shell/screens/startup.h"
+#include "ui/helpf.h"
+#include "ui/protocol.h"
+#include "ui/startupforms.h"
 #include "world/gamestate.h"
-#include "shell/screens/tileimage.h"
+#include "ui/tileimage.h"
 #include "world/pictures.h"
 
 namespace tlv {

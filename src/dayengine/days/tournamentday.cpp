@@ -12,7 +12,7 @@
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
-#include "squad/teamscreen.h"
+#include "world/squadscreens.h"
 
 namespace tlv {
 namespace {

@@ -49,7 +49,9 @@ constexpr int kHomeCap[7] = {kNone, 1, 2, 2, 4, 5, kNone};
 constexpr int kAwayCapWith[7] = {kNone, 3, 3, 1, 1, 1, kNone};
 constexpr int kAwayCapWithout[7] = {kNone, 5, 4, 2, 2, 1, kNone};
 
-bool GateOpen(int side) {
+}  // namespace
+
+bool match::ShotGateOpen(int side) {
     auto& M = MatchState();
     const TMatchRecord& rec = match::Record();
     const int c = std::clamp(M.StrengthClass, -3, 3) + 3;
@@ -68,6 +70,8 @@ bool GateOpen(int side) {
     return true;
 }
 
+namespace {
+
 struct AttackContext {
     int t = 1, o = 2;
     int kind = NoMove;
@@ -77,6 +81,17 @@ struct AttackContext {
     bool ended = false;
     bool shotGate = true;
 };
+
+// The home side plays with +2 in its attacks and its defence while the
+// match has home advantage.
+void SetBonuses(AttackContext& a) {
+    if (MatchState().HomeAdvantage) {
+        a.attackBonus = a.t == 1 ? 2 : 0;
+        a.defenceBonus = a.t == 1 ? 0 : 2;
+    } else {
+        a.attackBonus = a.defenceBonus = 0;
+    }
+}
 
 int BallSlot(const AttackContext& a) {
     auto& M = MatchState();
@@ -225,7 +240,7 @@ void DoShot(AttackContext& a) {
     }
 
     Inc(rec.Sides[a.t].ShotsOnTarget);
-    a.shotGate = GateOpen(a.t);
+    a.shotGate = match::ShotGateOpen(a.t);
     const bool shortcut = Random(5) == 1 && a.t == 1 && rec.Teams[1].Goals > rec.Teams[2].Goals + 2;
     if (shortcut) a.shotGate = true;
     if (Random(2) == 0) a.shotGate = true;
@@ -596,12 +611,7 @@ void PlayAttack(int t) {
             if ((a.kind == Pass || a.kind == Cross) && M.PassTargetCount == 0 && !SupportMove(a)) return;
         }
 
-        if (M.HomeAdvantage) {
-            a.attackBonus = t == 1 ? 2 : 0;
-            a.defenceBonus = t == 1 ? 0 : 2;
-        } else {
-            a.attackBonus = a.defenceBonus = 0;
-        }
+        SetBonuses(a);
         M.FreeKickTaken = M.FreeKickPending;
         M.FreeKickPending = false;
         if (M.AnimationsOn && !CurrentMatchView().isLineupShown()) {
@@ -619,6 +629,19 @@ void PlayAttack(int t) {
         if (a.kind != Run) M.FreeKickTaken = false;
         if (a.ended) return;
     }
+}
+
+void PlayShot(int t) {
+    auto& M = MatchState();
+    AttackContext a;
+    a.t = t;
+    a.o = 3 - t;
+    M.BallZoneRow = ZoneOfCell(M.BallColumn, M.BallRow).Row;
+    SetBonuses(a);
+    M.FreeKickTaken = M.FreeKickPending;
+    M.FreeKickPending = false;
+    if (BallSlot(a) != 0) DoShot(a);
+    M.FreeKickTaken = false;
 }
 
 }  // namespace tlv

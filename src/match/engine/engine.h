@@ -70,6 +70,10 @@ struct TZoneBand {
 TZoneBand ZoneOfCell(int column, int row);
 void CollectPassTargets(int side, int radius, int ballColumn, int ballRow, const std::string& templ);
 int FindChallenger(int defendingSide, int ballColumn, int ballRow);
+// The shot step of an attack of `side` from the ball's cell (BallColumn,
+// BallRow of the match state), with the bonuses of the home advantage: the
+// shot, and the goal, save or corner it leads to.
+void PlayShot(int side);
 
 // Fouls, cards, injuries, penalties and special fouls.
 bool PlayFoul(int side, int ballColumn, int ballRow, int challenger, int defenceBonus, int attackBonus, int kind);
@@ -133,6 +137,10 @@ private:
 // no player) is passed over for the best available player of the kind's
 // line, else the best available outfield player, else the goalkeeper.
 int SetPieceTaker(int side, int kind);
+// The score gate and the goal cap of the strength class: false when a shot
+// on target by `side` at the present score gets past the keeper only by the
+// reopening draws (or the home shortcut).
+bool ShotGateOpen(int side);
 // Card counters of the day's competition.
 void BookYellow(Thrac& p);
 void BookSendingOff(Thrac& p);

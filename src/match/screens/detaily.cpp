@@ -8,7 +8,7 @@
 #include "match/screens/statsf.h"
 #include "match/screens/zappf.h"
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
 

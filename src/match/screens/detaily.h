@@ -11,8 +11,8 @@
 
 #include "match/present/details.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/mevents.h"
-#include "shell/screens/swapimage.h"
+#include "ui/mevents.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

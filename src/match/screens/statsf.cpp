@@ -3,7 +3,7 @@
 #include "match/present/details.h"
 #include "match/screens/detaily.h"
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"

@@ -8,7 +8,7 @@
 
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

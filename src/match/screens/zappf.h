@@ -15,7 +15,7 @@
 #include "match/present/pitch.h"
 #include "platform/widgets/screen.h"
 #include "world/records.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

@@ -56,4 +56,17 @@ bool AppendErrorLog(const std::string& path, const std::string& text, long long 
     }
 }
 
+std::string CopyErrorLog(const std::string& from, const std::string& to) {
+    QFile f(QString::fromStdString(from));
+    if (!f.open(QIODevice::ReadOnly)) return "Cannot open file \"" + from + "\": " + f.errorString().toStdString();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return "Cannot read file \"" + from + "\": " + f.errorString().toStdString();
+    try {
+        WriteFileDurably(to, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 }  // namespace tlv

@@ -23,4 +23,9 @@ std::string FormatCrashReport(const CrashReportData& report, const std::string& 
 // false when the file cannot be written.
 bool AppendErrorLog(const std::string& path, const std::string& text, long long maxBytes);
 
+// Copies the log at `from` to `to` through the durable write: `to` is
+// replaced whole, or stays as it was when the log cannot be read or the copy
+// cannot be written. Returns the empty string, or the reason of the failure.
+std::string CopyErrorLog(const std::string& from, const std::string& to);
+
 }  // namespace tlv

@@ -1,8 +1,12 @@
 #include "platform/widgets/screenshot.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QWidget>
+
+#include "platform/core/durablefile.h"
+#include "platform/core/errors.h"
 
 namespace tlv {
 
@@ -15,9 +19,22 @@ QImage GrabWidget(QWidget* widget, int width, int height) {
     return img;
 }
 
-bool SaveJpeg(const QImage& image, const QString& path) {
-    QImageWriter w(path, "jpg");
-    return w.write(image);
+bool SaveJpeg(const QImage& image, const QString& path, std::string* reason) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&buffer, "jpg");
+    if (!w.write(image)) {
+        if (reason) *reason = "Cannot make the picture of \"" + path.toStdString() + "\": " + w.errorString().toStdString();
+        return false;
+    }
+    try {
+        WriteFileDurably(path.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const IoError& e) {
+        if (reason) *reason = e.what();
+        return false;
+    }
+    return true;
 }
 
 QImage SmoothResize(const QImage& source, int width, int height) {

@@ -8,7 +8,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/widgets/fonts.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "world/chooser.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"

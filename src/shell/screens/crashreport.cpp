@@ -51,8 +51,9 @@ void SaveLogCopy() {
     QString target = QFileDialog::getSaveFileName(PopupHost::mainWindow(), QString::fromUtf8(crashtext::SaveLogTitle),
                                                   QDir::home().filePath(QString::fromLatin1(ErrorLogName)));
     if (target.isEmpty()) return;
-    QFile::remove(target);
-    QFile::copy(QString::fromStdString(ResolvePath(ErrorLogFile())), target);
+    // The chosen file is replaced only by a whole copy; a failed copy says so.
+    const std::string failure = CopyErrorLog(ResolvePath(ErrorLogFile()), target.toStdString());
+    if (!failure.empty()) ShowGameMessage(crashtext::SaveLogTitle, "Chybový log se nepodařilo uložit. " + failure, {"OK"});
 }
 
 void Restart() {
@@ -82,16 +83,20 @@ CrashChoice ReportException(std::exception_ptr error) {
     // The box is never shown over the full-screen layout.
     if (TMasterForm* w = MasterForm(); w && w->FullScreenMode) w->LeaveFullScreen();
     const std::string message = ExceptionMessage(error);
+    bool logFailed = false;
     if (error != g_lastLogged) {
         g_lastLogged = error;
         CrashReportData report{message, ClassOf(error), CrashReportFields()};
-        AppendErrorLog(ResolvePath(ErrorLogFile()),
-                       FormatCrashReport(report, QDateTime::currentDateTime().toString("yyyy-MM-dd, hh:mm:ss").toStdString()),
-                       ErrorLogLimit);
+        logFailed = !AppendErrorLog(ResolvePath(ErrorLogFile()),
+                                    FormatCrashReport(report, QDateTime::currentDateTime().toString("yyyy-MM-dd, hh:mm:ss").toStdString()),
+                                    ErrorLogLimit);
     }
     CrashBoxSpec spec;
     spec.title = QString::fromStdString(message);
     spec.text = QString::fromStdString(crashtext::BoxText());
+    // The user is not sent to save a log that does not hold this report.
+    if (logFailed)
+        spec.text.prepend(QString::fromStdString("Chybový log se nepodařilo zapsat do souboru " + ResolvePath(ErrorLogFile()) + ".\n\n"));
     spec.buttons = {QString::fromUtf8(crashtext::SaveLog), QString::fromUtf8(crashtext::Continue),
                     QString::fromUtf8(crashtext::Restart), QString::fromUtf8(crashtext::Close)};
     int choice;

@@ -6,7 +6,7 @@
 
 #include "platform/widgets/screen.h"
 #include "shell/credits.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

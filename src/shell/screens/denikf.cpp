@@ -12,7 +12,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "shell/screens/startup.h"
 #include "world/savegame.h"
 

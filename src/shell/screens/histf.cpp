@@ -8,7 +8,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "shell/history.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/pictures.h"
 
 namespace tlv {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

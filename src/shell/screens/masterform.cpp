@@ -154,7 +154,7 @@ TMasterForm::TMasterForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
 TMasterForm::~TMasterForm() {
     for (TSwapImage* b : sideButtons) b->Disable();
-    QDir(QString::fromStdString(TempFolder())).removeRecursively();
+    ClearFolder(TempFolder(), true);
     if (MasterForm() == this) MasterForm() = nullptr;
     if (PopupHost::mainWindow() == this) {
         PopupHost::setMainWindow(nullptr);
@@ -350,8 +350,11 @@ QImage TMasterForm::MakeScreenShot() {
     return img;
 }
 
-void TMasterForm::WriteScreenshot(const QImage& image, const std::string& path) {
-    if (!SaveJpeg(image, QString::fromStdString(path))) throw IoError("Cannot write file \"" + path + "\"");
+bool TMasterForm::WriteScreenshot(const QImage& image, const std::string& path) {
+    std::string reason;
+    if (SaveJpeg(image, QString::fromStdString(path), &reason)) return true;
+    ShowGameMessage("Talvora", "Snímek obrazovky se nepodařilo uložit. " + reason, {"OK"});
+    return false;
 }
 
 std::string TMasterForm::DefaultScreenshotFolder() { return UserFolder() + "screenshots"; }
@@ -370,7 +373,7 @@ void TMasterForm::screenshotClick() {
     }
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(".jpg", Qt::CaseInsensitive)) chosen += ".jpg";
-    WriteScreenshot(shot, chosen.toStdString());
+    if (!WriteScreenshot(shot, chosen.toStdString())) return;
     screenshotFolder_ = QFileInfo(chosen).absolutePath();
 }
 

@@ -11,8 +11,9 @@ class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "shell/window.h"
+#include "ui/mainwindowstate.h"
 
 namespace tlv {
 
@@ -61,8 +62,10 @@ public:
     // The screenshots' first folder: "screenshots" below the user folder,
     // spelt as the saves and career files spell it.
     static std::string DefaultScreenshotFolder();
-    // Writes the picture as JPEG; raises IoError on failure.
-    static void WriteScreenshot(const QImage& image, const std::string& path);
+    // Writes the picture as JPEG, replacing a chosen file whole; a failure (a
+    // full or read-only disk) keeps the old file, is told in the game's
+    // message box and gives false.
+    static bool WriteScreenshot(const QImage& image, const std::string& path);
 
     // Questions of the window (the quit question, the full-screen question);
     // a test replaces the answerer. Returns true for Yes / OK.

@@ -7,7 +7,7 @@
 
 #include "platform/core/asker.h"
 #include "shell/guide.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "shell/screens/startup.h"
 #include "world/pictures.h"
 

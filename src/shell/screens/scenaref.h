@@ -10,7 +10,7 @@
 
 #include "platform/widgets/screen.h"
 #include "shell/scenariolist.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 namespace tlv {
 

@@ -6,28 +6,20 @@
 #include <map>
 
 #include "shell/crash.h"
-#include "shell/screens/ioform.h"
+#include "ui/ioform.h"
 #include "shell/screens/masterform.h"
 #include "world/busy.h"
 #include "world/pictures.h"
 
 namespace tlv {
 namespace {
-std::map<std::string, FormFactory>& Factories() {
-    static std::map<std::string, FormFactory> f;
-    return f;
-}
-std::map<std::string, QWidget*>& Forms() {
-    static std::map<std::string, QWidget*> f;
-    return f;
-}
+std::map<std::string, FormFactory>& Factories() { return StartupFormFactories(); }
+std::map<std::string, QWidget*>& Forms() { return CreatedStartupFormTable(); }
 std::vector<std::string>& Created() {
     static std::vector<std::string> c;
     return c;
 }
 }  // namespace
-
-void RegisterStartupForm(const std::string& className, FormFactory factory) { Factories()[className] = std::move(factory); }
 
 const std::vector<std::string>& StartupFormOrder() {
     static const std::vector<std::string> order = {"Tmf",         "Tioform",     "Thlmenuf",  "Trozpisf",
@@ -37,11 +29,6 @@ const std::vector<std::string>& StartupFormOrder() {
 }
 
 const std::vector<std::string>& CreatedStartupForms() { return Created(); }
-
-QWidget* StartupForm(const std::string& className) {
-    auto it = Forms().find(className);
-    return it == Forms().end() ? nullptr : it->second;
-}
 
 TMasterForm* CreateStartupForms() {
     auto* master = new TMasterForm;

@@ -6,7 +6,7 @@
 // are created when opened.
 //
 // A subsystem whose form is one of them registers its factory before start-up
-// (apps/talvora/forms.cpp lists the registrations); a form nobody registered
+// (ui/startupforms.h; apps/talvora/forms.cpp lists the registrations); a form nobody registered
 // is an empty placeholder screen, so start-up never depends on a screen that
 // is not written yet.
 #include <QLabel>
@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "platform/widgets/screen.h"
+#include "ui/startupforms.h"
 
 namespace tlv {
 
 class TMasterForm;
-
-using FormFactory = std::function<QWidget*()>;
-void RegisterStartupForm(const std::string& className, FormFactory factory);
 
 // The class names in creation order, after TMasterForm.
 const std::vector<std::string>& StartupFormOrder();
@@ -32,8 +30,6 @@ const std::vector<std::string>& StartupFormOrder();
 // window, which parents it into the content panel when first shown.
 TMasterForm* CreateStartupForms();
 void DestroyStartupForms();
-// A created form by class name, or nullptr.
-QWidget* StartupForm(const std::string& className);
 // The class names created so far, in order (tests).
 const std::vector<std::string>& CreatedStartupForms();
 

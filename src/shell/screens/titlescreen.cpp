@@ -7,12 +7,13 @@
 #include <QUrl>
 
 #include "platform/core/asker.h"
+#include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "platform/widgets/fonts.h"
 #include "shell/crash.h"
 #include "platform/core/folders.h"
-#include "shell/screens/animgif.h"
-#include "shell/screens/fonts.h"
+#include "ui/animgif.h"
+#include "ui/fonts.h"
 #include "shell/screens/masterform.h"
 #include "shell/screens/startup.h"
 #include "shell/title.h"
@@ -190,15 +191,16 @@ void Tmf::nahratbClick() {
 
 void Tmf::historieClick() {
     const std::string temp = TempFolder();
-    QDir(QString::fromStdString(temp)).removeRecursively();
-    QDir().mkpath(QString::fromStdString(temp));
+    // The pages go only into the game's own private folder, emptied first
+    // without following any link in it; anything else at its name is refused.
+    if (!ClearFolder(temp, false) || !MakePrivateFolder(temp)) throw IoError("Nelze připravit složku " + temp);
     {
         BusyScope busy;
         ExtractPackage(ResolvePath("stream\\hist.tlv"), HistoryFolder + "\\");
         OpenScreen("Ttlvhistf");
     }
     QDir::setCurrent(QString::fromStdString(ProgramFolder()));
-    QDir(QString::fromStdString(temp)).removeRecursively();
+    ClearFolder(temp, false);
 }
 
 void Tmf::CreditsClick() { OpenScreen("Tcredsf"); }

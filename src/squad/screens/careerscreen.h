@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "squad/career.h"
 #include "squad/screens/karfram.h"
 

@@ -1,7 +1,7 @@
 #include "squad/screens/nompoolf.h"
 
 #include "platform/core/asker.h"
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"

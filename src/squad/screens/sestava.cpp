@@ -10,7 +10,7 @@
 #include "dayengine/world_access.h"
 #include "match/engine/matchstate.h"
 #include "platform/core/asker.h"
-#include "shell/screens/helpf.h"
+#include "ui/helpf.h"
 #include "squad/actions.h"
 #include "squad/loans.h"
 #include "squad/youth.h"

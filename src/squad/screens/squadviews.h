@@ -10,7 +10,7 @@
 #include "business/screens/popupkit.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 #include "squad/views.h"
 
 namespace tlv {

@@ -6,7 +6,7 @@
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
 #include "platform/widgets/fonts.h"
-#include "shell/screens/startup.h"
+#include "ui/startupforms.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"

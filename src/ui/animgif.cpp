@@ -1,4 +1,4 @@
-#include "shell/screens/animgif.h"
+#include "ui/animgif.h"
 
 #include <QBuffer>
 #include <QFile>

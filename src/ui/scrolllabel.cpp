@@ -1,4 +1,4 @@
-#include "shell/screens/scrolllabel.h"
+#include "ui/scrolllabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "platform/widgets/screen.h"
-#include "shell/screens/swapimage.h"
-#include "shell/screens/tileimage.h"
+#include "ui/swapimage.h"
+#include "ui/tileimage.h"
 
 namespace tlv {
 

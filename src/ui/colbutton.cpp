@@ -1,4 +1,4 @@
-#include "shell/screens/colbutton.h"
+#include "ui/colbutton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/screens/ioform.h"
+#include "ui/ioform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "shell/screens/helpf.h"
+#include "ui/helpf.h"
 
 #include <QHeaderView>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/screens/swapimage.h"
+#include "ui/swapimage.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

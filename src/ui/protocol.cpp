@@ -1,4 +1,4 @@
-#include "shell/screens/protocol.h"
+#include "ui/protocol.h"
 
 #include <QDesktopServices>
 #include <QUrl>

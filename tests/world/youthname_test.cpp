@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/random.h"
-#include "squad/youthname.h"
+#include "world/youthname.h"
 #include "world/gamestate.h"
 #include "world/names.h"
 

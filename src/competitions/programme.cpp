@@ -1,4 +1,4 @@
-#include "shell/programme.h"
+#include "competitions/programme.h"
 
 #include "platform/core/errors.h"
 
@@ -88,6 +88,11 @@ SeasonProgramme BuildSeasonProgramme(const std::vector<std::string>& lines, cons
         }
     }
     p.DayCodes += 'k';
+    return p;
+}
+
+SeasonProgramme& CurrentProgramme() {
+    static SeasonProgramme p;
     return p;
 }
 

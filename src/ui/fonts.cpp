@@ -1,4 +1,4 @@
-#include "shell/screens/fonts.h"
+#include "ui/fonts.h"
 
 #include "platform/widgets/fonts.h"
 

@@ -1,4 +1,4 @@
-#include "shell/screens/castkaf.h"
+#include "ui/castkaf.h"
 
 #include <QKeyEvent>
 

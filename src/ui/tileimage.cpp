@@ -1,4 +1,4 @@
-#include "shell/screens/tileimage.h"
+#include "ui/tileimage.h"
 
 #include <QPainter>
 

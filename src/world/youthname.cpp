@@ -1,4 +1,4 @@
-#include "squad/youthname.h"
+#include "world/youthname.h"
 
 #include "world/gamestate.h"
 #include "world/names.h"

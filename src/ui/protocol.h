@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/widgets/screen.h"
-#include "shell/screens/tileimage.h"
+#include "ui/tileimage.h"
 
 namespace tlv {
 

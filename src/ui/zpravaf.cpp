@@ -1,4 +1,4 @@
-#include "shell/screens/zpravaf.h"
+#include "ui/zpravaf.h"
 
 #include <QKeyEvent>
 

@@ -48,4 +48,9 @@ std::string EuropeanRoundText(char competition, int counter);
 // The round text of the n-th national-cup day after the first ("2. kolo" ...).
 std::string NationalCupRoundText(int laterDays);
 
+// The season's programme: day codes ("k" last) and the rows of the
+// programme screen; rebuilt at every showing of the main menu.
+SeasonProgramme& CurrentProgramme();
+inline const std::string& SeasonDayCodes() { return CurrentProgramme().DayCodes; }
+
 }  // namespace tlv

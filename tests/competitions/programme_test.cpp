@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/errors.h"
-#include "shell/programme.h"
+#include "competitions/programme.h"
 
 using namespace tlv;
 

@@ -4,14 +4,16 @@
 #include <QPointer>
 #include <QFile>
 #include <QTimer>
+#include <unistd.h>
 
 #include "common/screenshots.h"
 #include "common/tempdir.h"
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
-#include "shell/screens/ioform.h"
+#include "ui/ioform.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
+#include "world/lookup.h"
 #include "world/pictures.h"
 #include "worldgen/lib/worldgen.h"
 
@@ -173,4 +175,28 @@ TEST(Generator, FramePicturesAreTheSameBytesForTheSameSeed) {
                         ReadArchiveBlob(b.path() + "/" + archive + ".tlv", ib[i].second))
                 << archive << "*" << ia[i].first;
     }
+}
+
+// A link planted where the history pages go (the temporary folder's "hist",
+// or a folder below it) leads nothing into the folder it points at: the
+// unpacking stops first, and the game's deletion of the temporary folder
+// refuses a link rather than empty its target.
+TEST(Package, NothingIsWrittenOrDeletedThroughALink) {
+    tlvtest::TempDir base, victim;
+    WriteBytes(victim.file("kariera.svc"), "save");
+    WriteBytes(base.file("hist.tlv"), BuildPackage({{"index.html", "top"}, {"rec\\recenze.html", "<html>r</html>"}}));
+    struct Case {
+        const char* what;
+        std::string destination, planted;
+    };
+    const std::string out = base.file("out");
+    QDir().mkpath(QString::fromStdString(out + "/hist2"));
+    for (const Case& c : {Case{"the destination", out + "/hist", out + "/hist"},
+                          Case{"a folder below it", out + "/hist2", out + "/hist2/rec"}}) {
+        ASSERT_EQ(::symlink(victim.path().c_str(), c.planted.c_str()), 0) << c.what;
+        EXPECT_THROW(ExtractPackage(base.file("hist.tlv"), c.destination + "\\"), IoError) << c.what;
+        EXPECT_EQ(QDir(QString::fromStdString(victim.path())).entryList(QDir::Files), QStringList{"kariera.svc"}) << c.what;
+    }
+    EXPECT_THROW(DeleteTempFolder(out + "/hist"), IoError);
+    EXPECT_EQ(ReadBytes(victim.file("kariera.svc")), QByteArray("save"));
 }

@@ -1,0 +1,7 @@
+#include "ui/mainwindowstate.h"
+
+namespace tlv {
+
+bool MatchWindowOpen = false;
+
+}  // namespace tlv
