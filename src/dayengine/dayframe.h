@@ -7,6 +7,7 @@
 
 #include "dayengine/journal.h"
 #include "dayengine/world_access.h"
+#include "world/squadfill.h"
 
 namespace tlv {
 
