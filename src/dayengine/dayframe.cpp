@@ -48,19 +48,21 @@ void RemoveFromSquad(Ttym& club, int s) {
     MoveIntoHole(club, s, m);
 }
 
+void OpenLineupToContinue() {
+    struct ContinueButton {
+        ContinueButton() { SquadScreens().ContinueButton = true; }
+        ~ContinueButton() { SquadScreens().ContinueButton = false; }
+    };
+    const ContinueButton continueButton;
+    OpenScreen("Tsestf");
+}
+
 void ShowUserTeamScreen() {
     auto& g = Game();
     g.TeamScreenMode = "vastym";
     g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
     g.TeamScreenLeague = g.CurrentLeague.Key.str();
-    struct ContinueButton {
-        ContinueButton() { SquadScreens().ContinueButton = true; }
-        ~ContinueButton() { SquadScreens().ContinueButton = false; }
-    };
-    {
-        const ContinueButton continueButton;
-        OpenScreen("Tsestf");
-    }
+    OpenLineupToContinue();
     g.LeagueTeams[g.UserTeamSlot] = g.WorkTeam;
     g.WorkTeam = g.LeagueTeams[0];
     g.TeamScreenMode.clear();
