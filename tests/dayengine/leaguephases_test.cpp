@@ -11,6 +11,23 @@ using namespace tlv;
 using tlv::testing::MakeLeague;
 using tlv::testing::MakePlayer;
 
+namespace {
+// A defender borrowed from "far1", a club of another league in the cache,
+// whose loan ends on the next call.
+Thrac BorrowedFromFarClub() {
+    Ttym lender;
+    lender.Key = "far1";
+    lender.Name = "Daleký klub";
+    Thrac p = MakePlayer("Host ,Hráč", "O", 35);
+    lender.Players[5] = p;
+    Game().TeamCache.put("far1", lender);
+    p.LoanFromClub = "far1";
+    p.LoanFromClubName = "Daleký";
+    p.LoanMatchesLeft = 1;
+    return p;
+}
+}  // namespace
+
 TEST(Loans, InsideTheLeagueEndsOnTheNthCall) {
     MakeLeague(4, 2);
     auto& g = Game();
@@ -48,15 +65,7 @@ TEST(Loans, ReturningStarterIsReplacedFromBenchAndReserves) {
     ScriptedAnswerer answers;
     Ttym& club = g.LeagueTeams[3];
     // A borrowed defender from a club of another league plays in slot 2.
-    Ttym lender;
-    lender.Key = "far1";
-    lender.Name = "Daleký klub";
-    Thrac p = MakePlayer("Host ,Hráč", "O", 35);
-    lender.Players[5] = p;
-    g.TeamCache.put("far1", lender);
-    p.LoanFromClub = "far1";
-    p.LoanFromClubName = "Daleký";
-    p.LoanMatchesLeft = 1;
+    Thrac p = BorrowedFromFarClub();
     p.SeasonGoals = 4;
     const std::string bench = club.Players[13].Name, reserve = club.Players[18].Name, last = club.Players[22].Name;
     club.Players[2] = p;
@@ -329,16 +338,7 @@ TEST(KeeperInField, NoPathMovesAGoalkeeperIntoTheField) {
         } else {
             // A borrowed defender in slot 2 goes home; no defender behind
             // the eleven and a keeper last of the squad.
-            Ttym lender;
-            lender.Key = "far1";
-            lender.Name = "Daleký klub";
-            Thrac p = MakePlayer("Host ,Hráč", "O", 35);
-            lender.Players[5] = p;
-            g.TeamCache.put("far1", lender);
-            p.LoanFromClub = "far1";
-            p.LoanFromClubName = "Daleký";
-            p.LoanMatchesLeft = 1;
-            club.Players[2] = p;
+            club.Players[2] = BorrowedFromFarClub();
             for (int j : {13, 18, 19}) club.Players[j].Position = "Z";
             club.Players[23] = MakePlayer("Brankář23 ,Klub2", "B", 35);
             EndExpiredLoans();

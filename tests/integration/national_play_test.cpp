@@ -37,6 +37,13 @@ int Marked(const GameState& g, std::set<int>& places) {
     return n;
 }
 
+// The starters a played side fielded.
+int NamedStarters(const TMatchSide& side) {
+    int named = 0;
+    for (int k = 1; k <= 11; ++k) named += !side.Players[k].Name.empty();
+    return named;
+}
+
 TEST(NationalSeason, CallUpsQualifiersAndBooks) {
     FixedSeedScope fixed(7);
     tlvtest::NewGame("eng1", 1);
@@ -191,11 +198,7 @@ TEST(NationalSeason, AnUnstoredOpponentLeavesTheHomeSideWhole) {
     g.TomorrowCode = "l";
     PlayQualifierDay();
     EXPECT_TRUE(g.TeamCache.contains("repre-" + other));
-    for (int s = 1; s <= 2; ++s) {
-        int named = 0;
-        for (int k = 1; k <= 11; ++k) named += !g.QualifierGroups[group].Sides[s].Players[k].Name.empty();
-        EXPECT_EQ(named, 11) << "side " << s;
-    }
+    for (int s = 1; s <= 2; ++s) EXPECT_EQ(NamedStarters(g.QualifierGroups[group].Sides[s]), 11) << "side " << s;
     EXPECT_TRUE(g.MatchBuffer[1] == g.BlankTeam);
     EXPECT_TRUE(g.MatchBuffer[2] == g.BlankTeam);
 }
@@ -219,9 +222,7 @@ TEST(OwnCup, TheNationalSideIsTheNominatedSquad) {
         g.OwnCupMatch = g.BlankMatch;
         PlayOwnCupDay();
         const TMatchRecord& m = g.OwnCupMatch;
-        int named = 0;
-        for (int k = 1; k <= 11; ++k) named += !m.Sides[1].Players[k].Name.empty();
-        EXPECT_EQ(named, 11) << "seed " << seed;
+        EXPECT_EQ(NamedStarters(m.Sides[1]), 11) << "seed " << seed;
         nationalWins += m.Teams[1].Goals > m.Teams[2].Goals;
         clubWins += m.Teams[2].Goals > m.Teams[1].Goals;
     }
