@@ -352,6 +352,29 @@ TEST(TournamentSquads, BansCountDownAndNationalTeamFollows) {
     EXPECT_EQ(g.MatchBuffer[1], g.BlankTeam);
 }
 
+// A tournament side whose squad nobody stored is nominated on the day; the
+// home side already standing in the match buffer stays as it was.
+TEST(TournamentSquads, AnUnstoredSideLeavesTheOtherSideWhole) {
+    FreshGame();
+    auto& g = Game();
+    g.CurrentLeague.CountryCode = "TST";
+    ASSERT_FALSE(g.TeamCache.contains("repre-TST"));
+    Ttym home = g.BlankTeam;
+    home.Key = "BRA";
+    home.Name = "Brazílie";
+    for (int k = 1; k <= 16; ++k) home.Players[k] = testing::MakePlayer("Domácí ," + std::to_string(k), k == 1 ? "B" : "O", 40);
+    g.MatchBuffer[1] = home;
+    TMatchTeam entry;
+    entry.LeagueKey = "repre";
+    entry.CountryCode = "TST";
+    g.MatchBuffer[2] = TournamentSide(WorldCup(), entry);
+    EXPECT_EQ(g.MatchBuffer[1], home);
+    EXPECT_TRUE(g.TeamCache.contains("repre-TST"));
+    EXPECT_FALSE(g.MatchBuffer[2].Players[1].Name.empty());
+    g.MatchBuffer[1] = g.BlankTeam;
+    g.MatchBuffer[2] = g.BlankTeam;
+}
+
 // The user's national team: a refused line-up names each unavailable player
 // and opens the team screen again; without a screen the computer fixes it.
 TEST(TournamentSquads, UsersLineupIsConfirmed) {
