@@ -233,11 +233,8 @@ TableView TournamentChampionsView() {
 
 int QualifierGroupCount() { return Game().TournamentCode == "ks" ? 16 : 8; }
 
-TableView QualifierGroupView(int group) {
+std::vector<TGroupRow> OrderedQualifierGroup(int group) {
     auto& g = Game();
-    TableView v;
-    v.header = {"M", "Tým", "B", "Skóre"};
-    v.heading = std::to_string(group) + ". kvalifikační skupina " + (g.TournamentCode == "ks" ? "MS" : "ME");
     const int size = std::clamp(int(g.EuroQualifierGroupSizes[group]), 0, 6);
     std::vector<TGroupRow> rows;
     for (int r = 1; r <= size; ++r) rows.push_back(g.EuroQualifierGroups[group][r]);
@@ -250,6 +247,16 @@ TableView QualifierGroupView(int group) {
     for (int pass = 0; pass < size; ++pass)
         for (int k = 0; k + 1 < size; ++k)
             if (better(rows[std::size_t(k + 1)], rows[std::size_t(k)])) std::swap(rows[std::size_t(k)], rows[std::size_t(k + 1)]);
+    return rows;
+}
+
+TableView QualifierGroupView(int group) {
+    auto& g = Game();
+    TableView v;
+    v.header = {"M", "Tým", "B", "Skóre"};
+    v.heading = std::to_string(group) + ". kvalifikační skupina " + (g.TournamentCode == "ks" ? "MS" : "ME");
+    const std::vector<TGroupRow> rows = OrderedQualifierGroup(group);
+    const int size = int(rows.size());
     for (int k = 0; k < size; ++k) {
         const TGroupRow& r = rows[std::size_t(k)];
         TableRow row;

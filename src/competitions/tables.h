@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/gamestate.h"
+
 namespace tlv {
 
 // Zone colours and markers of a league table.
@@ -43,9 +45,11 @@ TableView RoundFixturesView(int round);
 // The national team's ten qualifier matches: home, away, result ("-:-" unplayed).
 TableView QualifierFixturesView();
 
-// A qualification group: its table (rank., team, points, goals) sorted by
-// points, goal difference and goals for (equal rows keep their order), and
-// the heading "g. kvalifikační skupina MS|ME".
+// The rows of qualification group `group` in table order: points, then goal
+// difference, then goals scored; rows level in all three keep their order.
+std::vector<TGroupRow> OrderedQualifierGroup(int group);
+// A qualification group: its table (rank., team, points, goals) in that
+// order, and the heading "g. kvalifikační skupina MS|ME".
 TableView QualifierGroupView(int group);
 // The group's matches of the day: two rows a match (home, away) with the goals once played.
 TableView QualifierGroupMatchesView(int group);

@@ -45,8 +45,16 @@ void RemoveFromSquad(Ttym& club, int s) {
     for (int i = 17; i <= 30; ++i)
         if (club.Players[i].Name.empty()) { m = i - 1; break; }
     if (m < s) m = s;  // nothing behind him: his own slot is emptied
-    club.Players[s] = club.Players[m];
-    club.Players[m] = BlankPlayer();
+    MoveIntoHole(club, s, m);
+}
+
+void OpenLineupToContinue() {
+    struct ContinueButton {
+        ContinueButton() { SquadScreens().ContinueButton = true; }
+        ~ContinueButton() { SquadScreens().ContinueButton = false; }
+    };
+    const ContinueButton continueButton;
+    OpenScreen("Tsestf");
 }
 
 void ShowUserTeamScreen() {
@@ -54,14 +62,7 @@ void ShowUserTeamScreen() {
     g.TeamScreenMode = "vastym";
     g.WorkTeam = g.LeagueTeams[g.UserTeamSlot];
     g.TeamScreenLeague = g.CurrentLeague.Key.str();
-    struct ContinueButton {
-        ContinueButton() { SquadScreens().ContinueButton = true; }
-        ~ContinueButton() { SquadScreens().ContinueButton = false; }
-    };
-    {
-        const ContinueButton continueButton;
-        OpenScreen("Tsestf");
-    }
+    OpenLineupToContinue();
     g.LeagueTeams[g.UserTeamSlot] = g.WorkTeam;
     g.WorkTeam = g.LeagueTeams[0];
     g.TeamScreenMode.clear();
@@ -83,14 +84,15 @@ void ApplyComputerLineupToUser() {
 
 void MakeWayForAvailable(Ttym& club) {
     // Unavailable players of the match squad make way: a reserve of the same
-    // position first, else any available reserve.
+    // position first, else any available reserve, but never a goalkeeper
+    // into the field (with no fit outfield reserve the place stays as it is).
     for (int k = 1; k <= 16; ++k) {
         if (club.Players[k].MatchesUnavailable <= 0) continue;
         int pick = 0;
         for (int pass = 0; pass < 2 && !pick; ++pass)
             for (int j = 17; j <= 30; ++j) {
                 const Thrac& r = club.Players[j];
-                if (r.Name.empty() || r.MatchesUnavailable != 0) continue;
+                if (r.Name.empty() || r.MatchesUnavailable != 0 || KeeperInField(k, r)) continue;
                 if (pass == 0 && r.Position != club.Players[k].Position) continue;
                 pick = j;
                 break;

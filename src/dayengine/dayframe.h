@@ -7,6 +7,7 @@
 
 #include "dayengine/journal.h"
 #include "dayengine/world_access.h"
+#include "world/squadfill.h"
 
 namespace tlv {
 
@@ -44,6 +45,9 @@ void MakeWayForAvailable(Ttym& club);
 
 // Opens the team screen on the user's club ("vastym") and takes back WorkTeam.
 void ShowUserTeamScreen();
+// Opens the team screen on WorkTeam as the caller set it up, its back button
+// reading "Pokračovat": the day goes on from it.
+void OpenLineupToContinue();
 
 enum class Competition { League, Cup, Euro };
 
@@ -71,7 +75,7 @@ void HealInjuries();
 void BuildStadiums();
 
 // Removes the player of slot s from a club: the last occupied reserve slot
-// moves into s and is cleared.
+// moves into s and is cleared (the last outfield one when s is in the field).
 void RemoveFromSquad(Ttym& club, int s);
 
 // Before the day writes a cached club: remembers it as it was, so that a

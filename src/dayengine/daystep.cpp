@@ -41,7 +41,8 @@ void ImproveSlots(Ttym& club, int from, int to, int candFrom) {
 }
 
 // Moves a released youth of a computer club out of the squad: into the
-// reserves first, then the last reserve takes his place.
+// reserves first, then the last reserve takes his place (an outfield one
+// when the place is in the field).
 void ReleaseFromComputerClub(Ttym& club, int j) {
     int h = j;
     if (j <= 16) {
@@ -54,12 +55,7 @@ void ReleaseFromComputerClub(Ttym& club, int j) {
             h = k;
         }
     }
-    int m = 30;
-    for (int i = 17; i <= 30; ++i)
-        if (club.Players[i].Name.empty()) { m = i - 1; break; }
-    if (m < h) m = h;
-    club.Players[h] = club.Players[m];
-    club.Players[m] = BlankPlayer();
+    RemoveFromSquad(club, h);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "world/gamestate.h"
 #include "world/qualifying.h"
 
@@ -256,7 +257,10 @@ void CareerRecords() {
         replace = margin > storedMargin || (margin == storedMargin && winnerGoals > storedWinner);
     }
     if (replace) {
-        entry.Text1 = MatchClub(3 - user).ShortName.str();
+        // The opponent as the player reads him: a side without a short name
+        // (a national team, a club generated for the match) by its name.
+        const Ttym& opponent = MatchClub(3 - user);
+        entry.Text1 = Utf8Left(opponent.ShortName.empty() ? opponent.Name.str() : opponent.ShortName.str(), 25);
         entry.Text2 = code;
         entry.Text3 = std::to_string(mine) + ":" + std::to_string(theirs);
     }

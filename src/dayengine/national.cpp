@@ -167,11 +167,13 @@ Thrac GeneratedNationalPlayer(const Ttym& squad, const std::string& country, con
     return p;
 }
 
-void NominateNationalSquad(const std::string& country, Ttym& squad) {
+void NominateNationalSquad(const std::string& country, Ttym& out) {
     auto& g = Game();
     JournalValue(g.TournamentNominated);
     JournalValue(g.TournamentHostCode);
-    squad = g.BlankTeam;
+    // The squad is built apart and handed over at the end: `out` may be a
+    // side of the match buffer, which the squad completion below borrows.
+    Ttym squad = g.BlankTeam;
     ClearNationalCandidates();
     GatherNationalCandidates(country);
 
@@ -238,13 +240,17 @@ void NominateNationalSquad(const std::string& country, Ttym& squad) {
     // gets a generated player, so the side never plays with a hole in 1..16.
     FillEmptyNationalPlaces(squad, country);
 
+    // The completion works on the home side of the match buffer: whatever
+    // stood there (a side already set up for a match) is put back after it.
     JournalValue(g.MatchBuffer);
+    const Ttym held = g.MatchBuffer[1];
     g.MatchBuffer[1] = squad;
     CompleteMatchSquads();
     squad = g.MatchBuffer[1];
-    g.MatchBuffer[1] = g.BlankTeam;
+    g.MatchBuffer[1] = held;
     g.LeagueTeams[0] = g.BlankTeam;
     squad.Key = country;
+    out = squad;
 
     g.TournamentHostCode = country;
     if (g.CurrentLeague.CountryCode.str() != country) g.TournamentNominated = true;

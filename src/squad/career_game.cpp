@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/asker.h"
+#include "world/lookup.h"
 #include "world/scrambled.h"
 
 namespace tlv {
@@ -125,9 +126,10 @@ CareerFile BuildGameCareerFile() {
     c.RoundsPerSeason = g.CurrentLeague.rounds();
     const int seasons = std::clamp(int(g.Career.Season), 1, kKarMaxSeasons);
     for (int s = 1; s <= seasons; ++s) c.Seasons.push_back(KarSeasonFromCareer(g.Career.Seasons[s]));
-    // The managed team: the national team while the user coaches it.
+    // The managed team: the national team while the user coaches it (his
+    // slot of the league then holds only its key), else his club.
     const int slot = g.UserTeamSlot;
-    g.LeagueTeams[0] = g.LeagueTeams[slot >= 0 && slot <= 25 ? slot : 0];
+    g.LeagueTeams[0] = IsNationalTeamSelected() ? g.NationalTeam : g.LeagueTeams[slot >= 0 && slot <= 25 ? slot : 0];
     c.Team = KarTeamFromClub(g.LeagueTeams[0]);
     g.LeagueTeams[0] = g.BlankTeam;
     return c;

@@ -6,6 +6,7 @@
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
 #include "world/rules.h"
+#include "world/squadfill.h"
 
 namespace tlv {
 
@@ -266,7 +267,14 @@ bool TrySwap(Ttym& team, int c, int m, const std::string& mode, SubstitutionStat
     if (pc.Name.empty()) refusal = 1;
     const bool crossing = (c <= 11) != (m <= 11);
     if (Pos(pc) != Pos(pm)) {
-        if ((Pos(pc) == "B" || Pos(pm) == "B") && !(c > 16 && m > 16)) refusal = 1;
+        // A swap that puts a goalkeeper back where he belongs is always
+        // allowed: one left in the field (or an outfield player in goal)
+        // could otherwise never be moved, and would play there.
+        auto misplaced = [](int slot, const Thrac& p) {
+            return int(KeeperInField(slot, p)) + int(slot == 1 && Pos(p) != "B");
+        };
+        const bool mendsKeeper = misplaced(c, pm) + misplaced(m, pc) < misplaced(c, pc) + misplaced(m, pm);
+        if ((Pos(pc) == "B" || Pos(pm) == "B") && !(c > 16 && m > 16) && !mendsKeeper) refusal = 1;
         if (crossing) {
             const int L = c <= 11 ? c : m, O = c <= 11 ? m : c;
             const std::string PL = Pos(team.Players[L]), PO = Pos(team.Players[O]);

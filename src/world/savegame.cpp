@@ -505,6 +505,9 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     }
     // From here on nothing refuses: the caches take what was checked above.
     TakeLoadedTables(g, *loaded);
+    // The file keeps the league's slots 1..24; the national coach's slot 25
+    // holds only the key of the team he manages, his league's country.
+    if (g.UserTeamSlot == 25) g.LeagueTeams[25].Key = g.CurrentLeague.CountryCode.str();
     x.matches.Commit();
     RebuildTeamNameMaps(g);
     AddLoadedTeams(g, x);

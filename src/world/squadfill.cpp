@@ -1,5 +1,7 @@
 #include "world/squadfill.h"
 
+#include <algorithm>
+
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "world/gamestate.h"
@@ -166,10 +168,22 @@ void FillSquadHole(Ttym& club, int h, const std::string& p) {
             m = i;
             break;
         }
-    if (m - 1 >= 1) {
-        club.Players[h] = club.Players[m - 1];
-        club.Players[m - 1] = Game().BlankTeam.Players[0];
-    }
+    if (m - 1 >= 1) MoveIntoHole(club, h, m - 1);
+}
+
+bool KeeperInField(int slot, const Thrac& player) { return slot >= 2 && slot <= 11 && player.Position.str() == "B"; }
+
+void MoveIntoHole(Ttym& club, int h, int m) {
+    int q = m;
+    if (KeeperInField(h, club.Players[m]))
+        for (int i = m; i >= std::max(h + 1, 12); --i)
+            if (!club.Players[i].Name.empty() && club.Players[i].Position.str() != "B") {
+                q = i;
+                break;
+            }
+    club.Players[h] = club.Players[q];
+    if (q != m) club.Players[q] = club.Players[m];
+    club.Players[m] = Game().BlankTeam.Players[0];
 }
 
 }  // namespace tlv

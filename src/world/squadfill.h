@@ -35,4 +35,13 @@ void ImproveLineup(Ttym& club);
 // players who exist move); then the squad closes up so that it has no gap.
 void FillSquadHole(Ttym& club, int h, const std::string& p);
 
+// A goalkeeper belongs in slot 1 or off the field: never in slots 2..11,
+// where the swap rules would keep him for good.
+bool KeeperInField(int slot, const Thrac& player);
+// Closes the hole in slot h with the player of slot m (the last one of the
+// squad), so that the squad has no gap. Into the field no goalkeeper comes:
+// the last outfield player behind the eleven (up to m) takes the hole then,
+// and the player of m takes his place.
+void MoveIntoHole(Ttym& club, int h, int m);
+
 }  // namespace tlv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/text.h"
+
 #include "dayengine/fixture.h"
 #include "dayengine/world_access.h"
 #include "match/engine/engine.h"
@@ -161,6 +163,28 @@ TEST(FixturePlay, BiggestWinAndDefeat) {
             }
         }
         EXPECT_TRUE(found) << c.mine << ":" << c.theirs;
+    }
+    // An opponent without a short name (a national side, a club generated for
+    // the match) is recorded by his name, cut to the record's 25 characters.
+    for (const char* name : {"Česko", "Reprezentace Česka a Moravy"}) {
+        bool found = false;
+        for (uint32_t seed = 1; seed < 200 && !found; ++seed) {
+            ResetSandbox();
+            auto& G = Game();
+            Ttym user = Club("uzivatel"), other = Club("b");
+            other.Name = name;
+            other.ShortName = "";
+            Prepare("o", user, other);
+            FixedSeedScope fixed(seed);
+            PlayFixture();
+            if (G.CurrentMatch.Teams[1].Goals <= G.CurrentMatch.Teams[2].Goals) continue;
+            found = true;
+            const TCareerTriple& entry = G.CurrentCareerSeason().Records[kBestWin];
+            EXPECT_EQ(entry.Text1.str(), Utf8Left(name, 25));
+            EXPECT_FALSE(entry.Text1.empty());
+            EXPECT_EQ(entry.Text2.str(), "PQ");
+        }
+        EXPECT_TRUE(found) << name;
     }
 }
 

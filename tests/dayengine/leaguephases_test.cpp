@@ -11,6 +11,23 @@ using namespace tlv;
 using tlv::testing::MakeLeague;
 using tlv::testing::MakePlayer;
 
+namespace {
+// A defender borrowed from "far1", a club of another league in the cache,
+// whose loan ends on the next call.
+Thrac BorrowedFromFarClub() {
+    Ttym lender;
+    lender.Key = "far1";
+    lender.Name = "Daleký klub";
+    Thrac p = MakePlayer("Host ,Hráč", "O", 35);
+    lender.Players[5] = p;
+    Game().TeamCache.put("far1", lender);
+    p.LoanFromClub = "far1";
+    p.LoanFromClubName = "Daleký";
+    p.LoanMatchesLeft = 1;
+    return p;
+}
+}  // namespace
+
 TEST(Loans, InsideTheLeagueEndsOnTheNthCall) {
     MakeLeague(4, 2);
     auto& g = Game();
@@ -48,15 +65,7 @@ TEST(Loans, ReturningStarterIsReplacedFromBenchAndReserves) {
     ScriptedAnswerer answers;
     Ttym& club = g.LeagueTeams[3];
     // A borrowed defender from a club of another league plays in slot 2.
-    Ttym lender;
-    lender.Key = "far1";
-    lender.Name = "Daleký klub";
-    Thrac p = MakePlayer("Host ,Hráč", "O", 35);
-    lender.Players[5] = p;
-    g.TeamCache.put("far1", lender);
-    p.LoanFromClub = "far1";
-    p.LoanFromClubName = "Daleký";
-    p.LoanMatchesLeft = 1;
+    Thrac p = BorrowedFromFarClub();
     p.SeasonGoals = 4;
     const std::string bench = club.Players[13].Name, reserve = club.Players[18].Name, last = club.Players[22].Name;
     club.Players[2] = p;
@@ -282,4 +291,71 @@ TEST(Friendlies, ComputerClubsGetSecondHalfFriendlies) {
         }
     EXPECT_GT(arranged, 0);
     EXPECT_NE(g.NewsLines[1].str().find("přátelských"), std::string::npos);
+}
+
+// The three ways a squad fills a place without the user: an unavailable
+// player making way, a released trial youth and a returning loanee. With no
+// fit player of the position behind the eleven, none of them may move a
+// goalkeeper into the field.
+TEST(KeeperInField, NoPathMovesAGoalkeeperIntoTheField) {
+    auto keepersInField = [](const Ttym& t) {
+        int n = 0;
+        for (int j = 2; j <= 11; ++j) n += t.Players[j].Position == "B";
+        return n;
+    };
+    // Reserves of the fixture: 17 B, 18-19 O, 20-21 Z, 22 U.
+    struct Case {
+        const char* what;
+        int hole;           // the place to fill
+        const char* filler; // who stands there afterwards ("" = unchanged)
+    } cases[] = {
+        {"an unavailable midfielder makes way for a fit outfield reserve", 6, "Hráč22"},
+        {"with only a keeper fit behind the eleven the place stays", 6, ""},
+        {"a released trial youth: the last outfield reserve", 5, "Hráč22"},
+        {"a returning loanee: the last outfield player", 2, "Hráč22"},
+    };
+    for (const auto& c : cases) {
+        MakeLeague(4, 2);
+        auto& g = Game();
+        ScriptedAnswerer answers;
+        const std::string what = c.what;
+        Ttym& club = g.LeagueTeams[2];
+        const std::string before = club.Players[c.hole].Name.str();
+        if (what.starts_with("an unavailable") || what.starts_with("with only")) {
+            // Nobody of the position is fit behind the eleven; the reserve keeper is.
+            club.Players[6].MatchesUnavailable = 2;
+            for (int j : {14, 15, 20, 21, 18, 19}) club.Players[j].MatchesUnavailable = 1;
+            if (what.starts_with("with only")) club.Players[22].MatchesUnavailable = 1;
+            MakeWayForAvailable(club);
+        } else if (what.starts_with("a released")) {
+            // A defender on trial in the eleven, no defender in the reserves,
+            // the second keeper last of the squad.
+            club.Players[5].Value = 49;
+            club.Players[18].Position = "Z";
+            club.Players[19].Position = "Z";
+            club.Players[23] = MakePlayer("Brankář23 ,Klub2", "B", 35);
+            ReleaseYouthTrials();
+        } else {
+            // A borrowed defender in slot 2 goes home; no defender behind
+            // the eleven and a keeper last of the squad.
+            club.Players[2] = BorrowedFromFarClub();
+            for (int j : {13, 18, 19}) club.Players[j].Position = "Z";
+            club.Players[23] = MakePlayer("Brankář23 ,Klub2", "B", 35);
+            EndExpiredLoans();
+        }
+        EXPECT_EQ(keepersInField(club), 0) << what;
+        EXPECT_EQ(club.Players[1].Position, "B") << what;
+        const std::string now = club.Players[c.hole].Name.str();
+        if (*c.filler) EXPECT_EQ(now.substr(0, now.find(' ')), c.filler) << what;
+        else EXPECT_EQ(now, before) << what;
+        // The squad keeps no gap and loses no keeper.
+        int keepers = 0, last = 0;
+        for (int j = 1; j <= 30; ++j) {
+            if (club.Players[j].Name.empty()) continue;
+            keepers += club.Players[j].Position == "B";
+            EXPECT_EQ(last, j - 1) << what << ": gap before slot " << j;
+            last = j;
+        }
+        EXPECT_GE(keepers, 3) << what;
+    }
 }

@@ -107,7 +107,7 @@ TEST(TournamentKnockout, DrawsWithoutSameGroupPairsAndMarksWinners) {
     g.TournamentCode = "ms";
     SetTeams({32, 32, 32, 16, 8, 4, 2});
     for (int seed = 1; seed <= 20; ++seed) {
-        FixedSeedScope fixed(uint32_t(seed));
+        FixedSeedScope fixed{uint32_t(seed)};
         for (int grp = 1; grp <= 8; ++grp)
             for (int r = 1; r <= 4; ++r) SetRow(t, grp, r, std::string(1, char('A' + grp - 1)) + char('0' + r) + "X", 0, 0, 0);
         DrawFirstKnockoutStage(t);
@@ -252,7 +252,7 @@ TEST(TournamentHost, Rules) {
         g.EuroHolder.CountryCode = c.euroHolder;
         TournamentEditionNumber(t) = 5;
         for (int seed = 1; seed <= 8; ++seed) {
-            FixedSeedScope fixed(uint32_t(seed));
+            FixedSeedScope fixed{uint32_t(seed)};
             for (int k = 1; k <= 10; ++k) g.NewsLines[k] = "";
             const std::string chosen = ChooseNextTournamentHost(t);
             EXPECT_TRUE(c.allowed.count(chosen)) << c.kind << " " << chosen;
@@ -350,6 +350,29 @@ TEST(TournamentSquads, BansCountDownAndNationalTeamFollows) {
     }
     EXPECT_EQ(g.LeagueTeams[0], g.BlankTeam);
     EXPECT_EQ(g.MatchBuffer[1], g.BlankTeam);
+}
+
+// A tournament side whose squad nobody stored is nominated on the day; the
+// home side already standing in the match buffer stays as it was.
+TEST(TournamentSquads, AnUnstoredSideLeavesTheOtherSideWhole) {
+    FreshGame();
+    auto& g = Game();
+    g.CurrentLeague.CountryCode = "TST";
+    ASSERT_FALSE(g.TeamCache.contains("repre-TST"));
+    Ttym home = g.BlankTeam;
+    home.Key = "BRA";
+    home.Name = "Brazílie";
+    for (int k = 1; k <= 16; ++k) home.Players[k] = testing::MakePlayer("Domácí ," + std::to_string(k), k == 1 ? "B" : "O", 40);
+    g.MatchBuffer[1] = home;
+    TMatchTeam entry;
+    entry.LeagueKey = "repre";
+    entry.CountryCode = "TST";
+    g.MatchBuffer[2] = TournamentSide(WorldCup(), entry);
+    EXPECT_EQ(g.MatchBuffer[1], home);
+    EXPECT_TRUE(g.TeamCache.contains("repre-TST"));
+    EXPECT_FALSE(g.MatchBuffer[2].Players[1].Name.empty());
+    g.MatchBuffer[1] = g.BlankTeam;
+    g.MatchBuffer[2] = g.BlankTeam;
 }
 
 // The user's national team: a refused line-up names each unavailable player

@@ -7,14 +7,19 @@
 #include <map>
 #include <sstream>
 #include <set>
+#include <tuple>
 
+#include "common/tempdir.h"
 #include "dayengine/daycodes.h"
 #include "dayengine/dayframe.h"
 #include "platform/core/asker.h"
 #include "play_fixture.h"
 #include "world/names_format.h"
 #include "world/scrambled.h"
+#include "dayengine/days/cupdays.h"
 #include "dayengine/days/qualifierday.h"
+#include "dayengine/national.h"
+#include "squad/teamscreen.h"
 #include "world/national.h"
 
 namespace tlv {
@@ -30,6 +35,13 @@ int Marked(const GameState& g, std::set<int>& places) {
             EXPECT_TRUE(places.insert(p).second) << "place " << p << " twice";
         }
     return n;
+}
+
+// The starters a played side fielded.
+int NamedStarters(const TMatchSide& side) {
+    int named = 0;
+    for (int k = 1; k <= 11; ++k) named += !side.Players[k].Name.empty();
+    return named;
 }
 
 TEST(NationalSeason, CallUpsQualifiersAndBooks) {
@@ -186,13 +198,68 @@ TEST(NationalSeason, AnUnstoredOpponentLeavesTheHomeSideWhole) {
     g.TomorrowCode = "l";
     PlayQualifierDay();
     EXPECT_TRUE(g.TeamCache.contains("repre-" + other));
-    for (int s = 1; s <= 2; ++s) {
-        int named = 0;
-        for (int k = 1; k <= 11; ++k) named += !g.QualifierGroups[group].Sides[s].Players[k].Name.empty();
-        EXPECT_EQ(named, 11) << "side " << s;
-    }
+    for (int s = 1; s <= 2; ++s) EXPECT_EQ(NamedStarters(g.QualifierGroups[group].Sides[s]), 11) << "side " << s;
     EXPECT_TRUE(g.MatchBuffer[1] == g.BlankTeam);
     EXPECT_TRUE(g.MatchBuffer[2] == g.BlankTeam);
+}
+
+// The own cup's national side is the nominated squad: it fields eleven
+// players, and over many seeds both it and the league's leader win.
+TEST(OwnCup, TheNationalSideIsTheNominatedSquad) {
+    FixedSeedScope fixed(4);
+    tlvtest::NewGame("eng1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& g = Game();
+    g.SimulationMode = true;
+    ScriptedAnswerer answers;
+    g.DayCode = "o";
+    g.TomorrowCode = "l";
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) g.LeagueTeams[c].Position = c;
+    int nationalWins = 0, clubWins = 0;
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        FixedSeedScope s(seed);
+        g.OwnCupStage = 1;
+        g.OwnCupMatch = g.BlankMatch;
+        PlayOwnCupDay();
+        const TMatchRecord& m = g.OwnCupMatch;
+        EXPECT_EQ(NamedStarters(m.Sides[1]), 11) << "seed " << seed;
+        nationalWins += m.Teams[1].Goals > m.Teams[2].Goals;
+        clubWins += m.Teams[2].Goals > m.Teams[1].Goals;
+    }
+    EXPECT_GT(nationalWins, 0);
+    EXPECT_GT(clubWins, 0);
+}
+
+// The national coach's line-up before a qualifier and before the own cup
+// match: the day goes on from it, so its back button reads "Pokračovat".
+TEST(NationalCoach, LineupScreensBeforeHisMatchesReadContinue) {
+    FixedSeedScope fixed(6);
+    tlvtest::NewGame("eng1", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& g = Game();
+    ScriptedAnswerer answers;
+    const std::string own = g.CurrentLeague.CountryCode.str();
+    NominateNationalSquad(own, g.NationalTeam);
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25].Key = own;
+    std::vector<std::string> shown;
+    RegisterScreen("Tsestf", [&] {
+        shown.push_back(std::string(g.TeamScreenLeague.str()) + (SquadScreens().ContinueButton ? " continue" : " back"));
+    });
+    RegisterScreen("Tnompoolf", [] {});
+    TQualifierMatch& rec = g.QualifierGroups[g.QualifierGroup];
+    rec.Teams[1].CountryCode = own;
+    rec.Watch = 0;
+    g.DayCode = "r";
+    g.TomorrowCode = "l";
+    PlayQualifierDay();
+    g.DayCode = "o";
+    g.OwnCupStage = 1;
+    for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c) g.LeagueTeams[c].Position = c;
+    PlayOwnCupDay();
+    UnregisterScreens();
+    EXPECT_EQ(shown, (std::vector<std::string>{"rep continue", "rep continue"}));
+    EXPECT_FALSE(SquadScreens().ContinueButton);
 }
 
 // The fixtures of the next matchday: in a group of five the two real ones
@@ -343,6 +410,51 @@ TEST(NationalTournament, SeasonAsNationalCoach) {
     const std::string out = RunDev({"simulate", "--league", "eng1", "--seed", "1", "--season", "--national"});
     EXPECT_NE(out.find("qualifier 10:"), std::string::npos);
     EXPECT_NE(out.find("check: ok"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    // The qualifying tables in table order: points, goal difference, goals.
+    std::istringstream in(out.substr(out.find("qualifying tables:")));
+    int groups = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  group ", 0) != 0) continue;
+        ++groups;
+        std::istringstream rows(line.substr(line.find(':') + 1));
+        std::tuple<int, int, int> last{1000, 1000, 1000};
+        for (std::string code, score, points; rows >> code >> score >> points;) {
+            const int gf = std::stoi(score), ga = std::stoi(score.substr(score.find(':') + 1));
+            const std::tuple<int, int, int> key{std::stoi(points), gf - ga, gf};
+            EXPECT_LE(key, last) << line;
+            last = key;
+        }
+    }
+    EXPECT_GE(groups, 8);
+}
+
+// A season that ends with a finals tournament has national friendlies on its
+// "r" days, and the simulation names them so.
+TEST(NationalTournament, FriendliesAreNotCalledQualifiers) {
+    tlvtest::TempDir dir;
+    const std::string save = dir.file("coach.svc");
+    RunDev({"simulate", "--league", "cze1", "--seed", "3", "--seasons", "1", "--national", "--save", QString::fromStdString(save)});
+    const std::string out = RunDev({"simulate", "--load", QString::fromStdString(save), "--season", "--seed", "3"});
+    ASSERT_NE(out.find("day  22 r national friendly 1\n"), std::string::npos) << out.substr(0, 3000);
+    EXPECT_NE(out.find("  national friendly 1: "), std::string::npos);
+    EXPECT_EQ(out.find("qualifier"), std::string::npos);
+}
+
+// The save's round trip after each season changes nothing of the career: a
+// club's and a national coach's seasons print the same lines without it.
+// (The national coach's third season still drifts: a save keeps less of the
+// cached clubs than the running game holds, their players' condition and,
+// for clubs that just left the league, their history and planned skill
+// gains.)
+TEST(NationalTournament, TheSeasonRoundTripChangesNoCareer) {
+    for (const auto& [national, seasons] : {std::pair{false, "3"}, std::pair{true, "2"}}) {
+        QStringList args{"simulate", "--league", "cze1", "--seed", "3", "--seasons", seasons};
+        if (national) args << "--national";
+        const std::string with = RunDev(args);
+        const std::string without = RunDev(args + QStringList{"--no-round-trip"});
+        EXPECT_EQ(with, without) << (national ? "national coach" : "club");
+        EXPECT_NE(with.find("check: ok"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "world/gamestate.h"
 #include "ui/mainwindowstate.h"
 #include "world/lookup.h"
+#include "world/names.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -346,6 +347,54 @@ TEST(MatchScreens, StoredMatchClosesAtOnceAndShowsItsStatistics) {
         stats.runIn(nullptr);
         screen.close();
         EXPECT_TRUE(screen.isVisible());
+        screen.zpetbClick();
+        done = true;
+    });
+    screen.runIn(nullptr);
+    EXPECT_TRUE(done);
+}
+
+// A qualifier of the national team: the middle place shows the national
+// team's picture of the league's country, which says that it is the
+// national team (a country's own motif carries its name alone).
+TEST(MatchScreens, AQualifierShowsTheNationalTeamsPicture) {
+    Sandbox();
+    auto& G = Game();
+    G.CurrentLeague.CountryCode = "CZE";
+    LoadNationalities();
+    TQualifierMatch& q = G.QualifierGroups[3];
+    q.Teams[1].CountryCode = "CZE";
+    q.Teams[2].CountryCode = "NOR";
+    q.Teams[1].Goals = 1;
+    q.Teams[2].Goals = 4;
+    q.Teams[1].Scorers[1] = "Jan ,Kříž";
+    q.Teams[1].GoalMinutes[1] = 12;
+    for (int k = 1; k <= 4; ++k) {
+        q.Teams[2].Scorers[k] = "Ola ,Berg";
+        q.Teams[2].GoalMinutes[k] = UByte(20 * k);
+    }
+    q.StadiumName = "Národní stadion";
+    q.Capacity = 30000;
+    q.Attendance = 30000;
+    G.ShownRound = 3;
+    G.MatchScreenMode = "repr";
+    QImage national, motif;
+    LoadPicture(national, ThemesPath + "repmots", "ir_CZE.jpg");
+    LoadPicture(motif, ThemesPath + "CZEmots", "cze1.jpg");
+    ASSERT_FALSE(national.isNull());
+    ASSERT_FALSE(motif.isNull());
+    ScriptedAnswerer answers;
+    Tdetailyf screen;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        const QImage shown = screen.motiv()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(screen.motiv()->isVisible());
+        EXPECT_EQ(screen.tym(1)->text().toStdString(), "ČESKO");
+        EXPECT_EQ(shown, national.convertToFormat(QImage::Format_RGB32));
+        // Its caption's first line stands where the bare name's would be
+        // centred: the two pictures differ in the caption's band.
+        EXPECT_NE(shown.copy(16, 176, 252, 16), motif.convertToFormat(QImage::Format_RGB32).copy(16, 176, 252, 16));
+        tlvtest::SaveScreenshot(&screen, "tdetailyf_qualifier");
         screen.zpetbClick();
         done = true;
     });

@@ -315,6 +315,30 @@ TEST(Paths, ResolveIgnoresCaseAndSeparators) {
     EXPECT_EQ(ResolvePath("update\\NEW\\File.tlv", dir.path()), dir.file("update/new/file.tlv"));
 }
 
+// A program folder given relative to the current folder (a tool's --root):
+// a name resolved below it resolves to itself again, not below a second copy
+// of the folder.
+TEST(Paths, ARelativeProgramFolderIsResolvedOnce) {
+    tlvtest::TempDir dir;
+    QDir(QString::fromStdString(dir.path())).mkpath("w2/update/data");
+    QFile f(QString::fromStdString(dir.file("w2/update/data/narodni.tlv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string folderBefore = ProgramFolder();
+    const QString currentBefore = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path())));
+    SetProgramFolder("w2");
+    const std::string once = ResolvePath("update\\data\\narodni.tlv");
+    const std::string twice = ResolvePath(once);
+    const bool found = GameFileExists(once);
+    QDir::setCurrent(currentBefore);
+    SetProgramFolder(folderBefore);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(once)).canonicalFilePath().toStdString(),
+              QFileInfo(QString::fromStdString(dir.file("w2/update/data/narodni.tlv"))).canonicalFilePath().toStdString());
+    EXPECT_EQ(twice, once);
+    EXPECT_TRUE(found);
+}
+
 // A folder listed for a name in another case is listed again when the name is
 // not in the listing or its entry is gone: files made, renamed or removed
 // later are found as they are now.

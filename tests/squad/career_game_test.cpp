@@ -167,6 +167,35 @@ TEST_F(GameCareer, TheGamesFileReadsBackThroughTheViewer) {
     EXPECT_EQ(rows[8][13], "-12r/4900€/m");
 }
 
+// A national coach's career writes the national team he manages: its name,
+// stadium, money and squad, read back as the viewer reads them.
+TEST_F(GameCareer, ANationalCoachsFileHoldsTheNationalTeam) {
+    GameState& g = Game();
+    Ttym nation = g.LeagueTeams[3];
+    nation.Key = "TLV";
+    nation.Name = "Talvorsko";
+    nation.ShortName = "Talvorsko";
+    nation.StadiumName = "Národní stadion";
+    nation.Money = 0;
+    nation.Players[1].Name = "Reprezentační ,Brankář";
+    g.NationalTeam = nation;
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25] = g.BlankTeam;
+    g.LeagueTeams[25].Key = "TLV";
+    const CareerFile c = BuildGameCareerFile();
+    EXPECT_EQ(g.LeagueTeams[0], g.BlankTeam);
+    tlvtest::TempDir dir;
+    const std::string path = dir.file("trener.kar");
+    SaveCareerFile(c, path);
+    const ViewerCareer v = LoadViewerCareer(path);
+    EXPECT_EQ(v.file.Team.Name, "Talvorsko");
+    EXPECT_EQ(v.file.Team.StadiumName, "Národní stadion");
+    EXPECT_EQ(v.file.Team.CountryCode, "TLV");
+    ASSERT_EQ(v.file.Team.Players.size(), 16u);
+    EXPECT_EQ(v.file.Team.Players[0].Name, "Reprezentační ,Brankář");
+    EXPECT_EQ(SquadRows(v.file.Team)[0][0], "1. Reprezentační Brankář");
+}
+
 TEST_F(GameCareer, GoldenBytesPinTheFormat) {
     const std::string bytes = CareerFileBytes(BuildGameCareerFile());
     EXPECT_EQ(bytes.size(), 3008u);

@@ -369,6 +369,35 @@ TEST(Swaps, FormationRulesCountOnlyFitPlayers) {
     EXPECT_FALSE(TrySwap(t, 10, 18, "vastym", s));  // a sixth defender for a forward
 }
 
+// A goalkeeper left in the field (or an outfield player in goal) can always
+// be swapped back, also where the goalkeeper rule refuses other swaps.
+TEST(Swaps, AGoalkeeperInTheFieldCanAlwaysBeTakenOut) {
+    MakeLeague(4, 2);
+    ScriptedAnswerer answers;
+    SubstitutionState s;
+    struct Case {
+        const char* what;
+        int a, b;  // as the day left the squad: slots a and b swapped by hand first (0 = none)
+        int c, m;
+        bool allowed;
+    } cases[] = {
+        {"the keeper of slot 9 for a reserve forward", 12, 9, 9, 22, true},
+        {"the keeper of slot 9 for a bench midfielder", 12, 9, 14, 9, true},
+        {"the keeper of slot 9 to another field slot", 12, 9, 9, 3, false},
+        {"an outfield player in goal for the reserve keeper", 13, 1, 17, 1, true},
+        {"a keeper where he belongs still keeps the rule", 0, 0, 1, 22, false},
+    };
+    for (const auto& c : cases) {
+        Ttym t = Game().LeagueTeams[1];
+        if (c.a) std::swap(t.Players[c.a], t.Players[c.b]);
+        for (auto mode : {"vastym", "zapas"}) {
+            Ttym u = t;
+            s = SubstitutionState{};
+            EXPECT_EQ(TrySwap(u, c.c, c.m, mode, s), c.allowed) << c.what << " in " << mode;
+        }
+    }
+}
+
 // Whatever the user swaps, a line-up of fit players never reaches the match
 // with an empty line or more than five players in one.
 TEST(Swaps, NoSwapSequenceBreaksTheFormation) {

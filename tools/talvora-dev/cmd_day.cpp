@@ -11,6 +11,7 @@
 #include "command.h"
 #include "business_watch.h"
 #include "competitions_book.h"
+#include "competitions/tables.h"
 #include "headless.h"
 #include "dayengine/daystep.h"
 #include "platform/core/asker.h"
@@ -78,6 +79,13 @@ void PrintClubMoney() {
     }
 }
 
+// The national team's matches of the "r" days: qualifiers, or friendlies in
+// a season that ends with a World Cup or European Championship.
+std::string NationalMatchLabel() {
+    const std::string code = Game().TournamentCode.str();
+    return code == "ms" || code == "me" ? "national friendly" : "qualifier";
+}
+
 // What a day played: the competition and its stage, from the counters the
 // day found.
 
@@ -93,7 +101,7 @@ std::string DayName(const std::string& code, const dev::DayCounters& c) {
     if (code == "s") return "super cup";
     if (code == "o") return "own cup (Pohár TLV)";
     if (code == "p") return "friendly " + std::to_string(c.friendly);
-    if (code == "r") return "qualifier " + std::to_string(c.qualifier);
+    if (code == "r") return NationalMatchLabel() + " " + std::to_string(c.qualifier);
     return code;
 }
 
@@ -153,10 +161,11 @@ public:
         if (g.DayCode == "r" && qualifier_ >= 1 && qualifier_ <= 10) {
             const TQualifierMatch& rec = g.QualifierGroups[qualifier_];
             if (!rec.Teams[1].CountryCode.empty() && !rec.Teams[2].CountryCode.empty()) {
-                std::printf("  qualifier %d: %s %d:%d %s, %s, %d spectators\n", qualifier_, rec.Teams[1].CountryCode.c_str(),
+                std::printf("  %s %d: %s %d:%d %s, %s, %d spectators\n", NationalMatchLabel().c_str(), qualifier_,
+                            rec.Teams[1].CountryCode.c_str(),
                             int(rec.Teams[1].Goals), int(rec.Teams[2].Goals), rec.Teams[2].CountryCode.c_str(),
                             rec.StadiumName.c_str(), rec.Attendance);
-                if (rec.StadiumName.empty()) fault("qualifier " + std::to_string(qualifier_) + " was not played");
+                if (rec.StadiumName.empty()) fault(NationalMatchLabel() + " " + std::to_string(qualifier_) + " was not played");
             }
             if (g.QualifierGroup != qualifier_ + 1) fault("QualifierGroup did not move on");
             checkGroups();
@@ -182,8 +191,8 @@ public:
         std::printf("qualifying tables:\n");
         for (int j = 1; j <= groups; ++j) {
             std::printf("  group %d:", j);
-            for (int r = 1; r <= 6; ++r) {
-                const TGroupRow& row = g.EuroQualifierGroups[j][r];
+            // In table order, as the game's group screens show them.
+            for (const TGroupRow& row : OrderedQualifierGroup(j)) {
                 if (row.CountryCode.empty()) continue;
                 std::printf(" %s %d:%d %d;", row.CountryCode.c_str(), int(row.GoalsFor), int(row.GoalsAgainst), int(row.Points));
             }
@@ -200,7 +209,7 @@ private:
 
     void printCallUp() {
         auto& g = Game();
-        std::printf("  call-up for qualifier %d:\n", int(g.QualifierGroup));
+        std::printf("  call-up for %s %d:\n", NationalMatchLabel().c_str(), int(g.QualifierGroup));
         if (IsNationalTeamSelected()) {
             for (int k = 1; k <= 25; ++k) {
                 const Thrac& p = g.NationalTeam.Players[k];

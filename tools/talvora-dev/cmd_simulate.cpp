@@ -205,6 +205,9 @@ int Simulate(const dev::Args& args) {
     const std::string save = dev::OptionValue(args, "--save");
     const std::string jobs = dev::OptionValue(args, "--jobs", "none");
     const bool transfers = dev::HasFlag(args, "--transfers");
+    // Without the save's round trip the career runs in one world throughout:
+    // what the season lines must equal with it.
+    const bool roundTrip = !dev::HasFlag(args, "--no-round-trip");
     const bool dayByDay = seasons.empty();
     int seasonCount = 0, seedValue = 0, days = 0;
     if ((!dayByDay && (!TryStrToInt(seasons, seasonCount) || seasonCount < 0)) ||
@@ -213,7 +216,7 @@ int Simulate(const dev::Args& args) {
         std::fprintf(stderr,
                      "usage: talvora-dev simulate (--league KEY [--club N] | --load FILE | --scenario N) "
                      "(--seasons N [--jobs first] | --days D | --season) [--national | --switch I] [--competitions] "
-                     "[--seed S] [--root DIR] [--save FILE] [--transfers]\n");
+                     "[--seed S] [--root DIR] [--save FILE] [--transfers] [--no-round-trip]\n");
         return 2;
     }
     dev::HeadlessGame session(dev::OptionValue(args, "--root"), !seed.empty(), uint32_t(seedValue));
@@ -278,8 +281,8 @@ int Simulate(const dev::Args& args) {
         // The new season's set-up: what it drew, and what it must have left.
         dev::PrintSeasonSetUp(nullptr);
         for (const auto& fault : CheckNewSeasonSetUp(LastSetUpBefore())) faults.push_back("new season: " + fault);
-        const std::string roundTrip = SaveRoundTripFault();
-        if (!roundTrip.empty()) faults.push_back(roundTrip);
+        const std::string roundTripFault = roundTrip ? SaveRoundTripFault() : std::string();
+        if (!roundTripFault.empty()) faults.push_back(roundTripFault);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "season %d: %.2f s\n", year, secs);
         start = std::chrono::steady_clock::now();
@@ -309,8 +312,9 @@ int Simulate(const dev::Args& args) {
 
 dev::Command reg("simulate",
                  "(--league KEY [--club N] | --load FILE | --scenario N) [--national | --switch I] [--seed S] [--root DIR] "
-                 "[--save FILE] [--transfers], then --seasons N [--jobs first]: a career played by the developer panel's "
-                 "simulation (Continue with SimulationMode) for N seasons through the season transition, each checked, "
+                 "[--save FILE] [--transfers], then --seasons N [--jobs first] [--no-round-trip]: a career played by the developer "
+                 "panel's simulation (Continue with SimulationMode) for N seasons through the season transition, each checked "
+                 "and its save read back into a fresh world (not with --no-round-trip), "
                  "with the business's books before each transition (--transfers: every deal); or (--days D | --season) "
                  "[--competitions]: D days (or the season) day by day, stopping on the season's eve, with the national "
                  "team's days, the table, the top scorers, the business's books and (--competitions) every competition's "

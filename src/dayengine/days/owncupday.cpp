@@ -26,7 +26,7 @@ void UserNationalSide() {
     g.TeamScreenMode = "vastym";
     g.WorkTeam = g.MatchBuffer[1];
     g.TeamScreenLeague = "rep";
-    OpenScreen("Tsestf");
+    OpenLineupToContinue();
     g.MatchBuffer[1] = g.WorkTeam;
     g.WorkTeam = g.LeagueTeams[0];
     g.TeamScreenMode.clear();

@@ -114,7 +114,7 @@ Ttym UsersNationalSide() {
     g.TeamScreenMode = "vastym";
     g.WorkTeam = side;
     g.TeamScreenLeague = "rep";
-    OpenScreen("Tsestf");
+    OpenLineupToContinue();
     side = g.WorkTeam;
     g.WorkTeam = g.LeagueTeams[0];
     g.TeamScreenMode.clear();

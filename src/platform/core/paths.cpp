@@ -76,7 +76,12 @@ const std::string& ProgramFolder() {
     return g_programFolder;
 }
 
-void SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
+// A relative folder is made absolute once, here: a path resolved below it
+// is then recognised as lying below it when it is resolved again, rather
+// than getting the folder put in front a second time.
+void SetProgramFolder(const std::string& folder) {
+    g_programFolder = folder.empty() ? folder : QDir(QString::fromStdString(folder)).absolutePath().toStdString();
+}
 
 std::string ResolvePath(std::string_view logical, const std::string& root) {
     bool absolute = !logical.empty() && (logical[0] == '/' );

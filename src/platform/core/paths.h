@@ -11,7 +11,8 @@
 namespace tlv {
 
 // The program folder (the folder of data\, update\, help\ ...). Defaults to the
-// folder of the running executable; tests and tools set it.
+// folder of the running executable; tests and tools set it (a relative
+// folder is taken from the current folder).
 const std::string& ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 

@@ -373,7 +373,10 @@ Step matchPictures(340, "match screen pictures", [](Context& ctx) {
         for (int i = 0; i < 2; ++i)
             set.add("update\\motivy\\" + c + "mots", tlv::AnsiLower(c) + std::to_string(i + 1) + ".jpg",
                     EncodeJpeg(Scene(name, Hue(c), grass, i)));
-        set.add("update\\motivy\\repmots", "ir_" + c + ".jpg", EncodeJpeg(Scene(name, Hue(c, 200, 120), grass, 5)));
+        // The national team's picture says it is the national team: under
+        // the country's name alone it would read as the country's own motif.
+        set.add("update\\motivy\\repmots", "ir_" + c + ".jpg",
+                EncodeJpeg(Scene(QStringLiteral("Reprezentace\n") + name, Hue(c, 200, 120), grass, 5)));
     }
     for (std::size_t l = 0; l < w.leagues.size(); ++l) {
         const FileLeague& league = w.leagues[l];
