@@ -24,10 +24,10 @@ QLabel* StyleCompetitionScreen(ScreenForm* screen) {
     return pozadi;
 }
 
-QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry) {
+QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry, int pixels) {
     auto* l = new QLabel(parent);
     QFont f("Impact");
-    f.setPixelSize(22);
+    f.setPixelSize(pixels);
     l->setFont(f);
     l->setStyleSheet("color: white; background: transparent;");
     l->setGeometry(geometry);

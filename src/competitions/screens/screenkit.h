@@ -18,7 +18,7 @@ namespace tlv {
 // (under every other control) that takes the screen's picture.
 QLabel* StyleCompetitionScreen(ScreenForm* screen);
 // The large white heading across the top band.
-QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry);
+QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry, int pixels = 22);
 // The competition's logo `iliga`, 105 x 42 in the top left corner.
 QLabel* CompetitionLogo(QWidget* parent, const QPoint& at = QPoint(8, 4));
 // The invisible zero-size panel that takes the keyboard focus, so no control
