@@ -46,6 +46,13 @@ protected:
 };
 
 bool HasPicture(QLabel* l) { return !l->pixmap().isNull(); }
+// A picture shown whole: not larger than its control, so none of it is cut.
+void ExpectWholeInside(QLabel* l) {
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(HasPicture(l));
+    EXPECT_LE(l->pixmap().width(), l->width());
+    EXPECT_LE(l->pixmap().height(), l->height());
+}
 
 template <typename Screen>
 void Show(Screen& s) {
@@ -236,6 +243,8 @@ TEST_F(CompetitionScreens, FinalTablesPlannerNominationAndPool) {
         screen.SsiprightClick();
         EXPECT_NE(screen.countryList()->currentIndex(), first);
         EXPECT_NE(screen.heading()->text().toStdString(), "");
+        // The country's badge is shown whole inside its place.
+        ExpectWholeInside(screen.findChild<QLabel*>("iliga"));
         SaveScreenshot(&screen, "Ttabulkyf");
         screen.pokrbClick();
     }
@@ -274,6 +283,7 @@ TEST_F(CompetitionScreens, FinalTablesPlannerNominationAndPool) {
             ++named;
         }
         EXPECT_GT(named, 0);
+        ExpectWholeInside(screen.findChild<QLabel*>("iliga"));
         SaveScreenshot(&screen, "Tnominacf");
         screen.zpetbClick();
     }
