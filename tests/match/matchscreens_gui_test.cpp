@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/indicators.h"
 #include "common/screenshots.h"
 #include "integration/play_fixture.h"
 #include "dayengine/sandbox.h"
@@ -184,6 +185,14 @@ TEST(LiveWindow, StatesDeferredClicksAndCloseRefused) {
         EXPECT_FALSE(w->button(2)->isEnabled());
         EXPECT_TRUE(w->popisp()->isVisible());
         EXPECT_FALSE(w->timerBusy());
+        // The animations box is drawn whole in its 13 x 13 place, its tick
+        // black (no stray mark beside a half box).
+        const bool animations = w->popis()->isChecked();
+        w->popis()->setChecked(true);
+        const tlvtest::IndicatorLook look = tlvtest::LookAtIndicator(w->popis());
+        EXPECT_TRUE(look.darkMark);
+        EXPECT_TRUE(look.wholeRim);
+        w->popis()->setChecked(animations);
     };
     driver.atEnd = [](Tdetailyf* d) {
         EXPECT_TRUE(d->statsb()->isVisible());
