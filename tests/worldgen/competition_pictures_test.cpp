@@ -1,8 +1,11 @@
-// The competition logos of the cups screen carry their names whole: clear of
-// the ball on the left and inside the inner rim on the right.
+// Generated pictures as the screens show them: the cups screen's competition
+// logos carry their names whole, clear of the ball on the left and inside the
+// inner rim on the right; a country's flag is the same on every screen.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
+#include <utility>
 
 #include "common/tempdir.h"
 #include "platform/core/paths.h"
@@ -27,5 +30,27 @@ TEST(CompetitionPictures, LogoNamesStandBetweenTheBallAndTheRim) {
                 light += c.alpha() > 128 && c.lightness() > 215;
             }
         EXPECT_EQ(light, 0) << entry;
+    }
+}
+
+// A country has one flag: the chooser's row flag shows the nation's flag.
+TEST(CountryPictures, TheChooserFlagIsTheNationsFlag) {
+    tlvtest::TempDir temp;
+    tlv::SetProgramFolder(TALVORA_PROGRAM_FOLDER);
+    tlv::SetArchivePaths(tlv::ProgramFolder(), temp.path());
+    for (const char* code : {"CZE", "ENG", "GER", "ITA"}) {
+        QImage chooser, nation;
+        tlv::LoadPicture(chooser, tlv::LeagueFlagsPath, std::string(code) + ".gif");
+        tlv::LoadPicture(nation, tlv::NationFlagsPath, std::string(code) + ".png");
+        ASSERT_FALSE(chooser.isNull()) << code;
+        ASSERT_FALSE(nation.isNull()) << code;
+        // The middles of the three stripes either way agree in colour.
+        for (const auto& [fx, fy] : {std::pair{0.17, 0.5}, std::pair{0.5, 0.5}, std::pair{0.83, 0.5}, std::pair{0.5, 0.17},
+                                     std::pair{0.5, 0.83}}) {
+            const QColor a = chooser.pixelColor(int(fx * chooser.width()), int(fy * chooser.height()));
+            const QColor b = nation.pixelColor(int(fx * nation.width()), int(fy * nation.height()));
+            const int distance = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            EXPECT_LT(distance, 60) << code << " at " << fx << "," << fy;
+        }
     }
 }
