@@ -21,10 +21,11 @@ TEST(CompetitionPictures, LogoNamesStandBetweenTheBallAndTheRim) {
         QImage logo;
         tlv::LoadPicture(logo, tlv::LogosPath, entry);
         ASSERT_EQ(logo.size(), QSize(105, 42)) << entry;
-        // The ball ends at x 21 and the name's place starts at 24; the inner
-        // rim is at x 100. Letters are white: no light pixel in the gaps.
+        // The ball ends at x 21, the name's place is 24..98 and the inner rim
+        // stands at x 100. The white letters keep off the place's edges: a
+        // name cut there would leave a letter's stroke on them.
         int light = 0;
-        for (int x : {22, 23, 102, 103})
+        for (int x : {22, 23, 24, 98, 99, 100})
             for (int y = 6; y < 36; ++y) {
                 const QColor c = logo.pixelColor(x, y);
                 light += c.alpha() > 128 && c.lightness() > 215;
