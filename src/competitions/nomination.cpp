@@ -16,7 +16,8 @@ std::string Price(int value, int fs, int ts, int level) {
     return FormatThousands(std::to_string(amount)) + "€";
 }
 
-std::string ShownName(const std::string& stored) { return PlayerFirstName(stored) + " " + PlayerSurname(stored); }
+// The stored first name already ends in the blank before the comma.
+std::string ShownName(const std::string& stored) { return PlayerFullName(stored); }
 
 void Common(std::array<std::string, 14>& row, const Thrac& p) {
     row[0] = ShownName(p.Name.str());

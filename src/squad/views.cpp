@@ -7,6 +7,7 @@
 #include "world/lookup.h"
 #include "world/names_format.h"
 #include "world/pictures.h"
+#include "world/scenario.h"
 
 namespace tlv {
 
@@ -259,8 +260,10 @@ std::string ScenarioGoalBitmap(bool achieved, bool selected) {
 ScenarioView MakeScenarioView(const TScenarioState& s) {
     ScenarioView v;
     v.name = s.Name.str();
-    for (const auto& line : s.Text1Lines) v.intro += line;
-    for (const auto& line : s.Text2Lines) v.details += line;
+    // The lines run together; a "\n" written inside them breaks the line, as
+    // in the scenario chooser.
+    v.intro = ScenarioText(s.Text1Lines);
+    v.details = ScenarioText(s.Text2Lines);
     const std::string id = s.Id.str();
     // Only a plain id names a file: no path reaches outside the folder.
     if (ScenarioIdUsable(id)) {

@@ -289,6 +289,26 @@ TEST(StadiumScreen, PopupOrdersConfirmsAndShowsLimits) {
         EXPECT_EQ(d.kvalita->text(), QStringLiteral("6"));
         d.Button1Click();
     }
+    {
+        // Two-digit levels and qualities read whole in their labels, on
+        // opening and after a level is bought.
+        auto fits = [](QLabel* l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(); };
+        t.PitchLevel = 10;
+        t.EquipmentLevel = 1;
+        t.Money = 100000000;
+        Tstadionf d;
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.kvalita->text(), QStringLiteral("11"));
+        for (QLabel* l : {d.hriste, d.vybava, d.kvalita}) EXPECT_TRUE(fits(l)) << l->text().toStdString();
+        answers.clear();
+        answers.answer("Ano");
+        d.zlvyClick();
+        EXPECT_EQ(d.kvalita->text(), QStringLiteral("12"));
+        for (QLabel* l : {d.hriste, d.vybava, d.kvalita}) EXPECT_TRUE(fits(l)) << l->text().toStdString();
+        tlvtest::SaveScreenshot(&d, "stadium_popup_two_digits");
+        d.Button1Click();
+    }
     for (const auto& [coefficient, row] : {std::pair{20, 1}, std::pair{2, 19}, std::pair{6, 15}}) {
         Tlimitf limits(coefficient);
         limits.show();

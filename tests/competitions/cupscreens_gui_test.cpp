@@ -17,8 +17,10 @@
 #include "dayengine/world_access.h"
 #include "integration/play_fixture.h"
 #include "platform/core/folders.h"
+#include "platform/widgets/fonts.h"
 #include "squad/screens/nompoolf.h"
 #include "world/busy.h"
+#include "world/names_format.h"
 #include "world/pictures.h"
 
 using namespace tlv;
@@ -45,6 +47,13 @@ protected:
 };
 
 bool HasPicture(QLabel* l) { return !l->pixmap().isNull(); }
+// A picture shown whole: not larger than its control, so none of it is cut.
+void ExpectWholeInside(QLabel* l) {
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(HasPicture(l));
+    EXPECT_LE(l->pixmap().width(), l->width());
+    EXPECT_LE(l->pixmap().height(), l->height());
+}
 
 template <typename Screen>
 void Show(Screen& s) {
@@ -66,6 +75,14 @@ TEST_F(CompetitionScreens, CupsScreenStagesArrowsAndTheMatchButton) {
         EXPECT_TRUE(HasPicture(screen.findChild<QLabel*>("iliga"))) << code;
         const CupStageView v = BuildCupStageView(code, g.CupScreenStage);
         if (!v.title.empty()) EXPECT_EQ(screen.heading()->text().toStdString(), v.title) << code;
+        // The title is Impact 24 pixels high, smaller only where a long one
+        // would not fit its place.
+        const QString title = screen.heading()->text();
+        if (QFontMetrics(PixelFont("Impact", 24)).horizontalAdvance(title) <= screen.heading()->width())
+            EXPECT_EQ(screen.heading()->font().pixelSize(), 24) << code;
+        EXPECT_LE(QFontMetrics(screen.heading()->font()).horizontalAdvance(screen.heading()->text()),
+                  screen.heading()->width())
+            << code;
         EXPECT_EQ(screen.grid()->rowCount(), int(v.rows.size()) + 1) << code;
         EXPECT_EQ(screen.grid()->cellText(0, 0).toStdString(), v.header[0]) << code;
         EXPECT_EQ(screen.leftArrow()->isVisibleTo(&screen), v.arrows) << code;
@@ -227,6 +244,8 @@ TEST_F(CompetitionScreens, FinalTablesPlannerNominationAndPool) {
         screen.SsiprightClick();
         EXPECT_NE(screen.countryList()->currentIndex(), first);
         EXPECT_NE(screen.heading()->text().toStdString(), "");
+        // The country's badge is shown whole inside its place.
+        ExpectWholeInside(screen.findChild<QLabel*>("iliga"));
         SaveScreenshot(&screen, "Ttabulkyf");
         screen.pokrbClick();
     }
@@ -248,11 +267,24 @@ TEST_F(CompetitionScreens, FinalTablesPlannerNominationAndPool) {
     const std::string country = g.CurrentLeague.CountryCode.str();
     NominateNationalSquad(country, g.NationalTeam);
     g.TablesMode = "";
+    for (int k = 1; k <= 3; ++k) g.LeagueTeams[k].Players[k + 1].NationalSquadPlace = SByte(k);
     {
         Tnominacf screen;
         Show(screen);
         EXPECT_EQ(screen.heading()->text().toStdString(), g.CurrentLeague.CountryName.str() + " - Nominace");
         EXPECT_EQ(screen.grid()->cellText(0, 12).toStdString(), "RG");
+        // A name reads first name, one blank, surname: the stored first name
+        // brings its own blank.
+        int named = 0;
+        for (int r = 1; r <= 25; ++r) {
+            const QString shown = screen.grid()->cellText(r, 0);
+            if (shown.isEmpty()) continue;
+            EXPECT_FALSE(shown.contains("  ")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(' ')) << shown.toStdString();
+            ++named;
+        }
+        EXPECT_GT(named, 0);
+        ExpectWholeInside(screen.findChild<QLabel*>("iliga"));
         SaveScreenshot(&screen, "Tnominacf");
         screen.zpetbClick();
     }

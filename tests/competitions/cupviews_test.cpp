@@ -383,5 +383,5 @@ TEST(NominationScreen, ModesRowsAndAMissingSquad) {
     EXPECT_EQ(v.rows[3][8], "2");
     v = BuildNominationView("2", "AUT");
     EXPECT_EQ(v.rows[1][8], "?");
-    EXPECT_EQ(v.rows[1][0], PlayerFirstName("Brankář ,Jeden") + " " + PlayerSurname("Brankář ,Jeden"));
+    EXPECT_EQ(v.rows[1][0], "Brankář Jeden");
 }

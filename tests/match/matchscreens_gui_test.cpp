@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/indicators.h"
 #include "common/screenshots.h"
 #include "integration/play_fixture.h"
 #include "dayengine/sandbox.h"
@@ -185,6 +186,14 @@ TEST(LiveWindow, StatesDeferredClicksAndCloseRefused) {
         EXPECT_FALSE(w->button(2)->isEnabled());
         EXPECT_TRUE(w->popisp()->isVisible());
         EXPECT_FALSE(w->timerBusy());
+        // The animations box is drawn whole in its 13 x 13 place, its tick
+        // black (no stray mark beside a half box).
+        const bool animations = w->popis()->isChecked();
+        w->popis()->setChecked(true);
+        const tlvtest::IndicatorLook look = tlvtest::LookAtIndicator(w->popis());
+        EXPECT_TRUE(look.darkMark);
+        EXPECT_TRUE(look.wholeRim);
+        w->popis()->setChecked(animations);
     };
     driver.atEnd = [](Tdetailyf* d) {
         EXPECT_TRUE(d->statsb()->isVisible());
@@ -339,7 +348,41 @@ TEST(MatchScreens, StoredMatchClosesAtOnceAndShowsItsStatistics) {
             ASSERT_EQ(answers.messages().size(), 1u);
             EXPECT_EQ(answers.messages()[0].text, "Máte na kontě -1,500,000€");
             EXPECT_EQ(answers.messages()[0].title, "Peníze");
+            // The shirt numbers are the player lists' fixed column, in the
+            // fixed colour like the header; the names beside them are not.
+            // The selected row 1 included.
+            for (int side = 1; side <= 2; ++side)
+                for (int row : {1, 5}) {
+                    GameGrid* g = stats.hraci(side);
+                    const QImage cells = g->viewport()->grab().toImage();
+                    const QRect number = g->visualRect(g->model()->index(row, 0));
+                    const QRect name = g->visualRect(g->model()->index(row, 1));
+                    EXPECT_EQ(cells.pixelColor(number.right() - 1, number.top() + 1), WinColor(g->headerColour))
+                        << side << " " << row;
+                    EXPECT_NE(cells.pixelColor(name.right() - 1, name.top() + 1), WinColor(g->headerColour))
+                        << side << " " << row;
+                }
             tlvtest::SaveScreenshot(&stats, "tstatsf");
+            // A wide score and long names take smaller sizes: the digits
+            // stay inside the score box between the player lists (218..422)
+            // and the names keep to their halves of the band.
+            stats.vysll()->setText("10 : 12");
+            stats.tym(1)->setText(QString::fromUtf8("Sportovní klub Horní Bukovina Městec"));
+            stats.tym(2)->setText(QString::fromUtf8("Tělovýchovná jednota Dolní Újezd"));
+            stats.Timer1Timer();
+            QApplication::processEvents();
+            const auto drawn = [](QLabel* l) {
+                const int w = QFontMetrics(l->font()).horizontalAdvance(l->text());
+                const int left = l->alignment() & Qt::AlignRight ? l->x() + l->width() - w
+                                 : l->alignment() & Qt::AlignHCenter ? l->x() + (l->width() - w) / 2
+                                                                     : l->x();
+                return std::pair<int, int>(left, left + w);
+            };
+            EXPECT_GE(drawn(stats.vysll()).first, 218);
+            EXPECT_LE(drawn(stats.vysll()).second, 422);
+            EXPECT_LT(drawn(stats.tym(1)).second, drawn(stats.tym(2)).first);
+            EXPECT_EQ(stats.tym(1)->text(), QString::fromUtf8("SPORTOVNÍ KLUB HORNÍ BUKOVINA MĚSTEC"));
+            tlvtest::SaveScreenshot(&stats, "tstatsf_long_names");
             stats.close();
             EXPECT_TRUE(stats.isVisible());  // refused until the back button
             stats.zpetbClick();

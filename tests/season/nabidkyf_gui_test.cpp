@@ -73,6 +73,14 @@ TEST(JobOffersDialog, AcceptAsksAndStayCloses) {
     ASSERT_NE(seed, 0u) << "no seed gives a national offer";
     ScriptedAnswerer answers;
     FixedSeedScope fixed(seed);
+    // Over a main window, so the popup is centred on it when it opens.
+    QWidget main;
+    main.setGeometry(100, 80, 640, 480);
+    main.show();
+    PopupHost::setMainWindow(&main);
+    struct Unset {
+        ~Unset() { PopupHost::setMainWindow(nullptr); }
+    } unset;
     Tnabidkyf d;
     d.show();
     QApplication::processEvents();
@@ -115,7 +123,14 @@ TEST(JobOffersDialog, AcceptAsksAndStayCloses) {
     RegisterScreen("Ttabf", [&] { table = {d.isVisible(), PopupDepth(), g.MarketMode.str(), g.CupTableMode.str()}; });
     RegisterScreen("Tsestf", [&] { squad = {d.isVisible(), PopupDepth(), g.TeamScreenMode.str(), g.TeamScreenLeague.str()}; });
     const int depth = PopupDepth();
+    // The dialog comes back where it stood: where its grid left it, and where
+    // the user dragged it.
+    const QPoint stood = d.pos();
     d.tabbClick();
+    EXPECT_EQ(d.pos(), stood);
+    d.move(stood + QPoint(37, -21));
+    d.tabbClick();
+    EXPECT_EQ(d.pos(), stood + QPoint(37, -21));
     EXPECT_FALSE(table.visible);
     EXPECT_EQ(table.depth, depth - 1);
     EXPECT_EQ(table.a, "tymu");
@@ -125,6 +140,7 @@ TEST(JobOffersDialog, AcceptAsksAndStayCloses) {
     EXPECT_EQ(g.MarketMode.str(), "");
     EXPECT_EQ(g.CupTableMode.str(), "");
     d.ukazatbClick();
+    EXPECT_EQ(d.pos(), stood + QPoint(37, -21));
     const TJobOffer& shown = jo.offers[std::size_t(club)];
     EXPECT_FALSE(squad.visible);
     EXPECT_EQ(squad.depth, depth - 1);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <functional>
 
+#include "common/indicators.h"
 #include "common/screenshots.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
@@ -69,6 +70,15 @@ TEST(Settings, AVisitLeavesTheBytesAndTheRadioButtonsChooseTheScoreFont) {
         EXPECT_TRUE(s.rbOrigSkore->isChecked());
         EXPECT_FALSE(s.navodb->isVisible()) << "the guide button stays hidden";
         EXPECT_FALSE(s.pozadi->pixmap().isNull());
+        // Ticks and the radio dot are black on white whatever the desktop's
+        // colours, the boxes whole.
+        for (QAbstractButton* c : {static_cast<QAbstractButton*>(s.boxes[1]), static_cast<QAbstractButton*>(s.rbOrigSkore)}) {
+            ASSERT_TRUE(c->isChecked());
+            const tlvtest::IndicatorLook look = tlvtest::LookAtIndicator(c);
+            EXPECT_TRUE(look.darkMark) << c->text().toStdString();
+            EXPECT_TRUE(look.wholeRim) << c->text().toStdString();
+        }
+        EXPECT_FALSE(tlvtest::LookAtIndicator(s.boxes[0]).darkMark) << "an unticked box shows no mark";
     }, "settings");
     EXPECT_TRUE(Game().GameOptions == Mixed());
     Visit([](Tsettingsf& s) { s.rbModerniSkore->setChecked(true); });

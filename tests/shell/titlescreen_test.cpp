@@ -60,6 +60,11 @@ TEST(ChooserScreen, ShowsRowsAndTheDefaultLeague) {
     EXPECT_EQ(int(chooser.clubButtons().size()), int(c.Items.size()));
     EXPECT_TRUE(chooser.clubButtons()[0]->isChecked());
     EXPECT_EQ(chooser.Panel3->text().toStdString(), c.Caption);
+    // The caption is plain Arial and the longest one, the recent clubs',
+    // fits inside its panel.
+    EXPECT_FALSE(chooser.Panel3->font().bold());
+    EXPECT_LE(QFontMetrics(chooser.Panel3->font()).horizontalAdvance(QString::fromUtf8("Naposled zobrazené týmy")),
+              chooser.Panel3->width());
     tlvtest::SaveScreenshot(&chooser, "chooser");
     // Back closes it.
     chooser.Button33Click();

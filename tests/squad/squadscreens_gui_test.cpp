@@ -114,6 +114,7 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
         h.close();
     }
     g.WorkTeam = g.LeagueTeams[1];
+    g.WorkTeam.Players[13].PlayedInMatch = 1;  // the second substitute has come on
     g.TeamScreenLeague = "tst1";
     for (const char* mode : {"sest", "alls"}) {
         SquadScreens().FormationMode = mode;
@@ -128,6 +129,28 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
         EXPECT_EQ(r.view().players.size(), 11u);
         EXPECT_FALSE(r.roz->pixmap().isNull());
         EXPECT_FALSE(r.pozadi->pixmap().isNull());
+        // The line-up stands from the keeper at the bottom to the forwards
+        // at the top, so the pitch's halfway line runs across the middle.
+        const QImage pitch = r.pozadi->pixmap().toImage();
+        auto white = [&](int x, int y) { return pitch.pixelColor(x, y).lightness() > 200; };
+        int across = 0, down = 0;
+        for (int x = 60; x < 580; x += 4) across += white(x, 240);
+        for (int y = 100; y < 180; y += 2) down += white(320, y) + white(320, 480 - y);
+        EXPECT_GT(across, 100) << mode;
+        EXPECT_LT(down, 8) << mode;
+        if (std::string(mode) == "sest") {
+            // The substitute who came on is in the overlay's transparent
+            // colour: nothing of his line is drawn; the first one's is.
+            const QImage overlay = r.roz->pixmap().toImage();
+            auto inked = [&](int top) {
+                int n = 0;
+                for (int y = top; y < top + 14; ++y)
+                    for (int x = 70; x < 250; ++x) n += overlay.pixelColor(x, y).alpha() > 0;
+                return n;
+            };
+            EXPECT_GT(inked(362), 0);
+            EXPECT_EQ(inked(362 + 18), 0);
+        }
         tlvtest::SaveScreenshot(&r, std::string("trozestf_") + mode);
         r.setMayClose(true);
         r.close();
@@ -173,7 +196,8 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
     }
     g.ScenarioState.Name = "Záchrana";
     g.ScenarioState.Id = "x";
-    g.ScenarioState.Text1Lines = {"Klub je v nesnázích. ", "Zachraňte ho."};
+    // A "\n" written in the scenario text breaks the line.
+    g.ScenarioState.Text1Lines = {"Klub je v nesnázích.\\n", "Zachraňte ho."};
     g.ScenarioState.Text2Lines = {"Tři sezóny na záchranu."};
     g.ScenarioState.GoalCount = 2;
     g.ScenarioState.Goals[1].Description = "Neskončit poslední";
@@ -198,7 +222,7 @@ TEST(SquadViewsGui, HistoryFormationAttendanceTransfersGoals) {
         const QImage shot = s.sg->viewport()->grab().toImage();
         const QRect text = s.sg->visualRect(s.sg->model()->index(0, 2));
         EXPECT_NE(shot.pixelColor(text.right() - 2, text.top() + 1), WinColor(s.sg->headerColour));
-        EXPECT_EQ(s.Memo1->toPlainText(), QString::fromUtf8("Klub je v nesnázích. Zachraňte ho."));
+        EXPECT_EQ(s.Memo1->toPlainText(), QString::fromUtf8("Klub je v nesnázích.\nZachraňte ho."));
         tlvtest::SaveScreenshot(&s, "tsfc");
         s.setMayClose(true);
         s.close();

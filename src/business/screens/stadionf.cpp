@@ -125,15 +125,23 @@ void Tstadionf::formShow() {
     vn->setValue(t.TicketPriceCup);
     vp->setValue(t.TicketPriceChampionsLeague);
     vu->setValue(t.TicketPriceEuropaLeague);
-    hriste->setText(QString::number(int(t.PitchLevel)));
-    vybava->setText(QString::number(int(t.EquipmentLevel)));
-    kvalita->setText(QString::number(int(t.PitchLevel) + int(t.EquipmentLevel)));
-    zlhr->setVisible(t.PitchLevel < 10);
-    zlvy->setVisible(t.EquipmentLevel < 10);
+    showLevels();
     const int step = Game().CurrentLeague.EconomyLevel == 1 ? 10 : 1;
     for (QSpinBox* s : {vl, vn, vp, vu}) s->setSingleStep(step);
     order_ = RunningSeatOrder(t);
     showOrder();
+}
+
+void Tstadionf::showLevels() {
+    const Ttym& t = club();
+    hriste->setText(QString::number(int(t.PitchLevel)));
+    vybava->setText(QString::number(int(t.EquipmentLevel)));
+    kvalita->setText(QString::number(int(t.PitchLevel) + int(t.EquipmentLevel)));
+    // The labels were made empty: each takes the width of its new value
+    // (level 10, quality 11..20).
+    for (QLabel* l : {hriste, vybava, kvalita}) l->adjustSize();
+    zlhr->setVisible(t.PitchLevel < 10);
+    zlvy->setVisible(t.EquipmentLevel < 10);
 }
 
 void Tstadionf::showOrder() {
@@ -179,11 +187,7 @@ void Tstadionf::buyLevel(bool pitch) {
         return;
     }
     WriteMenuMoney(t.Money);
-    hriste->setText(QString::number(int(t.PitchLevel)));
-    vybava->setText(QString::number(int(t.EquipmentLevel)));
-    kvalita->setText(QString::number(int(t.PitchLevel) + int(t.EquipmentLevel)));
-    zlhr->setVisible(t.PitchLevel < 10);
-    zlvy->setVisible(t.EquipmentLevel < 10);
+    showLevels();
 }
 
 void Tstadionf::zlhrClick() { buyLevel(true); }

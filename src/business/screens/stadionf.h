@@ -59,6 +59,7 @@ protected:
 private:
     Ttym& club() const;
     void showOrder();
+    void showLevels();
     void buyLevel(bool pitch);
     SeatOrder order_;
     bool closeFlag_ = false;

@@ -6,6 +6,7 @@
 #include "competitions/tables.h"
 #include "dayengine/world_access.h"
 #include "platform/core/asker.h"
+#include "platform/widgets/fonts.h"
 #include "ui/protocol.h"
 #include "world/lookup.h"
 #include "world/pictures.h"
@@ -19,7 +20,8 @@ constexpr int kRowPixels = 14;
 Tpoharyf::Tpoharyf(QWidget* parent) : ScreenForm(parent) {
     setObjectName("poharyf");
     pozadi = StyleCompetitionScreen(this);
-    napisl = CompetitionHeading(this, QRect(140, 7, 440, 34));
+    // The cups screen's title is 24 pixels high.
+    napisl = CompetitionHeading(this, QRect(140, 7, 440, 34), 24);
     napisl->setObjectName("napisl");
     iliga = CompetitionLogo(this);
     Ssipleft = new TSwapImage(this);
@@ -117,7 +119,12 @@ void Tpoharyf::formShow() {
 
 void Tpoharyf::kcbClick() {
     const CupStageView v = BuildCupStageView(code(), Game().CupScreenStage);
-    if (!v.title.empty()) napisl->setText(Q(v.title));
+    if (!v.title.empty()) {
+        napisl->setText(Q(v.title));
+        // A long tournament stage takes a smaller size rather than losing
+        // its ends between the arrows.
+        napisl->setFont(FontFitting(PixelFont("Impact", 24), {napisl->text()}, napisl->width(), 14));
+    }
     pohsg->clearContents();
     pohsg->setRowCount(int(v.rows.size()) + 1);
     QStringList header;

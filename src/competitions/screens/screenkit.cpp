@@ -7,6 +7,7 @@
 #include "platform/core/asker.h"
 #include "platform/widgets/gamegrid.h"
 #include "platform/widgets/screen.h"
+#include "ui/protocol.h"
 #include "world/pictures.h"
 
 namespace tlv {
@@ -24,10 +25,10 @@ QLabel* StyleCompetitionScreen(ScreenForm* screen) {
     return pozadi;
 }
 
-QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry) {
+QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry, int pixels) {
     auto* l = new QLabel(parent);
     QFont f("Impact");
-    f.setPixelSize(22);
+    f.setPixelSize(pixels);
     l->setFont(f);
     l->setStyleSheet("color: white; background: transparent;");
     l->setGeometry(geometry);
@@ -41,6 +42,13 @@ QLabel* CompetitionLogo(QWidget* parent, const QPoint& at) {
     l->setGeometry(QRect(at, QSize(105, 42)));
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+void LoadCompetitionLogo(QLabel* logo, const std::string& entry) {
+    LoadImage(logo, LogosPath, entry);
+    const QPixmap shown = logo->pixmap();
+    if (shown.isNull() || (shown.width() <= logo->width() && shown.height() <= logo->height())) return;
+    logo->setPixmap(shown.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QWidget* FocusPanel(QWidget* parent) {

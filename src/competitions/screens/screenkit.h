@@ -18,9 +18,12 @@ namespace tlv {
 // (under every other control) that takes the screen's picture.
 QLabel* StyleCompetitionScreen(ScreenForm* screen);
 // The large white heading across the top band.
-QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry);
+QLabel* CompetitionHeading(QWidget* parent, const QRect& geometry, int pixels = 22);
 // The competition's logo `iliga`, 105 x 42 in the top left corner.
 QLabel* CompetitionLogo(QWidget* parent, const QPoint& at = QPoint(8, 4));
+// A logo into that place: a picture taller or wider than the place (a
+// country's 64 x 64 badge) is made smaller to fit whole, never cut.
+void LoadCompetitionLogo(QLabel* logo, const std::string& entry);
 // The invisible zero-size panel that takes the keyboard focus, so no control
 // shows a focus frame or caret.
 QWidget* FocusPanel(QWidget* parent);

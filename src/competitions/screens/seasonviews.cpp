@@ -84,7 +84,7 @@ void Ttabulkyf::formShow() {
 void Ttabulkyf::showTables(const FinalTablesView& v) {
     view_ = v;
     if (!v.heading.empty()) napisl->setText(Q(v.heading));
-    if (!v.logo.empty()) LoadImage(iliga, LogosPath, v.logo);
+    if (!v.logo.empty()) LoadCompetitionLogo(iliga, v.logo);
     for (int level = 1; level <= 3; ++level) {
         GameGrid* grid = liga[std::size_t(level - 1)];
         const FinalTableGrid& t = v.grids[std::size_t(level - 1)];
@@ -268,7 +268,7 @@ void Tnominacf::formShow() {
     pozadi->setPixmap(QPixmap::fromImage(background));
     help->ShowSpec(IconsPath + "*i_help_m.gif");
     zpetb->SetImages(ButtonsPath + "b_zpet.gif", ButtonsPath + "b_zpet_over.gif");
-    LoadImage(iliga, LogosPath, v.flag);
+    LoadCompetitionLogo(iliga, v.flag);
     QStringList header;
     for (const auto& h : v.header) header << Q(h);
     hraci->setHeaderTexts(header);

@@ -5,12 +5,17 @@
 #include "platform/core/asker.h"
 #include "ui/protocol.h"
 #include "platform/core/text.h"
+#include "platform/widgets/fonts.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
 #include "world/pictures.h"
 
 namespace tlv {
 namespace {
+
+// The score box of the background lies between the two player lists; the
+// team names each keep to their half of the band above it.
+constexpr int kScoreRoom = 190, kNameRoom = 300;
 
 QLabel* Caption(QWidget* parent, int x, int y, int w, int h, const QFont& f, Qt::Alignment align) {
     auto* l = new QLabel(parent);
@@ -51,13 +56,18 @@ Tstatsf::Tstatsf(QWidget* parent) : ScreenForm(parent) {
     impact.setPixelSize(93);
     impact.setBold(true);
     vysll_ = Caption(this, 133, 91, 377, 113, impact, Qt::AlignCenter);
+    scoreFont_ = impact;
     QFont arial("Arial");
     arial.setPointSize(16);
     arial.setBold(true);
     tym1_ = Caption(this, 19, 74, 321, 25, arial, Qt::AlignLeft | Qt::AlignVCenter);
     tym2_ = Caption(this, 298, 74, 321, 25, arial, Qt::AlignRight | Qt::AlignVCenter);
+    nameFont_ = arial;
     hraci1_ = Grid(this, 20, 110, 194, 290, {17, 146, 11, 15}, 17);
     hraci2_ = Grid(this, 424, 110, 194, 290, {17, 146, 11, 15}, 17);
+    // The shirt numbers are the player lists' fixed column.
+    hraci1_->setFixedColumns(1);
+    hraci2_->setFixedColumns(1);
     statsg_ = Grid(this, 231, 211, 177, 188, {25, 123, 25}, 11);
     // A rule under the eleventh player row of each list.
     for (int x : {39, 443}) {
@@ -99,6 +109,7 @@ void Tstatsf::formShow() {
         tym2_->setText(d->tym(2)->text());
         vysll_->setText(d->vysll()->text());
     }
+    fitCaptions();
     const StatsScreen s = BuildStatsScreen(Game().LastMatch);
     for (int side = 1; side <= 2; ++side) {
         GameGrid* g = side == 1 ? hraci1_ : hraci2_;
@@ -116,6 +127,14 @@ void Tstatsf::formShow() {
 void Tstatsf::Timer1Timer() {
     tym1_->setText(QString::fromStdString(AnsiUpper(tym1_->text().toStdString())));
     tym2_->setText(QString::fromStdString(AnsiUpper(tym2_->text().toStdString())));
+    fitCaptions();
+}
+
+void Tstatsf::fitCaptions() {
+    vysll_->setFont(FontFitting(scoreFont_, {vysll_->text()}, kScoreRoom, 40));
+    const QFont names = FontFitting(nameFont_, {tym1_->text(), tym2_->text()}, kNameRoom, 10);
+    tym1_->setFont(names);
+    tym2_->setFont(names);
 }
 
 void Tstatsf::penClick() {

@@ -32,6 +32,10 @@ protected:
 
 private:
     void focusSink();
+    // The score and the names in their layout's fonts, made smaller only
+    // where they would run out of their places.
+    void fitCaptions();
+    QFont scoreFont_, nameFont_;
     QLabel *pozadi_, *vysll_, *tym1_, *tym2_;
     GameGrid *hraci1_, *hraci2_, *statsg_;
     QWidget* panel5_;

@@ -13,6 +13,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
+#include "platform/widgets/indicators.h"
 #include "ui/protocol.h"
 #include "ui/mainwindowstate.h"
 #include "world/rules.h"
@@ -104,6 +105,8 @@ Tzappf::Tzappf(Tdetailyf* screen, QWidget* parent) : ScreenForm(parent), screen_
     popis_->setGeometry(230, 3, 13, 13);
     popis_->setChecked(true);
     popis_->setFocusPolicy(Qt::NoFocus);
+    // The box is drawn whole inside its 13 x 13 place, with a black tick.
+    UseSolidIndicator(popis_);
     connect(button1_, &TSLabel::clicked, this, &Tzappf::Button1Click);
     connect(button2_, &TSLabel::clicked, this, &Tzappf::Button2Click);
     connect(db_, &TSLabel::clicked, this, [this] { HbClick(1); });

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 namespace tlv {
 namespace {
@@ -45,6 +47,23 @@ QFont PixelFont(const QString& family, int px, bool bold, bool italic) {
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QFont FontFitting(QFont font, const QStringList& texts, int width, int minPx) {
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics m(f);
+        for (const QString& t : texts)
+            if (m.horizontalAdvance(t) > width) return false;
+        return true;
+    };
+    if (fits(font)) return font;
+    // A size given in points shrinks in pixels from what it draws at.
+    int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (px > minPx) {
+        font.setPixelSize(--px);
+        if (fits(font)) break;
+    }
+    return font;
 }
 
 }  // namespace tlv

@@ -27,6 +27,11 @@ bool FontFamilyAvailable(const QString& family);
 // pixels, so text keeps its place whatever the screen's resolution.
 QFont PixelFont(const QString& family, int px, bool bold = false, bool italic = false);
 
+// The font made smaller, a pixel at a time and down to `minPx`, until every
+// one of the texts is at most `width` pixels wide: a long name or a wide
+// score takes a smaller size of the face rather than running out of its box.
+QFont FontFitting(QFont font, const QStringList& texts, int width, int minPx);
+
 // Registers a font file for the running program; false when it cannot be read.
 bool RegisterFontFile(const QString& path);
 

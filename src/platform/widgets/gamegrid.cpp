@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace tlv {
 
@@ -26,7 +27,7 @@ public:
                                  c >= grid_->highlightFirstCol_ &&
                                  (grid_->highlightLastCol_ < 0 || c <= grid_->highlightLastCol_);
         const bool selected = grid_->select_ != GameGrid::Select::None && (option.state & QStyle::State_Selected);
-        const bool fixed = r < grid_->fixedRows_;
+        const bool fixed = r < grid_->fixedRows_ || c < grid_->fixedColumns_;
         if (fixed) bg = WinColor(grid_->headerColour);
         else if (highlighted) bg = WinColor(grid_->highlightColour_);
         else if (selected) bg = WinColor(grid_->selectedColour);
@@ -142,6 +143,11 @@ bool GameGrid::onHeader(const QMouseEvent* event) const {
 void GameGrid::setHeaderless(bool headerless) {
     fixedRows_ = headerless ? 0 : 1;
     placePinnedHeader();
+    viewport()->update();
+}
+
+void GameGrid::setFixedColumns(int count) {
+    fixedColumns_ = std::max(0, count);
     viewport()->update();
 }
 

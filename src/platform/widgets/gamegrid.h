@@ -46,6 +46,10 @@ public:
     // drawn, highlighted, selected and hooked like every other.
     void setHeaderless(bool headerless);
     int fixedRows() const { return fixedRows_; }
+    // The first `count` columns are fixed too: drawn in the fixed colour with
+    // white text, never highlighted by the selection.
+    void setFixedColumns(int count);
+    int fixedColumns() const { return fixedColumns_; }
     void setCellText(int row, int col, const QString& text);
     QString cellText(int row, int col) const;
     void setRowColours(int row, uint32_t background, uint32_t font);
@@ -96,6 +100,7 @@ private:
     Select select_ = Select::Row;
     int rowPixels_ = 15;
     int fixedRows_ = 1;
+    int fixedColumns_ = 0;
     int highlightFirst_ = 0, highlightLast_ = -1;
     int highlightFirstCol_ = 0, highlightLastCol_ = -1;
     std::vector<int> widths_;

@@ -206,14 +206,19 @@ void PopupForm::hideEvent(QHideEvent* event) {
 }
 
 void PopupForm::stepAside(const std::function<void()>& f) {
+    // The popup comes back where it stood (where the user dragged it, or
+    // where its own layout left it), not centred anew: a click meant for
+    // one of its buttons must land there again.
     struct Back {
         PopupForm* form;
+        QPoint at;
         ~Back() {
             form->steppingAside_ = false;
             form->show();
+            form->move(at);
             form->raise();
         }
-    } back{this};
+    } back{this, pos()};
     steppingAside_ = true;
     hide();
     f();

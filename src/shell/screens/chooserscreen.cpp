@@ -42,7 +42,7 @@ Tvybligf::Tvybligf(QWidget* parent) : ScreenForm(parent) {
     pozadi_->setGeometry(0, 0, 640, 480);
     Panel3 = new QLabel(this);
     Panel3->setGeometry(400, 9, 226, 24);
-    Panel3->setFont(ArialPx(19, true));
+    Panel3->setFont(ArialPx(19));
     Panel3->setStyleSheet("color: white; background: transparent;");
     Panel3->setAlignment(Qt::AlignCenter);
     tymyScroll = new QScrollArea(this);

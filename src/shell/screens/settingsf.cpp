@@ -5,6 +5,7 @@
 
 #include "platform/core/asker.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/indicators.h"
 #include "shell/screens/startup.h"
 #include "world/gamestate.h"
 #include "world/pictures.h"
@@ -42,6 +43,8 @@ Control* Row(QWidget* panel, int row, const char* name, const char* caption) {
     c->setGeometry(16, 30 + row * kRowHeight, kPanelWidth - 26, kRowHeight);
     c->setFont(Px(12));
     UseWhiteCaption(c);
+    // Black marks on white, whatever the desktop's colours.
+    UseSolidIndicator(c);
     return c;
 }
 

@@ -174,8 +174,10 @@ void Trozestf::formShow() {
     const QFontMetrics fm(small);
     p.setFont(small);
     for (const FormationBenchLine& b : view_.bench) {
-        // A substitute who came on is written in the overlay's transparent grey.
-        p.setPen(b.grey ? QColor(128, 128, 128) : QColor(Qt::black));
+        // A substitute who came on is written in the overlay's transparent
+        // colour: his line leaves the pitch showing, only the others read.
+        p.setCompositionMode(b.grey ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+        p.setPen(b.grey ? QColor(Qt::transparent) : QColor(Qt::black));
         const int base = b.y + fm.ascent();
         p.drawText(70, base, Q(b.position));
         QString name = Q(b.name);

@@ -64,8 +64,8 @@ const Rule checkBusinessPictures("business screen pictures", [](CheckContext& ct
         wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", QSize(b.w, 22)});
     }
     for (const char* shared : {"b_zrusit", "b_ukazat", "b_potvrdit", "b_zpet"}) {
-        wants.push_back({"stream\\buttons", std::string(shared) + ".gif"});
-        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif"});
+        wants.push_back({"stream\\buttons", std::string(shared) + ".gif", QSize()});
+        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif", QSize()});
     }
     CheckArchivePictures(ctx, wants);
 });

@@ -43,6 +43,8 @@ constexpr int kButtonWidth = 124;
 
 // The logos stand 105 x 42 beside the cups screen's title.
 constexpr int kLogoW = 105, kLogoH = 42;
+// The ball takes the left end up to x 21; the inner rim ends at x 100.
+constexpr int kLogoTextLeft = 24, kLogoTextRight = 99;
 struct Logo {
     const char* entry;
     const char* text;
@@ -80,7 +82,8 @@ QImage CompetitionLogo(const QString& text, const QColor& colour) {
         p.drawRoundedRect(QRectF(4, 4, kLogoW - 8, kLogoH - 8), 7, 7);
     }
     Ball(img, 14, kLogoH / 2, 7);
-    Caption(img, QRect(24, 4, kLogoW - 28, kLogoH - 8), text, 12);
+    // The name keeps clear of the ball and inside the inner rim.
+    FittedCaption(img, QRect(kLogoTextLeft, 5, kLogoTextRight - kLogoTextLeft, kLogoH - 10), text, 12);
     return img;
 }
 
@@ -117,8 +120,8 @@ const Rule checkCompetitionPictures("competition screen pictures", [](CheckConte
         wants.push_back({"stream\\buttons", std::string(b.name) + "_over.gif", QSize(kButtonWidth, 22)});
     }
     for (const char* shared : {"b_pokracovat", "b_zpet", "b_zpet_v", "b_ukazat", "b_zrusit", "b_sledovat", "b_nesledovat"}) {
-        wants.push_back({"stream\\buttons", std::string(shared) + ".gif"});
-        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif"});
+        wants.push_back({"stream\\buttons", std::string(shared) + ".gif", QSize()});
+        wants.push_back({"stream\\buttons", std::string(shared) + "_over.gif", QSize()});
     }
     for (const Logo& l : kLogos) wants.push_back({"update\\znaky\\logos", l.entry, QSize(kLogoW, kLogoH)});
     std::set<std::string> countries;

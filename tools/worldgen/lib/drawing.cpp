@@ -1,6 +1,7 @@
 #include "worldgen/lib/drawing.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,6 +92,24 @@ void Caption(QImage& img, const QRect& box, const QString& text, int pixelSize, 
             if (dx || dy) p.drawText(box.translated(dx, dy), flags, text);
     p.setPen(color);
     p.drawText(box, flags, text);
+}
+
+void FittedCaption(QImage& img, const QRect& box, const QString& text, int pixelSize, const QColor& color) {
+    // The outline takes a pixel on each side.
+    const QRect room = box.adjusted(1, 1, -1, -1);
+    for (int px = pixelSize; px >= 7; --px) {
+        const QFontMetrics m(CaptionFont(px));
+        if (m.horizontalAdvance(text) <= room.width() && m.height() <= room.height()) {
+            Caption(img, box, text, px, color);
+            return;
+        }
+        const QRect wrapped = m.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (text.contains(' ') && room.contains(wrapped)) {
+            Caption(img, box, text, px, color, Qt::AlignCenter | Qt::TextWordWrap);
+            return;
+        }
+    }
+    Caption(img, box, text, 7, color);
 }
 
 QImage ButtonFace(int w, int h, const QString& caption, bool hover, const QColor& base) {

@@ -20,6 +20,10 @@ void Ball(QImage& img, int cx, int cy, int r);
 // A caption with a dark outline so that it reads on any background.
 void Caption(QImage& img, const QRect& box, const QString& text, int pixelSize, const QColor& color = Qt::white,
              int flags = Qt::AlignCenter);
+// The same caption kept inside its box: at `pixelSize` when it fits, else
+// broken at a blank into two lines, else smaller (down to 7 pixels).
+void FittedCaption(QImage& img, const QRect& box, const QString& text, int pixelSize,
+                   const QColor& color = Qt::white);
 // A rectangular push-button face; the hover form is lighter with a gold rim.
 QImage ButtonFace(int w, int h, const QString& caption, bool hover, const QColor& base = QColor(57, 56, 100));
 // A side-bar tile: a symbol above a caption.

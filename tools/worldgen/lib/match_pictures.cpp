@@ -250,8 +250,9 @@ QImage StatsBackground() {
     p.drawLine(0, 64, 640, 64);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 30, 70, 140));
-    // Behind the score, between the two player lists.
-    p.drawRoundedRect(QRectF(220, 92, 200, 112), 12, 12);
+    // Behind the score, between the two player lists and below the band of
+    // the team names (which ends at 99).
+    p.drawRoundedRect(QRectF(218, 102, 204, 102), 12, 12);
     p.end();
     Caption(img, QRect(150, 8, 340, 50), QStringLiteral("STATISTIKY ZÁPASU"), 30);
     return img;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/core/text.h"
 #include "worldgen/lib/drawing.h"
 #include "worldgen/lib/newgame_world.h"
 #include "worldgen/lib/picture_archives.h"
@@ -187,7 +188,18 @@ Step pictures(850, "title and chooser pictures", [](Context& ctx) {
     const FileWorld w = ReadGeneratedWorld(ctx.options().out);
     std::set<std::string> codes;
     for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) codes.insert(w.leagues[i].code);
-    for (const auto& c : codes) set.add("stream\\vlajkylig", c + ".gif", EncodeGif({CountryFlag(c)}));
+    // A country has one flag: the chooser's is the nation's own flag, made
+    // small; a country without one gets a tricolour of its code.
+    const auto nationFlags = set.archives.find("update\\znaky\\vlajky");
+    for (const auto& c : codes) {
+        QImage flag;
+        if (nationFlags != set.archives.end())
+            for (const auto& e : nationFlags->second)
+                if (tlv::AnsiLower(e.name) == tlv::AnsiLower(c) + ".png" && flag.loadFromData(e.bytes, "PNG")) break;
+        flag = flag.isNull() ? CountryFlag(c)
+                             : flag.scaled(27, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        set.add("stream\\vlajkylig", c + ".gif", EncodeGif({flag}));
+    }
 });
 
 }  // namespace

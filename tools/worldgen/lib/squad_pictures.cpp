@@ -18,16 +18,37 @@ namespace worldgen {
 namespace {
 using namespace draw;
 
-// The pitch seen from above, the goal at the bottom, the lines where the
-// formation screen puts its players.
+// The pitch seen from above with one goal at the bottom and the other at the
+// top, as the formation screen stands its line-up: the keeper in the bottom
+// penalty area (318, 403), the forwards towards the top goal. The dashed
+// lines are where its four lines stand.
 QImage FormationPitch() {
-    QImage img = Pitch(640, 480, true, 12);
+    QImage img(640, 480, QImage::Format_RGB32);
     QPainter p(&img);
+    constexpr int stripes = 10;
+    for (int i = 0; i < stripes; ++i) {
+        const int y0 = i * 480 / stripes, y1 = (i + 1) * 480 / stripes;
+        p.fillRect(0, y0, 640, y1 - y0, i % 2 ? PitchLight : PitchDark);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 255, 255, 60), 1, Qt::DashLine));
     for (int y : {50, 171, 292, 403}) p.drawLine(20, y, 620, y);
+    p.setPen(QPen(QColor(245, 250, 245), 3));
+    p.setBrush(Qt::NoBrush);
+    const QRect field(20, 14, 600, 452);
+    p.drawRect(field);
+    p.drawLine(field.left(), 240, field.right(), 240);
+    p.drawEllipse(QPointF(320, 240), 56, 56);
+    // Penalty areas, goal areas and goals at both ends.
+    p.drawRect(200, field.top(), 240, 80);
+    p.drawRect(200, field.bottom() - 80, 240, 80);
+    p.drawRect(265, field.top(), 110, 28);
+    p.drawRect(265, field.bottom() - 28, 110, 28);
+    p.drawRect(290, field.top() - 8, 60, 8);
+    p.drawRect(290, field.bottom(), 60, 8);
     p.end();
     // Right of the goalkeeper, clear of the bench list in the bottom left.
-    Caption(img, QRect(366, 446, 144, 24), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150),
+    Caption(img, QRect(366, 440, 144, 24), QStringLiteral("ROZESTAVENÍ"), 18, QColor(255, 255, 255, 150),
             Qt::AlignRight | Qt::AlignVCenter);
     return img;
 }
@@ -142,6 +163,23 @@ const Rule checkSquadPictures("squad screen pictures", [](CheckContext& ctx) {
     // The sort button the business screens draw too.
     for (const char* over : {"", "_over"}) wants.push_back({"stream\\buttons", std::string("b_seradit") + over + ".gif", QSize()});
     CheckArchivePictures(ctx, wants);
+    // The formation screen stands its keeper at the bottom and its forwards
+    // at the top: the pitch's halfway line runs across, not up and down.
+    QByteArray pitchBytes;
+    if (tlv::ReadArchiveEntry(ctx.path("stream\\bmain"), "rozestaveni.jpg", pitchBytes)) {
+        const QImage pitch = tlv::DecodePicture(pitchBytes, tlv::KindOfName("rozestaveni.jpg"), "rozestaveni.jpg");
+        auto white = [&](int x, int y) {
+            const QColor c = pitch.pixelColor(x, y);
+            return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        };
+        // Along the middle row, and down the middle column between the
+        // penalty areas and the centre circle.
+        int across = 0, down = 0;
+        for (int x = 60; x < 580; x += 4) across += white(x, 240);
+        for (int y = 100; y < 180; y += 2) down += white(320, y) + white(320, 480 - y);
+        if (pitch.size() == QSize(640, 480) && (across < 100 || down > 8))
+            ctx.fail("stream\\bmain*rozestaveni.jpg has no halfway line across the middle with the goals at top and bottom");
+    }
     for (const char* mark : {"data\\true.bmp", "data\\true2.bmp", "data\\false.bmp", "data\\false2.bmp"}) {
         const QImage img = Decoded(ctx.path(mark));
         if (img.isNull() || img.width() > 33 || img.height() > 16) ctx.fail(std::string(mark) + " is not a picture of at most 33 x 16");
