@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/tempdir.h"
+#include "world/datafile.h"
 #include "world/leaguefiles.h"
 #include "platform/core/text.h"
 #include "world/scrambled.h"
@@ -122,6 +123,77 @@ TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
     EXPECT_TRUE(Mentions(failures, "leagues: shape of strength", "league " + key + ": goalkeepers average"));
     // The other leagues keep their shape.
     for (const auto& f : failures) EXPECT_NE(f.find("league " + key), std::string::npos) << f;
+}
+
+// A world of the old shape: name lists of a few dozen common names each,
+// players of one nation sharing a full name (a youth player's season mark
+// does not tell them apart), namesakes across the world, and national
+// stadiums drawn at random. Each fails its rule, and only where broken.
+TEST(WorldNames, OldShapeFailsTheNameAndStadiumRules) {
+    tlvtest::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+    // The Czech list as it was: 25 first names and 30 surnames.
+    {
+        tlv::ScrambledWriter w;
+        w.WriteLine(".");
+        w.WriteInt(0);
+        w.WriteLine("krestni");
+        for (int i = 0; i < 25; ++i) w.WriteLine("Jan" + std::to_string(i));
+        w.WriteLine("end");
+        w.WriteLine("prijmeni");
+        for (int i = 0; i < 30; ++i) w.WriteLine("Novák" + std::to_string(i));
+        w.WriteLine("end");
+        tlv::WriteFileAtomically(dir.path() + "/update/jmena/czejmena.tlv", w.bytes());
+    }
+    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
+    const std::string key = list[0].Key;
+    const std::string file = dir.path() + "/update/tymy/" + key + "tymy.tlv";
+    tlv::Tliga league;
+    league.Key = key;
+    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", league);
+    auto clubs = tlv::ReadTeamFileClubs(file, league.TeamCount);
+    // Two players of one nation under one full name.
+    const tlv::Thrac& first = clubs[0].Players[1];
+    clubs[1].Players[2].Name = first.Name.str() + "*7";
+    clubs[1].Players[2].Nationality = first.Nationality;
+    // Forty more names carried again by players of another nation: 80 of
+    // about 12,500 players share their name.
+    for (int i = 0; i < 40; ++i) {
+        auto& to = clubs[2 + std::size_t(i / 20)].Players[1 + i % 20];
+        to.Name = clubs[4 + std::size_t(i / 20)].Players[1 + i % 20].Name;
+        to.Nationality = "JPN";
+    }
+    WriteTeamFile(file, clubs);
+    // Stadiums of random size: Moldova larger than Germany.
+    tlv::DataFile stadiums = tlv::DataFile::Read(dir.path() + "/update/data/narstad.tlv");
+    for (std::size_t r = 0; r + 2 < stadiums.Lines.size(); r += 3) {
+        if (stadiums.Lines[r] == "MDA") stadiums.Lines[r + 2] = "74000";
+        if (stadiums.Lines[r] == "GER") stadiums.Lines[r + 2] = "20000";
+    }
+    tlv::DataFile::WriteFile(dir.path() + "/update/data/narstad.tlv", stadiums.Lines);
+
+    const auto failures = worldgen::Check(dir.path());
+    const struct {
+        const char* rule;
+        std::string text;
+    } expected[] = {
+        {"names: lists for a career's youth", "czejmena.tlv: 25 first names and 30 surnames"},
+        {"names: full names apart", "two players of one nation named " + first.Nationality.str()},
+        {"names: full names apart", " players share their full name"},
+        {"national teams: stadiums by size and strength", "MDA: a national stadium of 74000 seats"},
+        {"national teams: stadiums by size and strength", "GER: a national stadium of 20000 seats"},
+    };
+    for (const auto& e : expected) EXPECT_TRUE(Mentions(failures, e.rule, e.text)) << e.rule << ": " << e.text;
+    // Nothing else: no other list, nation or stadium is named.
+    for (const auto& f : failures) {
+        const bool named = std::any_of(std::begin(expected), std::end(expected), [&](const auto& e) {
+            return f.rfind(e.rule, 0) == 0 && f.find(e.text) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << f;
+    }
 }
 
 TEST(WorldLeagues, BelievableWorld) {
