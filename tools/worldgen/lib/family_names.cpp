@@ -36,7 +36,9 @@ const Grammar kGrammars[] = {
      "Nov|Dvoř|Svob|Kuč|Hor|Pokor|Krej|Zem|Sed|Hru|Kol|Hol|Koz|Kos|Vrb|Pav|Janč|Hav|Mach|Kub|Šim|Hron|Vac|Bur|Čap|"
      "Hlav|Kraj|Los|Mat|Petr|Rod|Sty|Šváb|Tom|Vít|Zach|Bart|Brab|Dol|Fuk|Gab|Jan|Kroup|Láz|Mik|Pol|Rych|Sko|Stan|"
      "Tich|Urb|Val|Zik|Chal|Ryb|Kozel|Hus|Jir|Kaš|Kun|Lang|Mal|Noh|Paš|Proch|Rais|Sem|Skál|Srb|Šev|Trn|Vlč|Vot|Záh|"
-     "Žák|Bend|Cib|Dus|Fous|Hlad|Hrub|Chlup|Klim|Koub|Krat|Kulh|Lukeš|Med|Mráz|Něm|Pech|Pešt|Rejn|Slez|Šmíd|Tes|Ulrych",
+     "Žák|Bend|Cib|Dus|Fous|Hlad|Hrub|Chlup|Klim|Koub|Krat|Kulh|Lukeš|Med|Mráz|Něm|Pech|Pešt|Rejn|Slez|Šmíd|Tes|Ulrych|"
+     "Bab|Beran|Bíl|Bož|Brož|Čech|Dan|Dlouh|Drah|Fiš|Hamp|Havel|Hejd|Hoš|Jeř|Kad|Kalous|Kop|Krb|Kvap|Lenc|Mareš|Mlyn|"
+     "Motl|Novot|Ondr|Pek|Plach|Rez|Říh|Sýk|Šaf|Štroub|Toman|Vavř|Vlas|Zel|Žáb",
      "%ák|%ek|%ík|%ec|%ka|%ička|%áček|%íček|%ský|%ovský|%ný|%an|%al|%ář|%oš|%ouš|%ánek|%ula|%ovič|%ena|%eček|"
      "%ínek|%enský|%ovec|%íř|%áš|%ina|%ourek|%ůrek|%era", false},
     {"sk",
@@ -55,7 +57,9 @@ const Grammar kGrammars[] = {
      "Kowal|Now|Wiśniew|Lewan|Zieliń|Szyman|Wójc|Kamiń|Dąbrow|Grab|Kozł|Jank|Kwiatk|Piotr|Pawł|Michal|Adamcz|Wiecz|"
      "Jabłoń|Majew|Olszew|Jawor|Sobc|Krzyż|Sikor|Baran|Rutk|Zawadz|Mazurk|Czarn|Borow|Gór|Kalin|Lis|Malin|Nowic|"
      "Pietrz|Rogal|Sadow|Tomasz|Urban|Walcz|Zaj|Brzez|Chmiel|Dud|Głow|Jasin|Kub|Lesz|Marcz|Pawlak|Szew|Wrób|Bielak|"
-     "Cieśl|Dobrz|Furm|Gaw|Hoł|Jędrz|Kasp|Kown|Krup|Lip|Mich|Nieć|Ostrow|Przyb|Rak|Sław|Stań|Tokarcz|Wilcz|Zych",
+     "Cieśl|Dobrz|Furm|Gaw|Hoł|Jędrz|Kasp|Kown|Krup|Lip|Mich|Nieć|Ostrow|Przyb|Rak|Sław|Stań|Tokarcz|Wilcz|Zych|"
+     "Bart|Bogusł|Chrzan|Dzied|Frąck|Gołęb|Górn|Jurk|Kacz|Klim|Kosm|Kraw|Kul|Lach|Łuk|Mał|Marc|Mrozk|Nowosiel|Ols|"
+     "Pasz|Pluc|Ros|Sadł|Sierp|Szczep|Tarn|Wasil|Wit|Wod|Żak|Żuk",
      "%ski|%owski|%ewski|%czyk|%ak|%ek|%iak|%uk|%ko|%ik|%ecki|%ński|%arz|%as|%a|%yński|%ewicz|%owicz|%ała|"
      "%ucha|%niak|%czak|%alski|%ycki|%oń", false},
     {"hu",
@@ -64,7 +68,8 @@ const Grammar kGrammars[] = {
      "", "",
      "Bar|Bod|Csor|Dar|Er|Fár|Gyur|Hal|Hor|Ill|Jak|Kal|Ker|Kom|Lan|Mak|Mar|Nyer|Or|Pál|Rad|Sár|Sip|Szal|Szent|Szil|"
      "Tar|Vad|Var|Zsig|Beny|Bor|Gyarm|Ács|Berk|Csap|Duk|Győr|Kond|Mát|Pusz|Szek|Bak|Dob|Fej|Gar|Hed|Kar|Lév|Mol|Pap|"
-     "Ráb|Sop|Tót|Vár|Zom|Bogd|Cseh|Fark|Kov",
+     "Ráb|Sop|Tót|Vár|Zom|Bogd|Cseh|Fark|Kov|Ber|Bük|Dév|Eger|Gyöngy|Hajd|Jász|Kecs|Kun|Mecs|Nyír|Pét|Szat|Tisz|"
+     "Veszp|Zal",
      "%ai|%ei|%i|%os|%es|%ás|%ényi|%ányi|%ó|%ő|%ocsi|%ász|%ics|%vári|%falvi|%hegyi|%kuti|%völgyi|%szegi|%házi", false},
     {"en",
      "William|Joshua|Alexander|Samuel|Joseph|Charlie|Alfie|Jacob|Ethan|Mason|Dylan|Tyler|Jordan|Reece|Bradley|Jake|"
@@ -77,7 +82,8 @@ const Grammar kGrammars[] = {
      "Chad|Chel|Clay|Cran|Dal|Dray|Eld|Farn|Glad|Hamp|Hay|Kel|Lind|Lock|Mar|Mel|Newn|Pem|Rad|Rock|Shel|Stock|Sut|Tal|"
      "Tur|Wal|Wel|Yar|Bel|Bur|Cart|Cold|East|Fern|Good|Ald|Bark|Bing|Bram|Brent|Bux|Carl|Chil|Cot|Dart|Ded|Elt|Ever|"
      "Fox|Gar|Hal|Hep|Ick|Kent|Knight|Lam|Lud|Man|Mors|Nor|Pad|Pick|Rams|Rid|Sand|Sel|Shir|South|Stam|Swin|Thurs|Tin|"
-     "Upt|Wad|Wes|Whel|Wing|Wor",
+     "Upt|Wad|Wes|Whel|Wing|Wor|Ack|Bass|Boll|Brig|Camp|Chat|Crom|Dew|Fen|Frank|Gold|Hask|Hink|Keel|Kirk|Lax|Mid|"
+     "Nash|Ox|Pres|Rox|Sax|Shap|Stan|Tat|Wark",
      "%ford|%ley|%ton|%field|%wood|%well|%by|%ham|%wick|%worth|%combe|%den|%hurst|%land|%more|%shaw|%stone|%brook|"
      "%bridge|%ridge|%ington|%man|%er|%all|%sey|%low|%bury|%cott|%dale|%gate|%ings|%mond|%son|%win",
      false},
@@ -90,7 +96,9 @@ const Grammar kGrammars[] = {
      "Alt|Bern|Dorn|Eich|Frei|Gries|Hoh|Lind|Mühl|Neu|Ober|Rein|Schön|Stein|Wald|Weiß|Ross|Kirch|Brunn|Berg|Holz|"
      "Sonn|Tann|Fels|Bir|Busch|Eck|Fisch|Gold|Grün|Haber|Hart|Heil|Hirsch|Kalt|Kreuz|Lang|Moos|Nuss|Reich|Rosen|Sand|"
      "Scheid|Schwarz|Stark|Stroh|Wein|Wies|Zoll|Wart|Hess|Brand|Wolf|Linden|Blum|Feld|Hof|Roth|Acker|Bux|Dill|Ebers|"
-     "Finster|Glas|Hag|Iser|Kling|Lauter|Mittel|Nieder|Pfeif|Rauch|Sieg|Trauns|Unter|Vogel|Wagen|Ziegel",
+     "Finster|Glas|Hag|Iser|Kling|Lauter|Mittel|Nieder|Pfeif|Rauch|Sieg|Trauns|Unter|Vogel|Wagen|Ziegel|Adler|Baum|"
+     "Birken|Blau|Bock|Buch|Dach|Eisen|Erl|Falken|Fichten|Flach|Forst|Fuchs|Gras|Hasel|Heide|Hell|Hinter|Horn|Kessel|"
+     "Knoll|Kohl|Lerch|Mauer|Nagel|Pfann|Rieder|Schnee|Sommer|Spitz|Staud|Strass|Thal|Winter|Zeh",
      "%bach|%berg|%dorf|%feld|%hofer|%hausen|%heim|%brunner|%mann|%ner|%er|%inger|%huber|%bauer|%meier|%müller|"
      "%maier|%wald|%stein|%hardt|%ecker|%ler|%thaler|%felder|%berger|%bacher|%städter|%leitner|%graber",
      false},
@@ -113,7 +121,8 @@ const Grammar kGrammars[] = {
      "Franco|Gustavo|Leonardo|Maximiliano|Ángel|Asier|Bruno|Dani|Emiliano|Ezequiel|Germán|Kevin|Lautaro|Mikel|Samuel",
      "", "",
      "Ace|Agu|Alb|Arr|Bel|Bust|Cab|Calv|Carr|Cast|Cerv|Duar|Esc|Esp|Fuent|Gall|Garr|Herr|Lar|Loz|Mald|Mont|Nav|Olm|"
-     "Pach|Pard|Quint|Riv|Sal|Serr|Sol|Tej|Urb|Vald|Var|Vel|Zam|Zap|Bar|Led|Mor|Pin|Rom|Tor",
+     "Pach|Pard|Quint|Riv|Sal|Serr|Sol|Tej|Urb|Vald|Var|Vel|Zam|Zap|Bar|Led|Mor|Pin|Rom|Tor|Arag|Bland|Card|"
+     "Cord|Dom|Estr|Fig|Gal|Lob|Mir|Nieto|Orteg|Pal|Quir|Rosal|Santam|Toled|Vid",
      "%edo|%ero|%ado|%illa|%ano|%ón|%al|%era|%ales|%ina|%ino|%eda|%ares|%iel",
      true},
     {"pt",
@@ -142,7 +151,8 @@ const Grammar kGrammars[] = {
      "", "",
      "Berg|Bos|Brink|Dijk|Haar|Heuvel|Hout|Kamp|Linde|Meer|Molen|Pol|Rijn|Veen|Vliet|Wal|Wijk|Zand|Beek|Bree|Broek|"
      "Dam|Gaal|Hoek|Hof|Kerk|Laar|Loon|Maas|Poel|Sluis|Steen|Ven|Horst|Bosch|Weide|Akker|Donk|Straat|Eik|Gent|Hul|"
-     "Kooi|Lind|Mol|Oost|Rooi|Schut|Tuin|Wouw",
+     "Kooi|Lind|Mol|Oost|Rooi|Schut|Tuin|Wouw|Bakel|Bunt|Delft|Duin|Eem|Gors|Haag|Hamel|Helm|Hoorn|Kolk|Lange|Mark|"
+     "Naald|Ooster|Riet|Schel|Sterk|Vaart|Velde|Wester|Zijl",
      "van %|van de %|van der %|van den %|ter %|de %|%man|%mans|%ink|%er|%ers|%huis|%stra|%sen|%hoven|%s|"
      "van %e|%kamp|%berg|%veld|%ma|%inga|%ing|%hout", false},
     {"nordic",
@@ -153,7 +163,8 @@ const Grammar kGrammars[] = {
      "", "",
      "Ahl|Berg|Blom|Dahl|Ek|Fors|Hag|Hed|Hol|Lind|Lund|Ny|Sand|Sjö|Sköld|Strand|Wall|Bäck|Eng|Gran|Hall|Hult|Kvist|"
      "Löf|Mal|Nord|Öst|Sund|Sten|Thor|Vik|Fal|Alm|Björk|Brand|Hov|Kjer|Skov|Vest|Ros|Asp|Bir|Dal|Frid|Gyl|Hjel|"
-     "Is|Kro|Lil|Mos|Ring|Sol|Tor|Vall",
+     "Is|Kro|Lil|Mos|Ring|Sol|Tor|Vall|Ber|Bjer|Ed|Fager|Frö|Grön|Hag|Hell|Karl|Ljung|Möll|Ols|Ped|Rönn|Sjö|Sval|"
+     "Tid|Wik|Ör",
      "%berg|%gren|%ström|%qvist|%lund|%man|%dahl|%holm|%sson|%sen|%by|%vall|%lin|%ell|%strand|%gaard|%ing|%stad|"
      "%näs|%mark|%vik|%os|%feldt|%rud|%hus|%bo", false},
     {"fi",
@@ -196,20 +207,23 @@ const Grammar kGrammars[] = {
      "Miltiadis|Nektarios|Pavlos|Prodromos|Stavros|Theodoros|Vangelis|Zisis",
      "", "",
      "Alex|Andr|Antoni|Chrys|Dimitr|Georgi|Ioann|Kalogr|Karam|Kyriak|Lampr|Mavr|Nikol|Panag|Papad|Sakell|Stam|"
-     "Theod|Triant|Vlach|Zafir|Kost|Mich|Petr|Spyr",
+     "Theod|Triant|Vlach|Zafir|Kost|Mich|Petr|Spyr|Angel|Charal|Evang|Fot|Gian|Kouts|Lazar|Manol|Paschal|Stath|"
+     "Tsol|Vasil|Xanth",
      "%opoulos|%idis|%akis|%ou|%as|%iadis|%atos|%elis", false},
     {"tr",
      "Abdullah|Alper|Baris|Berk|Can|Cem|Deniz|Dogan|Efe|Enes|Eren|Furkan|Gökhan|Hakan|Halil|Ilkay|Kemal|Mert|Oguz|"
      "Orhan|Salih|Semih|Taylan|Yasin",
      "", "",
-     "Ak|Al|Bay|Coş|Dag|Demir|Er|Gök|Gül|Kar|Kay|Kiliç|Koç|Öz|Sari|Şen|Tek|Tur|Yil|Yildir|Aydin|Bal|Çak|Kurt|Toprak",
+     "Ak|Al|Bay|Coş|Dag|Demir|Er|Gök|Gül|Kar|Kay|Kiliç|Koç|Öz|Sari|Şen|Tek|Tur|Yil|Yildir|Aydin|Bal|Çak|Kurt|Toprak|"
+     "Bozk|Can|Dur|Ekin|Gür|Kahr|Meş|Sev|Tat|Uz|Yavuz",
      "%can|%demir|%kaya|%soy|%türk|%han|%oglu|%er|%el|%tekin", false},
     {"eslav",
      "Aleksei|Anton|Arseni|Bogdan|Daniil|Egor|Fedor|Georgi|Gleb|Ilya|Kirill|Konstantin|Leonid|Matvei|Nikita|Pyotr|"
      "Stanislav|Timofei|Vadim|Valeri|Viktor|Vitaliy|Vyacheslav|Yaroslav|Zakhar",
      "", "",
      "Bel|Bond|Dan|Fed|Gavr|Grom|Kalin|Kirill|Kozl|Kuzm|Lap|Mart|Naum|Orl|Panfil|Rom|Rud|Sav|Sid|Sor|Tar|Tim|Yakov|"
-     "Zhuk|Koval|Shev|Tkach|Hrytz|Dovh|Kravets",
+     "Zhuk|Koval|Shev|Tkach|Hrytz|Dovh|Kravets|Abram|Bur|Chern|Dem|Yegor|Fil|Gusev|Kar|Kom|Lav|Mak|Nest|Ovch|Pol|"
+     "Rod|Sem|Tikhon|Vlas|Zakhar|Zub",
      "%ov|%ev|%in|%enko|%uk|%chuk|%sky|%ovich", false},
     {"baltic",
      "Aivaras|Ernestas|Gediminas|Justas|Karolis|Lukas|Marius|Nerijus|Paulius|Rokas|Vytautas|Davis|Edgars|Gints|Janis|"
@@ -264,7 +278,7 @@ const Grammar kGrammars[] = {
      "Sota|Takefusa|Tatsuya|Wataru|Yasuhito|Yuya",
      "", "",
      "Yama|Naka|Ta|Ki|Mori|Ishi|Kawa|Matsu|Taka|Hashi|Fuji|Oka|Hira|Kita|Nishi|Higa|Miya|Sakura|Shima|Ono|Ao|Kuro|"
-     "Shira|Ida|Iwa",
+     "Shira|Ida|Iwa|Aki|Hase|Kami|Koba|Mae|Nara|Sugi|Tsuji|Uchi|Yoshi",
      "%moto|%mura|%da|%naka|%kawa|%shita|%guchi|%no|%hara|%zaki|%ta|%gawa|%uchi|%saki", false},
     {"kr",
      "", "Min|Seo|Ji|Hyun|Sung|Jae|Dong|Young|Sang|Jin|Kyung|Tae|Woo|Seung|Chang|Joon|Hee|Myung|Kang|Yong",

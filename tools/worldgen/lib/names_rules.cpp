@@ -48,7 +48,7 @@ constexpr double kWorldNamesakesPerThousand = 2.0;
 // them all with youth players drawn from the list, first name and surname
 // apart, so the namesakes among n living players come to about
 // n / (first names x surnames) of them.
-constexpr double kFullNamesPerPlayer = 100.0;
+constexpr double kFullNamesPerPlayer = 150.0;
 
 void CheckNamesakes(CheckContext& ctx) {
     const CheckedWorld w = ReadCheckedWorld(ctx);

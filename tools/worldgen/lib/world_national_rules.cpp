@@ -29,7 +29,8 @@ void CheckStadiumSizes(CheckContext& ctx) {
             continue;
         }
         const int expected = NationalStadiumCapacity(NationStrengthOf(n), NationSizeOf(n.code));
-        if (it->second < expected * 88 / 100 || it->second > expected * 112 / 100)
+        // A tenth either way, and the rounding down to hundreds.
+        if (it->second < expected * 90 / 100 - 100 || it->second > expected * 110 / 100)
             ctx.fail(n.code + ": a national stadium of " + std::to_string(it->second) + " seats, not near the " +
                      std::to_string(expected) + " of its size and strength");
     }
