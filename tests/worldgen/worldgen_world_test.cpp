@@ -50,15 +50,35 @@ void WriteTeamFile(const std::string& path, const std::vector<tlv::Ttym>& clubs)
     tlv::WriteFileAtomically(path, bytes);
 }
 
+// A copy of the build's world (its folders; the programs stay behind).
+void CopyBuildWorld(const std::string& to) {
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), to + "/" + e.path().filename().string(), std::filesystem::copy_options::recursive);
+}
+
+// The clubs of the first league of a world's league list, with its key and
+// its team file.
+struct FirstLeague {
+    std::string key, file;
+    std::vector<tlv::Ttym> clubs;
+};
+FirstLeague ReadFirstLeague(const std::string& root) {
+    FirstLeague l;
+    l.key = tlv::ReadLeagueListFile(root + "/update/data/ligy.tlv")[0].Key;
+    l.file = root + "/update/tymy/" + l.key + "tymy.tlv";
+    tlv::Tliga league;
+    league.Key = l.key;
+    tlv::ReadLeagueInfoFile(root + "/update/ligy/" + l.key + "info.tlv", league);
+    l.clubs = tlv::ReadTeamFileClubs(l.file, league.TeamCount);
+    return l;
+}
+
 }  // namespace
 
 TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
-    // A copy of the build's world (its folders; the programs stay behind).
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
+    CopyBuildWorld(dir.path());
     ASSERT_TRUE(worldgen::Check(dir.path()).empty());
 
     const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
@@ -98,17 +118,8 @@ TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
 
 TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
-    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
-    const std::string key = list[0].Key;
-    const std::string file = dir.path() + "/update/tymy/" + key + "tymy.tlv";
-    tlv::Tliga league;
-    league.Key = key;
-    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", league);
-    auto clubs = tlv::ReadTeamFileClubs(file, league.TeamCount);
+    CopyBuildWorld(dir.path());
+    auto [key, file, clubs] = ReadFirstLeague(dir.path());
     // Every club of the league as strong as the others, keepers included, as
     // the generator once made them.
     for (auto& c : clubs)
@@ -131,10 +142,7 @@ TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
 // stadiums drawn at random. Each fails its rule, and only where broken.
 TEST(WorldNames, OldShapeFailsTheNameAndStadiumRules) {
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
+    CopyBuildWorld(dir.path());
     // The Czech list as it was: 25 first names and 30 surnames.
     {
         tlv::ScrambledWriter w;
@@ -148,13 +156,7 @@ TEST(WorldNames, OldShapeFailsTheNameAndStadiumRules) {
         w.WriteLine("end");
         tlv::WriteFileAtomically(dir.path() + "/update/jmena/czejmena.tlv", w.bytes());
     }
-    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
-    const std::string key = list[0].Key;
-    const std::string file = dir.path() + "/update/tymy/" + key + "tymy.tlv";
-    tlv::Tliga league;
-    league.Key = key;
-    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", league);
-    auto clubs = tlv::ReadTeamFileClubs(file, league.TeamCount);
+    auto [key, file, clubs] = ReadFirstLeague(dir.path());
     // Two players of one nation under one full name.
     const tlv::Thrac& first = clubs[0].Players[1];
     clubs[1].Players[2].Name = first.Name.str() + "*7";
@@ -259,10 +261,7 @@ void WriteInfoFile(const std::string& path, const tlv::Tliga& l) {
 // characters.
 TEST(WorldLeagues, SeasonRulesNameTheirFaults) {
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
+    CopyBuildWorld(dir.path());
     auto info = [&](const std::string& key) {
         tlv::Tliga l;
         l.Key = key;
