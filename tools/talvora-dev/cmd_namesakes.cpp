@@ -1,4 +1,4 @@
-// talvora-dev namesakes (DIR | --load SAVE [--program DIR]) [--nations]: how many players
+// talvora-dev namesakes (DIR | --load SAVE [--program DIR]) [--nations] [--shared]: how many players
 // of a generated world, or of a saved career's every league, share their full
 // name with another player, in all and within their nation.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
 #include "world/gamestate.h"
+#include "world/names_format.h"
 #include "world/savegame.h"
 #include "world/teamcache.h"
 #include "worldgen/lib/names_rules.h"
@@ -31,6 +32,21 @@ void PrintLargestNations(const worldgen::NamesakeCount& n, std::size_t count) {
     for (std::size_t i = 0; i < order.size() && i < count; ++i) std::printf("  %s %d\n", order[i].second.c_str(), -order[i].first);
 }
 
+// Each name shared within a nation with its players: club, age, position, skills.
+void PrintShared(const worldgen::NamesakeCount& n, const std::vector<const tlv::Ttym*>& clubs) {
+    for (const std::string& shared : n.inNation) {
+        std::printf("  %s:", shared.c_str());
+        for (const tlv::Ttym* c : clubs)
+            for (int s = 1; s <= c->playerCount(); ++s) {
+                const tlv::Thrac& p = c->Players[s];
+                if (p.Nationality.str() + " " + tlv::PlayerFullName(p.Name.str()) == shared)
+                    std::printf(" [%s %s age %d %s %d/%d]", c->Key.c_str(), p.Name.c_str(), int(p.Age), p.Position.c_str(),
+                                int(p.FS), int(p.TS));
+            }
+        std::printf("\n");
+    }
+}
+
 // Every club of every league of the loaded game: the played league's from
 // its slots, the others from the team cache.
 std::vector<tlv::Ttym> ClubsOfTheGame() {
@@ -50,7 +66,7 @@ int Namesakes(const Args& args) {
     const Args pos = Positional(args, {"--load", "--program"});
     const std::string save = OptionValue(args, "--load");
     if (pos.size() != (save.empty() ? 1u : 0u)) {
-        std::fprintf(stderr, "usage: talvora-dev namesakes (DIR | --load SAVE [--program DIR]) [--nations]\n");
+        std::fprintf(stderr, "usage: talvora-dev namesakes (DIR | --load SAVE [--program DIR]) [--nations] [--shared]\n");
         return 2;
     }
     try {
@@ -69,6 +85,7 @@ int Namesakes(const Args& args) {
         const worldgen::NamesakeCount n = worldgen::CountNamesakes(all);
         Print(n);
         if (HasFlag(args, "--nations")) PrintLargestNations(n, 40);
+        if (HasFlag(args, "--shared")) PrintShared(n, all);
         return 0;
     } catch (const tlv::GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -77,8 +94,8 @@ int Namesakes(const Args& args) {
 }
 
 Command reg("namesakes",
-            "(DIR | --load SAVE [--program DIR]) [--nations]: players of a world, or of every league of a saved career, who share "
-            "their full name with another player, in all and within their nation; --nations: the largest nations",
+            "(DIR | --load SAVE [--program DIR]) [--nations] [--shared]: players of a world, or of every league of a saved career, who share "
+            "their full name with another player, in all and within their nation; --nations: the largest nations; --shared: the names shared within a nation",
             &Namesakes);
 
 }  // namespace
