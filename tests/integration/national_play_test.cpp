@@ -384,7 +384,7 @@ TEST(NationalNomination, CommandPrintsTheSquadAndTheNews) {
         const char* nominated;
     } cases[] = {
         {"11", "ENG", "news: Vaši hráči ", "TournamentNominated: no"},
-        {"16", "ENG", "news: Váš hráč K. Moore byl nominován do reprezentace týmu Anglie.", "TournamentNominated: no"},
+        {"8", "ENG", "news: Váš hráč J. Radings byl nominován do reprezentace týmu Anglie.", "TournamentNominated: no"},
         {"11", "GER", nullptr, "TournamentNominated: yes"},
     };
     for (const auto& c : cases) {

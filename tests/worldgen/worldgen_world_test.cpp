@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/tempdir.h"
+#include "world/datafile.h"
 #include "world/leaguefiles.h"
 #include "platform/core/text.h"
 #include "world/scrambled.h"
@@ -49,15 +50,35 @@ void WriteTeamFile(const std::string& path, const std::vector<tlv::Ttym>& clubs)
     tlv::WriteFileAtomically(path, bytes);
 }
 
+// A copy of the build's world (its folders; the programs stay behind).
+void CopyBuildWorld(const std::string& to) {
+    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
+        if (e.is_directory())
+            std::filesystem::copy(e.path(), to + "/" + e.path().filename().string(), std::filesystem::copy_options::recursive);
+}
+
+// The clubs of the first league of a world's league list, with its key and
+// its team file.
+struct FirstLeague {
+    std::string key, file;
+    std::vector<tlv::Ttym> clubs;
+};
+FirstLeague ReadFirstLeague(const std::string& root) {
+    FirstLeague l;
+    l.key = tlv::ReadLeagueListFile(root + "/update/data/ligy.tlv")[0].Key;
+    l.file = root + "/update/tymy/" + l.key + "tymy.tlv";
+    tlv::Tliga league;
+    league.Key = l.key;
+    tlv::ReadLeagueInfoFile(root + "/update/ligy/" + l.key + "info.tlv", league);
+    l.clubs = tlv::ReadTeamFileClubs(l.file, league.TeamCount);
+    return l;
+}
+
 }  // namespace
 
 TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
-    // A copy of the build's world (its folders; the programs stay behind).
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
+    CopyBuildWorld(dir.path());
     ASSERT_TRUE(worldgen::Check(dir.path()).empty());
 
     const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
@@ -97,17 +118,8 @@ TEST(WorldLeagues, CheckerNamesTheBrokenRule) {
 
 TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
-    const auto list = tlv::ReadLeagueListFile(dir.path() + "/update/data/ligy.tlv");
-    const std::string key = list[0].Key;
-    const std::string file = dir.path() + "/update/tymy/" + key + "tymy.tlv";
-    tlv::Tliga league;
-    league.Key = key;
-    tlv::ReadLeagueInfoFile(dir.path() + "/update/ligy/" + key + "info.tlv", league);
-    auto clubs = tlv::ReadTeamFileClubs(file, league.TeamCount);
+    CopyBuildWorld(dir.path());
+    auto [key, file, clubs] = ReadFirstLeague(dir.path());
     // Every club of the league as strong as the others, keepers included, as
     // the generator once made them.
     for (auto& c : clubs)
@@ -122,6 +134,68 @@ TEST(WorldLeagues, ShapeRuleFailsOnAFlattenedLeague) {
     EXPECT_TRUE(Mentions(failures, "leagues: shape of strength", "league " + key + ": goalkeepers average"));
     // The other leagues keep their shape.
     for (const auto& f : failures) EXPECT_NE(f.find("league " + key), std::string::npos) << f;
+}
+
+// A world of the old shape: name lists of a few dozen common names each,
+// players of one nation sharing a full name (a youth player's season mark
+// does not tell them apart), namesakes across the world, and national
+// stadiums drawn at random. Each fails its rule, and only where broken.
+TEST(WorldNames, OldShapeFailsTheNameAndStadiumRules) {
+    tlvtest::TempDir dir;
+    CopyBuildWorld(dir.path());
+    // The Czech list as it was: 25 first names and 30 surnames.
+    {
+        tlv::ScrambledWriter w;
+        w.WriteLine(".");
+        w.WriteInt(0);
+        w.WriteLine("krestni");
+        for (int i = 0; i < 25; ++i) w.WriteLine("Jan" + std::to_string(i));
+        w.WriteLine("end");
+        w.WriteLine("prijmeni");
+        for (int i = 0; i < 30; ++i) w.WriteLine("Novák" + std::to_string(i));
+        w.WriteLine("end");
+        tlv::WriteFileAtomically(dir.path() + "/update/jmena/czejmena.tlv", w.bytes());
+    }
+    auto [key, file, clubs] = ReadFirstLeague(dir.path());
+    // Two players of one nation under one full name.
+    const tlv::Thrac& first = clubs[0].Players[1];
+    clubs[1].Players[2].Name = first.Name.str() + "*7";
+    clubs[1].Players[2].Nationality = first.Nationality;
+    // Forty more names carried again by players of another nation: 80 of
+    // about 12,500 players share their name.
+    for (int i = 0; i < 40; ++i) {
+        auto& to = clubs[2 + std::size_t(i / 20)].Players[1 + i % 20];
+        to.Name = clubs[4 + std::size_t(i / 20)].Players[1 + i % 20].Name;
+        to.Nationality = "JPN";
+    }
+    WriteTeamFile(file, clubs);
+    // Stadiums of random size: Moldova larger than Germany.
+    tlv::DataFile stadiums = tlv::DataFile::Read(dir.path() + "/update/data/narstad.tlv");
+    for (std::size_t r = 0; r + 2 < stadiums.Lines.size(); r += 3) {
+        if (stadiums.Lines[r] == "MDA") stadiums.Lines[r + 2] = "74000";
+        if (stadiums.Lines[r] == "GER") stadiums.Lines[r + 2] = "20000";
+    }
+    tlv::DataFile::WriteFile(dir.path() + "/update/data/narstad.tlv", stadiums.Lines);
+
+    const auto failures = worldgen::Check(dir.path());
+    const struct {
+        const char* rule;
+        std::string text;
+    } expected[] = {
+        {"names: lists for a career's youth", "czejmena.tlv: 25 first names and 30 surnames"},
+        {"names: full names apart", "two players of one nation named " + first.Nationality.str()},
+        {"names: full names apart", " players share their full name"},
+        {"national teams: stadiums by size and strength", "MDA: a national stadium of 74000 seats"},
+        {"national teams: stadiums by size and strength", "GER: a national stadium of 20000 seats"},
+    };
+    for (const auto& e : expected) EXPECT_TRUE(Mentions(failures, e.rule, e.text)) << e.rule << ": " << e.text;
+    // Nothing else: no other list, nation or stadium is named.
+    for (const auto& f : failures) {
+        const bool named = std::any_of(std::begin(expected), std::end(expected), [&](const auto& e) {
+            return f.rfind(e.rule, 0) == 0 && f.find(e.text) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << f;
+    }
 }
 
 TEST(WorldLeagues, BelievableWorld) {
@@ -187,10 +261,7 @@ void WriteInfoFile(const std::string& path, const tlv::Tliga& l) {
 // characters.
 TEST(WorldLeagues, SeasonRulesNameTheirFaults) {
     tlvtest::TempDir dir;
-    for (const auto& e : std::filesystem::directory_iterator(TALVORA_PROGRAM_FOLDER))
-        if (e.is_directory())
-            std::filesystem::copy(e.path(), dir.path() + "/" + e.path().filename().string(),
-                                  std::filesystem::copy_options::recursive);
+    CopyBuildWorld(dir.path());
     auto info = [&](const std::string& key) {
         tlv::Tliga l;
         l.Key = key;

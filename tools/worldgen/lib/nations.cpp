@@ -270,12 +270,14 @@ const Family kFamilies[] = {
      "Singh|Kumar|Sharma|Das|Bose|Thapa|Fernandes|Gogoi|Nair|Pillai|Menon|Reddy|Rao|Sen|Ghosh|Mukherjee|Yadav"},
 };
 
-std::vector<std::string> Split(const char* words) {
+}  // namespace
+
+std::vector<std::string> SplitWords(const char* words) {
     std::vector<std::string> out;
     std::string cur;
     for (const char* p = words; *p; ++p) {
         if (*p == '|') {
-            out.push_back(cur);
+            if (!cur.empty()) out.push_back(cur);
             cur.clear();
         } else {
             cur.push_back(*p);
@@ -285,11 +287,9 @@ std::vector<std::string> Split(const char* words) {
     return out;
 }
 
-}  // namespace
-
 NameList FamilyPool(const std::string& family) {
     for (const Family& f : kFamilies)
-        if (family == f.key) return NameList{Split(f.first), Split(f.last)};
+        if (family == f.key) return GrowFamily(family, NameList{SplitWords(f.first), SplitWords(f.last)});
     throw std::invalid_argument("unknown naming family " + family);
 }
 
@@ -299,14 +299,24 @@ const std::vector<std::string>& FallbackFamilies() {
 }
 
 std::string RandomPlayerName(Context& ctx, const std::string& code) {
-    const WorldNations& w = ctx.data<WorldNations>();
+    WorldNations& w = ctx.data<WorldNations>();
     auto it = w.lists.find(tlv::AnsiLower(code));
     if (it == w.lists.end()) it = w.lists.find("jine");
     if (it == w.lists.end()) throw std::logic_error("the name lists are not generated yet");
     const NameList& l = it->second;
-    const std::string& first = ctx.pick(l.firstNames);
-    const std::string& last = ctx.pick(l.surnames);
-    return first + " ," + last;
+    // The game finds players by their full name (the national pool, the
+    // deals, the exchange), so a new world gives each full name once; the
+    // lists hold far more names than a nation has players, and the bound only
+    // guards against a list too small for its nation.
+    std::string name;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const std::string& first = ctx.pick(l.firstNames);
+        const std::string& last = ctx.pick(l.surnames);
+        name = first + " ," + last;
+        if (!w.usedNames.count(name)) break;
+    }
+    w.usedNames.insert(name);
+    return name;
 }
 
 }  // namespace worldgen

@@ -3,6 +3,7 @@
 // fills WorldNations; later steps (leagues, clubs, national teams) read it
 // through ctx.data<WorldNations>() and name their players with RandomPlayerName.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct NameList {
 struct WorldNations {
     std::vector<NationInfo> nations;        // in file order
     std::map<std::string, NameList> lists;  // by lower-case nation key, "jine" included
+    std::set<std::string> usedNames;        // the stored names RandomPlayerName gave
     const NationInfo* find(const std::string& code) const;
 };
 
@@ -39,13 +41,19 @@ struct NationSeed {
     int tier;
 };
 const std::vector<NationSeed>& NationTable();
-// The first names and surnames of a naming family (words split on '|').
+// The first names and surnames of a naming family: its common names first,
+// then the names its grammar grows from them (family_names.cpp).
 NameList FamilyPool(const std::string& family);
+// The common names grown into the family's whole pool.
+NameList GrowFamily(const std::string& family, const NameList& common);
+// The words of a text split on '|' (empty words dropped).
+std::vector<std::string> SplitWords(const char* words);
 // Families of the fallback list "jine".
 const std::vector<std::string>& FallbackFamilies();
 
 // A stored player name "First ,Surname" for a nation from its generated list
-// (the "jine" list when it has none), drawn from the caller's engine.
+// (the "jine" list when it has none), drawn from the caller's engine; a name
+// it gave before is drawn again.
 std::string RandomPlayerName(Context& ctx, const std::string& code);
 
 }  // namespace worldgen

@@ -207,9 +207,10 @@ std::string LastChar(const std::string& s) {
     while (i > 0 && (uint8_t(s[i - 1]) & 0xC0) == 0x80) --i;
     return i == 0 ? std::string() : s.substr(i - 1);
 }
-bool VowelsMeet(const std::string& a, const std::string& b) { return IsVowel(LastChar(a)) && IsVowel(FirstChar(b)); }
 
 }  // namespace
+
+bool VowelsMeet(const std::string& a, const std::string& b) { return IsVowel(LastChar(a)) && IsVowel(FirstChar(b)); }
 
 std::string InventTown(Context& ctx, const std::string& country, std::set<std::string>& taken) {
     const Flavour& f = FlavourOf(country);

@@ -18,6 +18,9 @@ std::string ClubNameFor(Context& ctx, const std::string& country, const std::str
 std::string StadiumNameFor(Context& ctx, const std::string& country, const std::string& town);
 // A player name "First ,Surname" in the flavour of a nation.
 std::string InventPlayerName(Context& ctx, const std::string& nation);
+// Whether the last letter of `a` and the first of `b` are both vowels, which
+// reads badly at the joint of two name parts.
+bool VowelsMeet(const std::string& a, const std::string& b);
 // Lower-case ASCII letters of a text (diacritics dropped), for keys.
 std::string AsciiKey(const std::string& utf8);
 

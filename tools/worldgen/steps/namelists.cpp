@@ -42,9 +42,13 @@ void WriteList(Context& ctx, const std::string& key, const NameList& l) {
 void GenerateNameLists(Context& ctx) {
     WorldNations& w = ctx.data<WorldNations>();
     w.lists.clear();
+    // The first nation of a family in the table is its home, where most of
+    // its players play: it keeps the whole pool, its neighbours a share.
+    std::set<std::string> homes;
     for (const NationInfo& n : w.nations) {
         const NameList pool = FamilyPool(n.family);
-        NameList l{Share(ctx, pool.firstNames), Share(ctx, pool.surnames)};
+        NameList l = pool;
+        if (!homes.insert(n.family).second) l = NameList{Share(ctx, pool.firstNames), Share(ctx, pool.surnames)};
         const std::string key = tlv::AnsiLower(n.code);
         WriteList(ctx, key, l);
         w.lists[key] = std::move(l);

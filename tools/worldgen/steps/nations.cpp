@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "worldgen/lib/common.h"
 #include "worldgen/lib/nations.h"
+#include "worldgen/lib/world_national.h"
 
 namespace worldgen {
 namespace {
@@ -19,6 +20,31 @@ constexpr int kMaxNameLength = 36;
 int TierBase(int tier) {
     static const int base[] = {0, 44, 36, 28, 19, 10};
     return base[std::clamp(tier, 1, 5)];
+}
+
+// The new season gives every country with a league ten friendly opponents
+// at most 8 weaker than itself (by the four figures' average), and has no
+// way out when there are fewer. A nation drawn too far above the rest comes
+// down, its largest figure a step at a time, until ten nations are near;
+// lowering one can take a partner from a stronger one, so the passes repeat
+// until none changes.
+void KeepFriendlyPartners(std::vector<NationInfo>& nations) {
+    constexpr int kPartners = 10, kWeaker = 8;
+    auto partners = [&](const NationInfo& me) {
+        int count = 0;
+        for (const NationInfo& n : nations)
+            if (&n != &me && NationStrengthOf(me) <= NationStrengthOf(n) + kWeaker) ++count;
+        return count;
+    };
+    for (int pass = 0; pass < 200; ++pass) {
+        bool changed = false;
+        for (NationInfo& n : nations)
+            while (partners(n) < kPartners && NationStrengthOf(n) > 4) {
+                *std::max_element(std::begin(n.strength), std::end(n.strength)) -= 1;
+                changed = true;
+            }
+        if (!changed) break;
+    }
 }
 
 void GenerateNations(Context& ctx) {
@@ -33,6 +59,7 @@ void GenerateNations(Context& ctx) {
         for (int& figure : n.strength) figure = std::clamp(TierBase(s.tier) + ctx.between(-4, 4), 4, 50);
         w.nations.push_back(n);
     }
+    KeepFriendlyPartners(w.nations);
     tlv::LineList lines, european;
     for (const NationInfo& n : w.nations) {
         lines.push_back(n.code);
