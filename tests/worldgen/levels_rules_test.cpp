@@ -31,7 +31,8 @@ std::vector<tlv::Ttym> Clubs(const std::string& root, const std::string& key) {
 
 // The shapes the generator gave the world before: clubs carrying their
 // league's economy level, a national cup that leaves half a division out,
-// first qualifying rounds of the small countries alone, players who start
+// first qualifying rounds of the small countries alone (and their clubs too
+// far apart for the seeding's draw to change them), players who start
 // too low for a career's losses, and poorer top divisions whose elevens all
 // sit on the bottom pitch step. Each rule names the league or list it finds.
 TEST(WorldLevels, RulesRefuseTheOldShapes) {
@@ -52,6 +53,12 @@ TEST(WorldLevels, RulesRefuseTheOldShapes) {
         if (std::filesystem::exists(root + "/update/ligy/" + tlv::AnsiLower(pohary.Lines[r]) + "1info.tlv"))
             pohary.Lines[r + 5] = pohary.Lines[r + 10] = "0";
     tlv::DataFile::WriteFile(root + "/update/data/pohary.tlv", pohary.Lines);
+    // One small country's first club far below the others: the seeding's
+    // draw never lifts it into a place.
+    tlv::DataFile evropa = tlv::DataFile::Read(root + "/update/data/evropa.tlv");
+    const std::string small = evropa.Lines[0];
+    for (std::size_t k = 2; k <= 5; ++k) evropa.Lines[k] = "12";
+    tlv::DataFile::WriteFile(root + "/update/data/evropa.tlv", evropa.Lines);
 
     auto ger3 = Clubs(root, "ger3");
     int changed = 0;
@@ -82,6 +89,7 @@ TEST(WorldLevels, RulesRefuseTheOldShapes) {
     const std::string first = "european cups: the first qualifying rounds hold clubs of countries with a league";
     EXPECT_TRUE(Mentions(failures, first, "first Champions League qualifying round"));
     EXPECT_TRUE(Mentions(failures, first, "first Europa League qualifying round"));
+    EXPECT_TRUE(Mentions(failures, first, "evropa: the clubs of " + small + " span strengths 12.."));
     const std::string skills = "players: skills that a career's losses keep at 1 or more";
     EXPECT_TRUE(Mentions(failures, skills, "league ger3: 2 player(s) start below"));
     EXPECT_TRUE(Mentions(failures, "stadium levels: the poorer top divisions reach above the bottom pitch step",

@@ -4,6 +4,7 @@
 // qualifying rounds hold clubs of countries with a league, no player starts
 // with a skill that a career's losses take below 1, and the pitch table gives
 // some clubs of the poorer top divisions more than its bottom step.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace worldgen {
 namespace {
 
 std::string N(int v) { return std::to_string(v); }
+
+// The random part the seeding adds to a listed club's strength is 0..5.
+constexpr int kSeedingDraw = 5;
 
 int DivisionOf(const std::string& key) { return key.size() == 4 && key[3] >= '1' && key[3] <= '3' ? key[3] - '0' : 0; }
 
@@ -76,6 +80,26 @@ Rule firstRound("european cups: the first qualifying rounds hold clubs of countr
     }
     if (champions == 0) ctx.fail("pohary: no country with a league has a place in the first Champions League qualifying round");
     if (europa == 0) ctx.fail("pohary: no country with a league has a place in the first Europa League qualifying round");
+
+    // A small country's places go to its strongest listed clubs, each with
+    // 0..5 added: clubs further apart than that enter every season alike.
+    std::map<std::string, std::pair<int, int>> span;  // country -> weakest, strongest
+    const tlv::DataFile evropa = ReadDataFile(ctx, "update\\data\\evropa.tlv");
+    for (std::size_t r = 0; r + 5 < evropa.Lines.size(); r += 6) {
+        int sum = 0;
+        for (std::size_t k = 2; k <= 5; ++k) {
+            int v = 0;
+            tlv::TryStrToInt(evropa.Lines[r + k], v);
+            sum += v;
+        }
+        auto [it, fresh] = span.emplace(evropa.Lines[r], std::make_pair(sum / 4, sum / 4));
+        it->second.first = std::min(it->second.first, sum / 4);
+        it->second.second = std::max(it->second.second, sum / 4);
+    }
+    for (const auto& [code, s] : span)
+        if (s.second - s.first > kSeedingDraw)
+            ctx.fail("evropa: the clubs of " + code + " span strengths " + N(s.first) + ".." + N(s.second) + ", more than " +
+                     N(kSeedingDraw) + " apart");
 });
 
 // The season change takes up to three points a season off a skill and no

@@ -255,20 +255,26 @@ private:
         w.leagues.push_back(std::move(l));
     }
 
+    // A small country's clubs stand close together (their strengths at most
+    // five apart), so that the random part of the season change's seeding
+    // (0..5 on a club's strength) decides which of them take the country's
+    // European places: not the same clubs every season.
     void addEuropeanClubs(GenWorld& w) {
-        for (const auto& c : SmallCountries())
+        for (const auto& c : SmallCountries()) {
+            const int country = ctx_.between(26, 36);
             for (int i = 0; i < c.evropaClubs; ++i) {
                 GenListClub e;
                 e.country = c.code;
                 std::string town = InventTown(ctx_, c.code, towns_);
                 e.name = uniqueName(ClubNameFor(ctx_, c.code, town), town);
-                int base = ctx_.between(24, 38);
-                e.gk = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.df = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.mf = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.fw = Clamp(base + ctx_.between(-3, 3), 10, 50);
+                const int base = country + ctx_.between(-1, 2);
+                e.gk = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.df = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.mf = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.fw = Clamp(base + ctx_.between(-1, 1), 10, 50);
                 w.evropa.push_back(e);
             }
+        }
     }
 
     void addCupPlaces(GenWorld& w) {
