@@ -174,12 +174,16 @@ constexpr int kFsFloor[3] = {16, 12, 10};
 constexpr int kExchangePlaces = 2;
 
 // A top division leans a point further for each point its mean stands below
-// 34, and its stronger clubs lean less and its weaker clubs more (a point a
-// step of the pecking order): the pitch levels a new game gives read the
-// eleven's physical skill, so the stronger clubs reach the better pitches,
-// while the league's mean lean, and with it its goals, stays.
-int TechniqueLean(int division, int mean, int tier) {
-    if (division == 1) return std::max(0, 5 + (34 - mean) - tier);
+// 34. In the poorer ones (economy levels 2 and 3) the stronger clubs lean
+// less and the weaker clubs more (a point a step of the pecking order): the
+// pitch levels a new game gives read the eleven's physical skill, so the
+// stronger clubs reach the better pitches, while the league's mean lean, and
+// with it its goals, stays. The richest leagues' pitch steps above the
+// bottom (an eleven's mean FS of 43) lie above their strongest elevens'
+// level, so there the lean would only cost their equipment levels, which
+// read the technique.
+int TechniqueLean(int division, int economy, int mean, int tier) {
+    if (division == 1) return std::max(0, 5 + (34 - mean) - (economy >= 2 ? tier : 0));
     return division == 2 ? 11 : 15;
 }
 
@@ -451,7 +455,7 @@ private:
         while (club.colour2 == club.colour1);
 
         const int mean = SkillMean(division, economy) + tier;
-        const int lean = TechniqueLean(division, SkillMean(division, economy), tier);
+        const int lean = TechniqueLean(division, economy, SkillMean(division, economy), tier);
         // Top-division players stay at an average of 22 or more, so that no
         // level-1 price comes out of the lower formula as a negative amount.
         const int floor = division == 1 ? 22 : 8;
