@@ -32,12 +32,14 @@ int GenClub::strength() const {
 int CareerSkillFloor(const std::string& position, bool fs) {
     // The most the season change's losses, less its gains, took off a skill
     // between any starting age and retirement in 400,000 simulated careers
-    // per position, plus one: goalkeepers lose late and retire late,
-    // defenders play longest.
-    if (position == "B") return fs ? 13 : 8;
-    if (position == "O") return fs ? 17 : 11;
-    if (position == "Z") return fs ? 16 : 11;
-    return fs ? 13 : 11;
+    // per position (goalkeepers 12 FS and 7 TS, defenders 16 and 10,
+    // midfielders 15 and 10, forwards 12 and 10), plus two: the world holds
+    // hundreds of players on these floors, and a career of 40 seasons meets
+    // the rare worst case.
+    if (position == "B") return fs ? 14 : 9;
+    if (position == "O") return fs ? 18 : 12;
+    if (position == "Z") return fs ? 17 : 12;
+    return fs ? 14 : 12;
 }
 
 const GenCountry* GenWorld::country(const std::string& code) const {
