@@ -1,6 +1,5 @@
 #include "world/leaguelookups.h"
 
-#include <algorithm>
 
 #include "world/gamestate.h"
 
@@ -15,17 +14,13 @@ int FindTopLeagueOfCountry(const std::string& countryCode) {
 }
 
 bool IsTeamInEuropeanCups(const std::string& clubName) {
+    // The season's places start from an emptied draw, so a block holds no
+    // name beyond its entrants and an empty entry never matches a club.
     const auto& S = Game();
-    for (int b = 1; b <= 5; ++b) {
-        const int n = std::min(128, S.ChampionsLeagueTeams[2 * b + 1]);
-        for (int e = 1; e <= n; ++e)
-            if (S.ChampionsLeagueDraw[b][e].Name.str() == clubName) return true;
-    }
-    for (int b = 1; b <= 5; ++b) {
-        const int n = std::min(128, S.EuropaLeagueTeams[2 * b + 1]);
-        for (int e = 1; e <= n; ++e)
-            if (S.EuropaLeagueDraw[b][e].Name.str() == clubName) return true;
-    }
+    if (clubName.empty()) return false;
+    for (int b = 1; b <= 5; ++b)
+        for (int e = 1; e <= 128; ++e)
+            if (S.ChampionsLeagueDraw[b][e].Name.str() == clubName || S.EuropaLeagueDraw[b][e].Name.str() == clubName) return true;
     return false;
 }
 

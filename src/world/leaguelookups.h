@@ -10,7 +10,9 @@ namespace tlv {
 int FindTopLeagueOfCountry(const std::string& countryCode);
 
 // True when a club of that name is an entrant of the Champions League or the
-// Europa League draw, stages 1..5 (entries 1..teams of stage 2s + 1).
+// Europa League draw, in any of its blocks 1..5. Every entry of a block is
+// searched: the Europa League fill-up asks while block 1 still holds the
+// first round's entrants, which may be more than the teams of stage 3.
 bool IsTeamInEuropeanCups(const std::string& clubName);
 
 }  // namespace tlv

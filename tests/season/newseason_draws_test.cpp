@@ -235,6 +235,21 @@ TEST_F(SeasonDrawTest, EuropeanSeedingTargetsAndBonusStages) {
     }
 }
 
+// The Europa League fill-up asks before the blocks move on, when block 1
+// holds the first round's entrants: more of them than stage 3 has teams must
+// still count as entered, in either competition.
+TEST_F(SeasonDrawTest, EveryEntrantOfABlockCountsAsEntered) {
+    auto& S = Game();
+    S.ChampionsLeagueTeams[3] = 4;
+    S.EuropaLeagueTeams[3] = 12;
+    for (int e = 1; e <= 20; ++e) S.EuropaLeagueDraw[1][e].Name = "Klub EL " + std::to_string(e);
+    for (int e = 1; e <= 6; ++e) S.ChampionsLeagueDraw[1][e].Name = "Klub LM " + std::to_string(e);
+    S.EuropaLeagueDraw[5][40].Name = "Skupina 40";
+    for (const char* name : {"Klub EL 1", "Klub EL 12", "Klub EL 13", "Klub EL 20", "Klub LM 6", "Skupina 40"})
+        EXPECT_TRUE(IsTeamInEuropeanCups(name)) << name;
+    for (const char* name : {"Klub EL 21", "Klub LM 7", ""}) EXPECT_FALSE(IsTeamInEuropeanCups(name)) << name;
+}
+
 TEST_F(SeasonDrawTest, FinalStadiumsFollowTheirWeightsOnThirtyStadiums) {
     tlvtest::TempDir dir;
     QDir().mkpath(QString::fromStdString(dir.file("update/data")));

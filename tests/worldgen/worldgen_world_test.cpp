@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "common/worldcheck.h"
 #include "common/tempdir.h"
 #include "world/datafile.h"
 #include "world/leaguefiles.h"
@@ -14,41 +15,8 @@
 
 namespace {
 
-bool Mentions(const std::vector<std::string>& failures, const std::string& rule, const std::string& text) {
-    return std::any_of(failures.begin(), failures.end(), [&](const std::string& f) {
-        return f.rfind(rule, 0) == 0 && f.find(text) != std::string::npos;
-    });
-}
-
-// Rewrites a league's team file with the clubs given.
-void WriteTeamFile(const std::string& path, const std::vector<tlv::Ttym>& clubs) {
-    tlv::ScrambledWriter head;
-    head.WriteLine(".");
-    std::string bytes = head.take();
-    for (const auto& c : clubs) {
-        tlv::ScrambledWriter w;
-        w.WriteLine(c.Key.str());
-        w.WriteLine(c.Name.str());
-        w.WriteLine(c.ShortName.str());
-        w.WriteLine(c.StadiumName.str());
-        w.WriteInt(c.Capacity);
-        w.WriteLine(c.CountryCode.str());
-        w.WriteByte(c.Level);
-        w.WriteByte(c.playerCount());
-        for (int s = 1; s <= c.playerCount(); ++s) {
-            const auto& p = c.Players[s];
-            w.WriteLine(p.Name.str());
-            w.WriteLine(p.Position.str());
-            w.WriteLine(p.Nationality.str());
-            w.WriteByte(p.Age);
-            w.WriteByte(p.FS);
-            w.WriteByte(p.TS);
-        }
-        bytes += '+';
-        bytes += w.bytes();
-    }
-    tlv::WriteFileAtomically(path, bytes);
-}
+using tlvtest::Mentions;
+using tlvtest::WriteTeamFile;
 
 // A copy of the build's world (its folders; the programs stay behind).
 void CopyBuildWorld(const std::string& to) {

@@ -8,6 +8,7 @@
 // fault; the same seed gives the same output (times go to stderr).
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -63,6 +64,31 @@ std::map<std::string, std::multiset<int>> AgesByName(const std::map<std::string,
         for (int s = 1; s <= kSquadSlots; ++s)
             if (!t.Players[s].Name.empty()) out[t.Players[s].Name.str()].insert(int(t.Players[s].Age));
     return out;
+}
+
+// The lowest FS and TS of any player of the world's clubs, with the league
+// level and the pitch and equipment levels of the league played by step.
+std::string SkillAndPitchLine() {
+    auto& g = Game();
+    int fs = 127, ts = 127;
+    for (const auto& [key, t] : AllClubs())
+        for (int s = 1; s <= kSquadSlots; ++s)
+            if (!t.Players[s].Name.empty()) {
+                fs = std::min(fs, int(t.Players[s].FS));
+                ts = std::min(ts, int(t.Players[s].TS));
+            }
+    std::map<int, int> pitch, equipment;
+    for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s) {
+        ++pitch[g.LeagueTeams[s].PitchLevel];
+        ++equipment[g.LeagueTeams[s].EquipmentLevel];
+    }
+    auto steps = [](const std::map<int, int>& m) {
+        std::string out;
+        for (const auto& [level, n] : m) out += (out.empty() ? "" : " ") + std::to_string(level) + ":" + std::to_string(n);
+        return out;
+    };
+    return "  skills: lowest FS " + std::to_string(fs) + ", TS " + std::to_string(ts) + "; " + g.CurrentLeague.Key.str() +
+           " pitch " + steps(pitch) + ", equipment " + steps(equipment);
 }
 
 struct Before {
@@ -278,6 +304,7 @@ int Simulate(const dev::Args& args) {
         Line("  down: " + downs);
         Line("  retired " + std::to_string(r.retired.size()) + ", youth " + std::to_string(r.youth.size()) + ", departures " +
              std::to_string(r.departures.size()));
+        Line(SkillAndPitchLine());
         // The new season's set-up: what it drew, and what it must have left.
         dev::PrintSeasonSetUp(nullptr);
         for (const auto& fault : CheckNewSeasonSetUp(LastSetUpBefore())) faults.push_back("new season: " + fault);

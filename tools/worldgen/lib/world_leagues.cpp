@@ -29,6 +29,19 @@ int GenClub::strength() const {
     return sum / 22;
 }
 
+int CareerSkillFloor(const std::string& position, bool fs) {
+    // The most the season change's losses, less its gains, took off a skill
+    // between any starting age and retirement in 400,000 simulated careers
+    // per position (goalkeepers 12 FS and 7 TS, defenders 16 and 10,
+    // midfielders 15 and 10, forwards 12 and 10), plus two: the world holds
+    // hundreds of players on these floors, and a career of 40 seasons meets
+    // the rare worst case.
+    if (position == "B") return fs ? 14 : 9;
+    if (position == "O") return fs ? 18 : 12;
+    if (position == "Z") return fs ? 17 : 12;
+    return fs ? 14 : 12;
+}
+
 const GenCountry* GenWorld::country(const std::string& code) const {
     for (const auto& c : countries)
         if (c.code == code) return &c;
@@ -63,25 +76,29 @@ struct CountryPlan {
 
 // Countries with leagues. The European places add up, over all countries and
 // the holders, to the stage sizes of the European cups (group stage 32 and 48
-// with the holders and the qualifiers).
+// with the holders and the qualifiers). The first qualifying rounds hold
+// clubs of countries with a league, which their final tables change every
+// season, beside the clubs of the small countries; the Europa League's first
+// round has more places than entrants, and the season change fills them
+// with clubs of the rich top divisions.
 const std::vector<CountryPlan>& LeagueCountries() {
     static const std::vector<CountryPlan> plan = {
-        {"CZE", "Česko", "Česká", {16, 16, 16}, 2, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}},
+        {"CZE", "Česko", "Česká", {16, 16, 16}, 2, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 1}},
         {"GER", "Německo", "Německá", {18, 18, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
         {"ENG", "Anglie", "Anglická", {20, 24, 24}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
         {"ESP", "Španělsko", "Španělská", {20, 22}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
         {"ITA", "Itálie", "Italská", {20, 20}, 1, {4, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
         {"FRA", "Francie", "Francouzská", {20, 20}, 1, {3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
-        {"POL", "Polsko", "Polská", {16, 18}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
+        {"POL", "Polsko", "Polská", {16, 18}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 1}},
         {"NED", "Nizozemsko", "Nizozemská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
         {"POR", "Portugalsko", "Portugalská", {18}, 1, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
-        {"BEL", "Belgie", "Belgická", {16}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"AUT", "Rakousko", "Rakouská", {10}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"SCO", "Skotsko", "Skotská", {12}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"SVK", "Slovensko", "Slovenská", {12}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
-        {"HUN", "Maďarsko", "Maďarská", {14}, 3, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
-        {"DEN", "Dánsko", "Dánská", {14}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
-        {"SWE", "Švédsko", "Švédská", {16}, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 0}},
+        {"BEL", "Belgie", "Belgická", {16}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 1}},
+        {"AUT", "Rakousko", "Rakouská", {10}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 1}},
+        {"SCO", "Skotsko", "Skotská", {12}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 1}},
+        {"SVK", "Slovensko", "Slovenská", {12}, 3, {0, 0, 0, 0, 1}, {0, 1, 0, 0, 0}},
+        {"HUN", "Maďarsko", "Maďarská", {14}, 3, {0, 0, 0, 0, 1}, {0, 1, 0, 0, 0}},
+        {"DEN", "Dánsko", "Dánská", {14}, 2, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 1}},
+        {"SWE", "Švédsko", "Švédská", {16}, 2, {0, 0, 1, 0, 0}, {2, 0, 0, 0, 1}},
     };
     return plan;
 }
@@ -104,8 +121,8 @@ const std::vector<SmallCountry>& SmallCountries() {
         {"RUS", "Rusko", true, 4, 2, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
         {"ISR", "Izrael", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
         {"FIN", "Finsko", true, 4, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
-        {"UKR", "Ukrajina", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
-        {"CRO", "Chorvatsko", true, 3, 2, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
+        {"UKR", "Ukrajina", true, 3, 2, {0, 0, 0, 0, 1}, {0, 1, 0, 0, 0}},
+        {"CRO", "Chorvatsko", true, 3, 2, {0, 0, 0, 0, 1}, {0, 1, 0, 0, 0}},
         {"SRB", "Srbsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}},
         {"ROU", "Rumunsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
         {"BUL", "Bulharsko", true, 3, 0, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
@@ -151,14 +168,24 @@ constexpr double kTierSpread = 7.5;   // offset of a league's strongest and weak
 constexpr double kTierShape = 1.6;    // > 1: most clubs in the middle band
 constexpr int kKeeperDrop = 8;        // goalkeepers' level below their club's mean
 // The physical skill never drops below these, so no outfield player looks
-// like a schoolboy (first, second, lower divisions).
+// like a schoolboy (first, second, lower divisions); CareerSkillFloor raises
+// both skills further where a career's losses would take them below 1.
 constexpr int kFsFloor[3] = {16, 12, 10};
 
 // Clubs that change places between two divisions each season.
 constexpr int kExchangePlaces = 2;
 
-int TechniqueLean(int division, int mean) {
-    if (division == 1) return 5 + (34 - mean) * 4 / 5;
+// A top division leans a point further for each point its mean stands below
+// 34. In the poorer ones (economy levels 2 and 3) the stronger clubs lean
+// less and the weaker clubs more (a point a step of the pecking order): the
+// pitch levels a new game gives read the eleven's physical skill, so the
+// stronger clubs reach the better pitches, while the league's mean lean, and
+// with it its goals, stays. The richest leagues' pitch steps above the
+// bottom (an eleven's mean FS of 43) lie above their strongest elevens'
+// level, so there the lean would only cost their equipment levels, which
+// read the technique.
+int TechniqueLean(int division, int economy, int mean, int tier) {
+    if (division == 1) return std::max(0, 5 + (34 - mean) - (economy >= 2 ? tier : 0));
     return division == 2 ? 11 : 15;
 }
 
@@ -234,20 +261,26 @@ private:
         w.leagues.push_back(std::move(l));
     }
 
+    // A small country's clubs stand close together (their strengths at most
+    // five apart), so that the random part of the season change's seeding
+    // (0..5 on a club's strength) decides which of them take the country's
+    // European places: not the same clubs every season.
     void addEuropeanClubs(GenWorld& w) {
-        for (const auto& c : SmallCountries())
+        for (const auto& c : SmallCountries()) {
+            const int country = ctx_.between(26, 36);
             for (int i = 0; i < c.evropaClubs; ++i) {
                 GenListClub e;
                 e.country = c.code;
                 std::string town = InventTown(ctx_, c.code, towns_);
                 e.name = uniqueName(ClubNameFor(ctx_, c.code, town), town);
-                int base = ctx_.between(24, 38);
-                e.gk = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.df = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.mf = Clamp(base + ctx_.between(-3, 3), 10, 50);
-                e.fw = Clamp(base + ctx_.between(-3, 3), 10, 50);
+                const int base = country + ctx_.between(-1, 2);
+                e.gk = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.df = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.mf = Clamp(base + ctx_.between(-1, 1), 10, 50);
+                e.fw = Clamp(base + ctx_.between(-1, 1), 10, 50);
                 w.evropa.push_back(e);
             }
+        }
     }
 
     void addCupPlaces(GenWorld& w) {
@@ -272,8 +305,9 @@ private:
     }
 
     // The national cup of each league country: the top division enters at the
-    // second main stage (32 clubs), the lower divisions and the country's
-    // further clubs ("rtymy") earlier, so that the winners fill it exactly.
+    // second main stage (32 clubs), every club of the lower divisions and the
+    // country's further clubs ("rtymy") earlier, so that the winners fill it
+    // exactly.
     // A list is read from its start whenever a block names it, so each source
     // stands in one block only.
     void addNationalCups(GenWorld& w) {
@@ -287,17 +321,29 @@ private:
             const int need = 2 * (32 - top);  // entrants of the first main stage, preliminary winners included
             int further = 0;                  // clubs the rtymy list must hold
             const int n = int(c.sizes.size());
-            if (n >= 3) {
+            if (n >= 3 && need - c.sizes[2] / 2 >= c.sizes[1]) {
                 const int pre = c.sizes[2];
                 cup.stages[0] = {pre, {{lower + "3", pre}}};
-                int left = need - pre / 2;
-                int fromSecond = std::min(left, c.sizes[1]);
+                const int left = need - pre / 2;
                 cup.stages[1].clubs = left;
-                cup.stages[1].blocks.push_back({lower + "2", fromSecond});
-                if (left > fromSecond) {
-                    further = left - fromSecond;
+                cup.stages[1].blocks.push_back({lower + "2", c.sizes[1]});
+                if (left > c.sizes[1]) {
+                    further = left - c.sizes[1];
                     cup.stages[1].blocks.push_back({rtymy, further});
                 }
+            } else if (n >= 3) {
+                // The second division does not fit the first main stage
+                // beside the third's winners: both divisions play the
+                // preliminary stage (the lower one at home), and further
+                // clubs join their winners when they are fewer than the
+                // stage needs. A stage without clubs of its own still ends
+                // its list with "end".
+                const int both = c.sizes[1] + c.sizes[2];
+                if (both / 2 > need) throw tlv::GameError(code + ": the national cup cannot hold every club of its divisions");
+                cup.stages[0] = {both, {{lower + "2", c.sizes[1]}, {lower + "3", c.sizes[2]}}};
+                further = need - both / 2;
+                if (further > 0) cup.stages[1] = {further, {{rtymy, further}}};
+                else cup.stages[1] = {0, {{"end", 0}}};
             } else if (n == 2) {
                 const int second = c.sizes[1];
                 if (second <= need - 2) {
@@ -393,7 +439,12 @@ private:
         // Short names: the town, unique world-wide as towns are.
         club.shortName = tlv::Utf8Left(club.town, 25);
         club.stadium = StadiumNameFor(ctx_, country, club.town);
-        club.level = economy;
+        // A league club carries its division as its level (1 = top), as the
+        // season change writes it for the clubs it moves, so the cups show
+        // and seed every division apart; the league's economy level keeps
+        // the money and the prices. The other teams have no division: their
+        // level is the price level of their players.
+        club.level = ownCountry ? division : economy;
         if (division == 1)
             club.capacity = economy == 1 ? ctx_.between(15, 75) * 1000 : ctx_.between(6, 30) * 1000;
         else if (division == 2)
@@ -406,8 +457,7 @@ private:
         while (club.colour2 == club.colour1);
 
         const int mean = SkillMean(division, economy) + tier;
-        const int lean = TechniqueLean(division, SkillMean(division, economy));
-        const int fsFloor = kFsFloor[std::min(division, 3) - 1];
+        const int lean = TechniqueLean(division, economy, SkillMean(division, economy), tier);
         // Top-division players stay at an average of 22 or more, so that no
         // level-1 price comes out of the lower formula as a negative amount.
         const int floor = division == 1 ? 22 : 8;
@@ -425,8 +475,9 @@ private:
                 pl.age = ctx_.between(17, 36);
                 const int drop = p == 0 ? kKeeperDrop : 0;
                 int a = Clamp(mean - drop + ctx_.between(-5, 5), floor, 48);
+                const int fsFloor = std::max(kFsFloor[std::min(division, 3) - 1], CareerSkillFloor(pl.position, true));
                 pl.fs = Clamp(a - lean + ctx_.between(-3, 3), fsFloor, 50);
-                pl.ts = Clamp(2 * a - pl.fs + ctx_.between(-1, 1), 1, 50);
+                pl.ts = Clamp(2 * a - pl.fs + ctx_.between(-1, 1), CareerSkillFloor(pl.position, false), 50);
                 if (division == 1 && pl.fs + pl.ts < 2 * floor) pl.ts = 2 * floor - pl.fs;
                 for (int t = 0; t < 100; ++t) {
                     pl.name = RandomPlayerName(ctx_, pl.nationality);

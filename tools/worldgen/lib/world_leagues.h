@@ -28,7 +28,7 @@ struct GenClub {
     std::string stadium;
     int capacity = 0;
     std::string country;    // country code
-    int level = 1;          // price level 1..3 (the league's economy level)
+    int level = 1;          // division 1..3 of a league club; price level of a "jine" club
     uint32_t colour1 = 0;   // kit and crest colours, 0xRRGGBB
     uint32_t colour2 = 0;
     std::vector<GenPlayer> players;
@@ -90,6 +90,10 @@ struct GenNationalCup {
     std::string country;
     GenCupStage stages[3];  // preliminary, first main, second main
 };
+
+// The lowest FS (fs) or TS a generated player of that position starts with,
+// so that the losses of the seasons he plays never take a skill below 1.
+int CareerSkillFloor(const std::string& position, bool fs);
 
 struct GenWorld {
     std::vector<GenCountry> countries;

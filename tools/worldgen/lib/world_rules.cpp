@@ -273,8 +273,10 @@ void CheckWorkingFiles(CheckContext& ctx) {
             int clubs = 0;
             tlv::TryStrToInt(cup.Lines[i++], clubs);
             if (stage == 0 && clubs == 0) continue;
+            // As the draw reads it: at least one pair, so a stage without
+            // clubs of its own still ends with an "end" pair.
             int filled = 0;
-            while (filled < clubs && i + 1 < cup.Lines.size()) {
+            for (bool first = true; (first || filled < clubs) && i + 1 < cup.Lines.size(); first = false) {
                 const std::string& source = cup.Lines[i];
                 int n = 0;
                 tlv::TryStrToInt(cup.Lines[i + 1], n);
