@@ -18,9 +18,10 @@ bool Has(const std::string& out, const std::string& text) { return out.find(text
 }  // namespace
 
 // A purchase between two computer clubs goes 1, 2, 3, done within the books;
-// the same seed gives the same report.
+// the same seed gives the same report. The player (slot 12 of the seller) is
+// one the buyer's strength lets it sign.
 TEST(BusinessCommand, PurchaseBetweenComputerClubsAndSameSeedSameReport) {
-    const std::string out = DevBusiness({"--steps", "4", "--offer", "3:4:13"});
+    const std::string out = DevBusiness({"--steps", "4", "--offer", "3:4:12"});
     const auto step1 = out.find("step 1:"), step2 = out.find("step 2:"), step3 = out.find("step 3:");
     ASSERT_NE(step3, std::string::npos) << out;
     EXPECT_TRUE(Has(out.substr(step1, step2 - step1), "status 2")) << out;
@@ -28,7 +29,7 @@ TEST(BusinessCommand, PurchaseBetweenComputerClubsAndSameSeedSameReport) {
     EXPECT_FALSE(Has(out.substr(step3), "purchase 1:")) << out;
     EXPECT_TRUE(Has(out, "news:\n  p ")) << out;
     EXPECT_TRUE(Has(out, "ledger: ok")) << out;
-    EXPECT_EQ(DevBusiness({"--steps", "4", "--offer", "3:4:13"}), out);
+    EXPECT_EQ(DevBusiness({"--steps", "4", "--offer", "3:4:12"}), out);
 }
 
 // The user's club answers a bid: "Počkat" once, then "Ano"; in a simulation
