@@ -107,7 +107,7 @@ TEST(TournamentKnockout, DrawsWithoutSameGroupPairsAndMarksWinners) {
     g.TournamentCode = "ms";
     SetTeams({32, 32, 32, 16, 8, 4, 2});
     for (int seed = 1; seed <= 20; ++seed) {
-        FixedSeedScope fixed(uint32_t(seed));
+        FixedSeedScope fixed{uint32_t(seed)};
         for (int grp = 1; grp <= 8; ++grp)
             for (int r = 1; r <= 4; ++r) SetRow(t, grp, r, std::string(1, char('A' + grp - 1)) + char('0' + r) + "X", 0, 0, 0);
         DrawFirstKnockoutStage(t);
@@ -252,7 +252,7 @@ TEST(TournamentHost, Rules) {
         g.EuroHolder.CountryCode = c.euroHolder;
         TournamentEditionNumber(t) = 5;
         for (int seed = 1; seed <= 8; ++seed) {
-            FixedSeedScope fixed(uint32_t(seed));
+            FixedSeedScope fixed{uint32_t(seed)};
             for (int k = 1; k <= 10; ++k) g.NewsLines[k] = "";
             const std::string chosen = ChooseNextTournamentHost(t);
             EXPECT_TRUE(c.allowed.count(chosen)) << c.kind << " " << chosen;

@@ -294,8 +294,8 @@ namespace {
 const std::vector<LeagueSpec> kEuropeanWorld = {
     {"cze1", "CZE", 10, 2, "", "cze2", 0, 2},
     {"cze2", "CZE", 10, 3, "cze1", "", 2, 0},
-    {"ger1", "GER", 10, 1},
-    {"bra1", "BRA", 10, 1},
+    {"ger1", "GER", 10, 1, "", "", 0, 0},
+    {"bra1", "BRA", 10, 1, "", "", 0, 0},
 };
 
 // Champions League 4 and Europa League 2 places for GER, 1 + 1 and 2 for CZE
@@ -428,7 +428,7 @@ namespace {
 // An 18-club first division of level 1 with a second division below, and
 // another top division whose level the case sets.
 void OffersWorld(int otherLevel) {
-    MakeWorld({{"tst1", "TST", 18, 1, "", "tst2", 0, 2}, {"tst2", "TST", 18, 2, "tst1", "", 2, 0}, {"abc1", "ABC", 16, otherLevel}},
+    MakeWorld({{"tst1", "TST", 18, 1, "", "tst2", 0, 2}, {"tst2", "TST", 18, 2, "tst1", "", 2, 0}, {"abc1", "ABC", 16, otherLevel, "", "", 0, 0}},
               "tst1");
 }
 
@@ -685,7 +685,7 @@ TEST(AiSquads, BestAvailablePlayersForwardAndEveryPlayerSetUp) {
 // A new job in the league played.
 
 TEST(NewJob, AClubOfTheSameLeagueOnlyMovesTheUser) {
-    MakeWorld({{"tst1", "TST", 10, 1}}, "tst1");
+    MakeWorld({{"tst1", "TST", 10, 1, "", "", 0, 0}}, "tst1");
     auto& g = Game();
     FixedSeedScope seed(2);
     Ttym& left = g.LeagueTeams[1];

@@ -352,7 +352,7 @@ int Business(const dev::Args& args) {
     g.DayCode = "p";
     TransferLog().clear();
     const LedgerSnapshot before = TakeLedgerSnapshot();
-    std::printf("user: slot %d %s%s\n", g.UserTeamSlot, g.LeagueTeams[g.UserTeamSlot].Key.c_str(),
+    std::printf("user: slot %d %s%s\n", int(g.UserTeamSlot), g.LeagueTeams[g.UserTeamSlot].Key.c_str(),
                 g.SimulationMode ? " (simulation)" : "");
     std::printf("before:\n");
     PrintEntries();

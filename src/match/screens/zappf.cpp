@@ -387,7 +387,6 @@ void Tzappf::HbClick(int tag) {
 }
 
 void Tzappf::FillMatchLineups() {
-    auto& G = Game();
     EventListLineupMode() = true;
     screen_->clearLines();
     for (int side = 1; side <= 2; ++side) {
