@@ -20,13 +20,14 @@
 # PROGRAM_FOLDER is build/bin (the game and the generated world), OUTPUT_FOLDER
 # build/window-walk; a failed walk leaves its screenshots and logs there.
 # ctest runs it as window_walk; the test command's set-up installs what it
-# needs (Xvfb, xdotool, x11-utils, imagemagick). TALVORA_WALK_DAYS: the days to
-# play (10: to the first league round).
+# needs (Xvfb, xdotool, x11-utils, imagemagick). The walk plays day by day
+# until the user's first league match has been watched and every kind of day
+# below has shown its screen, at most TALVORA_WALK_DAYS days (20).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-${TALVORA_BUILD:-$here/build}/bin}" && pwd)
 out=${2:-$(dirname "$bin")/window-walk}
-days=${TALVORA_WALK_DAYS:-10}
+days=${TALVORA_WALK_DAYS:-20}
 # The walk gives up after this many seconds, before ctest's own limit would
 # kill it without its clean-up.
 deadline=$((SECONDS + ${TALVORA_WALK_SECONDS:-240}))
@@ -166,6 +167,11 @@ while :; do
   echo "$SECONDS s, day $day, changes $before: $(awk '$1 == "form" { printf "%s ", $2 }' "$report")" >>"$out/walk.log"
   case $form in
     Thlmenuf)
+      if [ "$watched" = 1 ]; then
+        done_kinds=1
+        for kind in "${expected_days[@]}"; do case $seen in *"$kind"*) ;; *) done_kinds=0;; esac; done
+        [ "$done_kinds" = 1 ] && break
+      fi
       [ "$day" -lt "$days" ] || break
       day=$((day + 1))
       click 543 451  # "POKRAČOVAT"
@@ -226,9 +232,9 @@ while :; do
       fail "a screen the walk does not know: $form";;
   esac
 done
-[ "$watched" = 1 ] || fail "no match was watched in the live window in $days days"
+[ "$watched" = 1 ] || fail "no match was watched in the live window in $day days"
 for kind in "${expected_days[@]}"; do
-  case $seen in *"$kind"*) ;; *) fail "no day screen of \"$kind\" in $days days (seen: $seen)";; esac
+  case $seen in *"$kind"*) ;; *) fail "no day screen of \"$kind\" in $day days (seen: $seen)";; esac
 done
 next=$(awk '$1 == "control" { $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); if (p) { print; exit } if ($0 == "Příští kolo:") p = 1 }' "$report")
 
