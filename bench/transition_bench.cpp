@@ -58,7 +58,10 @@ bool PlayToTransition() {
         if (step == tlv::ContinueStep::CareerEnd) return false;
         tlv::ClearNewsLines();
         if (step == tlv::ContinueStep::TournamentDay) {
-            g.DayCode = "m";
+            // Made as a text first: g++ 12 at -O2 takes the copy of a
+            // one-letter literal into the day code for an overlapping memcpy
+            // (-Wrestrict), a false alarm.
+            g.DayCode = tlv::FixedText<1>("m");
             tlv::MainMenuServices().playTournamentDay();
             continue;
         }

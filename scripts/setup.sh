@@ -8,7 +8,8 @@ build=${TALVORA_BUILD:-$here/build}
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n)
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  xvfb xdotool x11-utils imagemagick)  # the real-window walk (scripts/walk-x11.sh)
 # TALVORA_EXTRA_PACKAGES: more packages a script needs (the sanitizer build's clang).
 # shellcheck disable=SC2206
 packages+=(${TALVORA_EXTRA_PACKAGES:-})
@@ -26,5 +27,6 @@ fi
 
 # TALVORA_SETUP_ONLY=1: the packages only (a script that builds its own way).
 [ "${TALVORA_SETUP_ONLY:-0}" = 1 ] && exit 0
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A warning in our code stops this build (TALVORA_WERROR).
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORA_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"

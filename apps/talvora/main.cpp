@@ -10,6 +10,7 @@
 #include "platform/core/translation.h"
 #include "platform/widgets/guardedapp.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/screenreport.h"
 #include "platform/widgets/singleinstance.h"
 #include "platform/core/folders.h"
 #include "ui/castkaf.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     tlv::InstallGameFontSubstitutions();
     tlv::InstallGameMessageBox();
     tlv::InstallAmountDialog();
+    // The walk through the real window reads which screen is showing.
+    tlv::InstallScreenReportFromEnvironment();
 
     // Until the event loop runs, a failure (creating the forms, the first show
     // of the window and the title screen) is the reporter's alone, and the

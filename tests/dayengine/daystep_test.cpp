@@ -156,7 +156,7 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
     AdvanceDay();
     EXPECT_EQ(g.LeagueRound, 2);
     EXPECT_EQ(g.SeasonDay, 2);
-    int points = 0, goalsFor = 0, goalsAgainst = 0, matches = 0;
+    int points = 0, goalsFor = 0, goalsAgainst = 0, matches = 0, drawn = 0;
     std::vector<int> positions;
     for (int c = 1; c <= 16; ++c) {
         const Ttym& t = g.LeagueTeams[c];
@@ -164,6 +164,7 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
         goalsFor += t.GoalsFor;
         goalsAgainst += t.GoalsAgainst;
         matches += t.Won + t.Drawn + t.Lost;
+        drawn += t.Drawn;
         positions.push_back(t.Position);
         EXPECT_EQ(t.Points, 3 * t.Won + t.Drawn);
         const TMatchRecord& rec = g.LeagueResults[c][1];
@@ -179,6 +180,8 @@ TEST(LeagueDay, OneRoundsBookkeeping) {
     }
     EXPECT_EQ(matches, 16);
     EXPECT_EQ(goalsFor, goalsAgainst);
+    // Three points a win, one each a draw: every drawn match gives one less.
+    EXPECT_EQ(points, 3 * (matches / 2) - drawn / 2);
     std::sort(positions.begin(), positions.end());
     for (int i = 0; i < 16; ++i) EXPECT_EQ(positions[std::size_t(i)], i + 1);
     // The table is ordered by points, goal difference, goals for.

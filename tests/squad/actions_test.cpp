@@ -115,7 +115,7 @@ TEST(ExchangeProposal, ChecksAndDialog) {
         {"offered on the world market", [] { Game().ForeignMarket[7].PlayerName = NameOf(2, 3); }, {}, {},
          {"Tento hráč je k dispozici na světovém trhu a lze ho nyní získat pouze tam."}, nullptr},
     };
-    RunCases(cases, [slot] {
+    RunCases(cases, [] {
         Show(2, "jinytymd");
         return ProposeExchangeFor(slot);
     });
@@ -174,7 +174,7 @@ TEST(TransferListing, ChecksAmountAndEntry) {
          {"O prodeji tohoto hráče již jednáte s některým týmem.", "O prodeji tohoto hráče již jednáte s některým týmem."},
          nullptr},
     };
-    RunCases(cases, [slot] {
+    RunCases(cases, [] {
         Show(1, "vastym");
         return ListOrBidForPlayer(slot);
     });
@@ -350,7 +350,7 @@ TEST(ContractOffer, ChecksDemandAndTalk) {
         {"\"Ne\" to the question", [] { Player(1, 6).ContractYears = 1; }, {"Ne"}, {}, {question},
          [] { EXPECT_TRUE(OpenedScreens().empty()); }},
     };
-    RunCases(checks, [slot] {
+    RunCases(checks, [] {
         Show(1, "vastym");
         return OfferNewContract(slot);
     });

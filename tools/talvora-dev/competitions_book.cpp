@@ -3,6 +3,7 @@
 // group tables, the friendlies) and the checks the books must pass.
 #include "competitions_book.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -21,10 +22,14 @@ using namespace tlv;
 
 bool printing = false;
 
-// Prints a line of the book only when the book is asked for.
-template <class... A>
-void Out(const char* format, A... args) {
-    if (printing) std::printf(format, args...);
+// Prints a line of the book only when the book is asked for; the compiler
+// checks the arguments against the format as it does for printf.
+__attribute__((format(printf, 1, 2))) void Out(const char* format, ...) {
+    if (!printing) return;
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
 }
 
 std::string Score(const TMatchRecord& m) { return std::to_string(int(m.Teams[1].Goals)) + ":" + std::to_string(int(m.Teams[2].Goals)); }

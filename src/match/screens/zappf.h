@@ -61,6 +61,8 @@ public:
 protected:
     void formShow() override;
     void formClose() override;
+    // The widget's own event handler stays reachable beside the view's event().
+    using ScreenForm::event;
 
 private:
     // What the engine shows through the view.

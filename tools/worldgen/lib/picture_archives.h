@@ -39,7 +39,7 @@ QByteArray EncodeGif(const std::vector<QImage>& frames, int delayCs = 5);
 // any size, for pictures another screen's rule measures).
 struct WantedPicture {
     std::string archive, entry;  // "stream\\bmain", "navod.jpg"
-    QSize size;
+    QSize size{};
 };
 // Fails the check for each wanted picture its archive lacks or that does not
 // decode at its size.
