@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${TALVORA_BUILD:-$here/build}}
 seasons=${2:-40}
 dev="$build/bin/talvora-dev"
+# A missing developer command would list no league and pass with nothing run.
+[ -x "$dev" ] || { echo "no developer command at $dev" >&2; exit 1; }
 logs=$(mktemp -d)
 failed=0
 
