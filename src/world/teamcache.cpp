@@ -194,6 +194,13 @@ void ResetTeamSeasonFields(Ttym& t) {
     t.Exchanges.fill(TExchangeNegotiation{});
     for (int s = 1; s <= kSquadSlots; ++s) {
         Thrac& p = t.Players[s];
+        // An empty slot stays the blank player, as a save reads it back: a
+        // fresh condition there would be a value no load can give.
+        if (p.empty()) continue;
+        // The season's planned skill changes: the next club that fields him
+        // plans his own, and a save keeps none for a cached club.
+        p.SkillGains.fill(TSkillChange{});
+        p.SkillLosses.fill(TSkillChange{});
         p.LevelShiftCount = 0;
         p.LevelShiftStep = 0;
         p.ContractYears = 0;

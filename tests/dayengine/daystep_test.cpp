@@ -561,3 +561,17 @@ TEST(Season, SameSeedSameTable) {
         else EXPECT_EQ(first, table);
     }
 }
+
+// A season's days give no empty squad slot a condition: an empty slot stays
+// the blank player that a save reads back, so a career plays on the same
+// after a save and a load.
+TEST(DayStep, EmptySlotsStayBlankThroughTheSeason) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    g.SimulationMode = true;
+    PlayToSeasonEnd();
+    g.SimulationMode = false;
+    for (int c = 1; c <= 4; ++c)
+        for (int j = 23; j <= kSquadSlots; ++j) EXPECT_EQ(g.LeagueTeams[c].Players[j], Thrac{}) << c << " " << j;
+    EXPECT_EQ(g.LeagueTeams[1].Players[3].Condition, 100.0);
+}

@@ -237,3 +237,45 @@ TEST(TeamCache, DamagedFieldsNameTheFile) {
     club.WriteByte(-5);
     expectRefused(TeamFileText(club.bytes(), name), [](TeamFileText& t) { t.ReadTeamRecord(); }, "negative count");
 }
+
+// A club stored in the cache is what a save gives back: the short form read
+// into the cache again. Its empty slots stay blank players and its players'
+// planned skill changes go (the next club that fields them plans its own),
+// in both store modes.
+TEST(TeamCache, CachedClubIsWhatTheSaveGivesBack) {
+    for (const bool national : {false, true}) {
+        ResetGame();
+        Ttym t;
+        t.Key = national ? "CZE" : "abc";
+        t.Name = "FC Abc";
+        t.CountryCode = "CZE";
+        for (int s = 1; s <= 3; ++s) {
+            Thrac& p = t.Players[s];
+            p.Name = "Hrac ,Cislo" + std::to_string(s);
+            p.Position = "O";
+            p.Nationality = "CZE";
+            p.Age = 24;
+            p.FS = 30;
+            p.TS = 28;
+            p.Condition = 55.0;
+            p.SkillGains[1] = TSkillChange{SByte(7), FixedText<3>("fs")};
+            p.SkillLosses[2] = TSkillChange{SByte(12), FixedText<3>("ts")};
+        }
+        Game().TeamStoreMode = national ? "repr" : "";
+        UpdateCachedTeam(t);
+        const std::string key = TeamCacheKey(t);
+        const Ttym cached = GetTeam(key);
+        EXPECT_EQ(cached.Players[4], Thrac{}) << national;
+        EXPECT_EQ(cached.Players[2].SkillGains, TSkillChanges{}) << national;
+        EXPECT_EQ(cached.Players[2].SkillLosses, TSkillChanges{}) << national;
+        EXPECT_EQ(cached.Players[2].Condition, 100.0) << national;
+
+        ScrambledWriter w;
+        WriteTeam(w, cached, national);
+        Game().TeamCache.remove(key);
+        ScrambledReader r(w.bytes());
+        AddTeamToCache(ReadTeam(r, national));
+        Game().TeamStoreMode = "";
+        EXPECT_EQ(GetTeam(key), cached) << national;
+    }
+}
