@@ -108,6 +108,7 @@ void ResetSeasonSchedules() {
     for (int k = 1; k <= 25; ++k) g.NationalSquadPool[k] = TNationalPoolEntry{};
     for (int p = 1; p <= kSquadSlots; ++p) {
         Thrac& pl = g.NationalTeam.Players[p];
+        if (pl.empty()) continue;
         ClearPlayerSeason(pl);
         pl.MatchesUnavailable = 0;
         pl.LeagueBan = 0;

@@ -82,7 +82,11 @@ bool BuildTeamCache() {
             const std::string key = league.Teams[e].Key.str();
             if (key.empty()) continue;
             if (g.TeamCache.contains(key) || g.TeamCache.contains(AnsiLower(key))) return failed();
-            g.TeamCache.put(key, ReadClubOfFile(text, key));
+            // Held as a save's load would hold it (fresh players): a
+            // career plays on the same after a save and a load.
+            Ttym club = ReadClubOfFile(text, key);
+            ResetTeamSeasonFields(club);
+            g.TeamCache.put(key, std::move(club));
         }
     }
     for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
@@ -234,6 +238,7 @@ void ResetTeamSeasonFields(Ttym& t) {
         p.PlayedInMatch = 0;
         p.BookedInMatch = 0;
         p.SentOffInMatch = 0;
+        p.MinutesText.clear();  // the last match's minutes, never saved
         p.CleanSheets = 0;
         p.LoanFromLeague = 0;
         p.LoanMatchesLeft = 0;

@@ -575,3 +575,25 @@ TEST(DayStep, EmptySlotsStayBlankThroughTheSeason) {
         for (int j = 23; j <= kSquadSlots; ++j) EXPECT_EQ(g.LeagueTeams[c].Players[j], Thrac{}) << c << " " << j;
     EXPECT_EQ(g.LeagueTeams[1].Players[3].Condition, 100.0);
 }
+
+// After a day's matches nobody is still booked or sent off "in the match": a
+// sending-off lives on in the bans only, as after a save and a load.
+TEST(DayStep, TheDaysMatchesLeaveNoMatchFlags) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    int flagged = 0;
+    for (int day = 0; day < 40 && g.TomorrowCode != "k"; ++day) {
+        AdvanceDay();
+        for (int c = 1; c <= 4; ++c)
+            for (int j = 1; j <= kSquadSlots; ++j) {
+                const Thrac& p = g.LeagueTeams[c].Players[j];
+                if (p.BookedInMatch != 0 || p.SentOffInMatch != 0) ++flagged;
+            }
+    }
+    EXPECT_EQ(flagged, 0);
+    // The bookings did happen: the league counts them.
+    int yellows = 0;
+    for (int c = 1; c <= 4; ++c)
+        for (int j = 1; j <= kSquadSlots; ++j) yellows += g.LeagueTeams[c].Players[j].SeasonYellowCards;
+    EXPECT_GT(yellows, 0);
+}

@@ -42,6 +42,17 @@ TEST(TeamCache, BuildHoldsEveryOtherClub) {
     EXPECT_EQ(t.Players[2].Position.str(), "O");
     EXPECT_EQ(t.Players[11].Position.str(), "U");
     EXPECT_EQ(t.Players[12].Position.str(), "B");
+    // It holds what a save gives back: its short form read into the cache
+    // (players fresh, not of no condition).
+    EXPECT_EQ(t.Players[4].Condition, 100.0);
+    {
+        ScrambledWriter w;
+        WriteTeam(w, t, false);
+        ScrambledReader r(w.bytes());
+        Ttym back = ReadTeam(r, false);
+        ResetTeamSeasonFields(back);
+        EXPECT_EQ(back, t);
+    }
     // A second build reads nothing and succeeds.
     EXPECT_TRUE(BuildTeamCache());
     EXPECT_EQ(g.TeamCache.size(), expected);
@@ -260,6 +271,7 @@ TEST(TeamCache, CachedClubIsWhatTheSaveGivesBack) {
             p.Condition = 55.0;
             p.SkillGains[1] = TSkillChange{SByte(7), FixedText<3>("fs")};
             p.SkillLosses[2] = TSkillChange{SByte(12), FixedText<3>("ts")};
+            p.MinutesText = "63";  // the last match's minutes
         }
         Game().TeamStoreMode = national ? "repr" : "";
         UpdateCachedTeam(t);
@@ -269,6 +281,7 @@ TEST(TeamCache, CachedClubIsWhatTheSaveGivesBack) {
         EXPECT_EQ(cached.Players[2].SkillGains, TSkillChanges{}) << national;
         EXPECT_EQ(cached.Players[2].SkillLosses, TSkillChanges{}) << national;
         EXPECT_EQ(cached.Players[2].Condition, 100.0) << national;
+        EXPECT_TRUE(cached.Players[2].MinutesText.empty()) << national;
 
         ScrambledWriter w;
         WriteTeam(w, cached, national);
