@@ -9,6 +9,7 @@
 #include "dayengine/loans.h"
 #include "league_fixture.h"
 #include "match/engine/matchview.h"
+#include "world/friendlyoffer.h"
 
 using namespace tlv;
 using tlv::testing::Lines;
@@ -596,4 +597,27 @@ TEST(DayStep, TheDaysMatchesLeaveNoMatchFlags) {
     for (int c = 1; c <= 4; ++c)
         for (int j = 1; j <= kSquadSlots; ++j) yellows += g.LeagueTeams[c].Players[j].SeasonYellowCards;
     EXPECT_GT(yellows, 0);
+}
+
+// The computer clubs' friendlies of a national coach's league: his slot holds
+// no club and keeps no friendly marks (a save leaves that slot out), and a
+// played friendly keeps its two sides only, not the engine's scratch side.
+TEST(FriendlyDay, KeepsOnlyWhatASaveCarries) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25].Key = "TST";
+    const Ttym coach = g.LeagueTeams[25];
+    ArrangeComputerFriendlies();
+    EXPECT_EQ(g.LeagueTeams[25], coach);
+    tlv::testing::SetTemplate(Lines("pl"));
+    AdvanceDay();
+    int played = 0;
+    for (int c = 1; c <= 4; ++c) {
+        const TFriendlyMatch& f = g.LeagueTeams[c].Friendlies[1];
+        if (f.OpponentKey.empty() || f.Teams.get()[1].TeamName.empty()) continue;
+        ++played;
+        EXPECT_EQ(f.Sides.get()[0], TMatchSide{}) << c;
+    }
+    EXPECT_GT(played, 0);
 }
