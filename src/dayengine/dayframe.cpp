@@ -199,6 +199,8 @@ double RecoveryFactor(const std::string& handler, const std::string& tomorrow) {
 }
 
 void ConditionCaps(Thrac& p) {
+    // An empty slot has no condition: it stays the blank player a save reads back.
+    if (p.empty()) return;
     double cap = 100.0 - 10.0 * p.Injury;
     if (p.Condition > cap) p.Condition = cap;
     if (p.Condition < 20.0) p.Condition = 20.0;

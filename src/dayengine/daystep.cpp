@@ -66,6 +66,10 @@ void SetAvailability() {
     for (int c = 1; c <= g.CurrentLeague.TeamCount; ++c)
         for (int j = 1; j <= 30; ++j) {
             Thrac& p = g.LeagueTeams[c].Players[j];
+            // The day's matches are over: a booking or a sending-off in them
+            // lives on only in the bans, as it does after a save and a load.
+            p.BookedInMatch = 0;
+            p.SentOffInMatch = 0;
             if (t == "k" || (g.SimulationMode && p.Value > 49)) p.Injury = 0;
             int u = p.Injury;
             if (t == "l" && p.LeagueBan > u) u = p.LeagueBan;

@@ -5,6 +5,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/text.h"
 #include "season/seasonend.h"
+#include "season/seasonhelpers.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -69,7 +70,7 @@ void TakeNewJob() {
         if (T == 25) SetUpNationalTeam();
         return;
     }
-    for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s) AddTeamToCache(g.LeagueTeams[s]);
+    for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s) CacheClubLeavingLeague(g.LeagueTeams[s]);
     for (int s = 0; s <= 24; ++s) g.LeagueTeams[s] = g.BlankTeam;
     for (int k = 1; k <= target.TeamCount; ++k) {
         const std::string key = target.Teams[k].Key.str();

@@ -8,6 +8,7 @@
 #include "platform/core/asker.h"
 #include "platform/core/errors.h"
 #include "season/seasonend.h"
+#include "season/seasonhelpers.h"
 #include "world/busy.h"
 #include "world/gamestate.h"
 #include "world/lookup.h"
@@ -139,7 +140,7 @@ void Exchange(const Pair& p) {
     auto move = [&](int leaving, int entering, std::array<Ttym, kMaxExchange + 1>& fillers, std::array<int, kMaxExchange + 1>& gaps,
                     std::array<Ttym, kMaxExchange + 1>& movers, std::array<Ttym, kMaxExchange + 1>& skip) {
         for (int k = 1; k <= n; ++k) g.LeagueTeams[gaps[k]] = fillers[k];
-        for (int s = 1; s <= g.Leagues[leaving].TeamCount; ++s) AddTeamToCache(g.LeagueTeams[s]);
+        for (int s = 1; s <= g.Leagues[leaving].TeamCount; ++s) CacheClubLeavingLeague(g.LeagueTeams[s]);
         for (int s = 0; s <= 24; ++s) g.LeagueTeams[s] = g.BlankTeam;
         int next = 0;
         for (int k = 1; k <= n; ++k) g.LeagueTeams[++next] = movers[k];
@@ -170,10 +171,14 @@ void Exchange(const Pair& p) {
         for (int k = 1; k <= n; ++k) {
             if (upperPlayed)
                 g.LeagueTeams[downSlot[k]] = up[k];
+            else if (lowerPlayed)
+                CacheClubLeavingLeague(up[k]);
             else
                 AddTeamToCache(up[k]);
             if (lowerPlayed)
                 g.LeagueTeams[upSlot[k]] = down[k];
+            else if (upperPlayed)
+                CacheClubLeavingLeague(down[k]);
             else
                 AddTeamToCache(down[k]);
         }

@@ -95,7 +95,9 @@ void ResetSeasonSchedules() {
             t.SaleList[k] = bt.SaleList[0];
         }
         for (int k = 1; k <= 5; ++k) t.Exchanges[k] = bt.Exchanges[0];
-        for (int p = 1; p <= kSquadSlots; ++p) ClearPlayerSeason(t.Players[p]);
+        // Only named slots: an empty one stays the blank player a save reads back.
+        for (int p = 1; p <= kSquadSlots; ++p)
+            if (!t.Players[p].empty()) ClearPlayerSeason(t.Players[p]);
     }
     // Every fixture and venue, whatever the size of the league that follows.
     for (int r = 0; r <= 46; ++r)
@@ -106,6 +108,7 @@ void ResetSeasonSchedules() {
     for (int k = 1; k <= 25; ++k) g.NationalSquadPool[k] = TNationalPoolEntry{};
     for (int p = 1; p <= kSquadSlots; ++p) {
         Thrac& pl = g.NationalTeam.Players[p];
+        if (pl.empty()) continue;
         ClearPlayerSeason(pl);
         pl.MatchesUnavailable = 0;
         pl.LeagueBan = 0;

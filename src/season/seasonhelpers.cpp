@@ -4,8 +4,15 @@
 #include "world/national.h"
 #include "world/newgame.h"
 #include "world/rules.h"
+#include "world/teamcache.h"
 
 namespace tlv {
+
+void CacheClubLeavingLeague(const Ttym& club) {
+    auto stored = std::make_unique<TTymObject>(club);
+    stored->Team.Friendlies = Game().BlankTeam.Friendlies;
+    AddTeamToCache(std::move(stored));
+}
 
 void TableZoneNote(int league, int team, int& position, std::string& note) {
     const auto& g = Game();

@@ -137,6 +137,10 @@ void ArrangeComputerFriendlies() {
             }
         }
     }
+    // The user's club plays its first five friendly dates only by his own
+    // arrangement. A national coach's slot holds no club: it keeps no
+    // friendlies, as a save (which leaves that slot out) gives it back.
+    if (IsNationalTeamSelected()) return;
     Ttym& user = S.LeagueTeams[S.UserTeamSlot];
     for (int f = 1; f <= 10; ++f) user.Friendlies[f].NotPlayed = f <= 5 ? 1 : 0;
 }

@@ -82,7 +82,11 @@ bool BuildTeamCache() {
             const std::string key = league.Teams[e].Key.str();
             if (key.empty()) continue;
             if (g.TeamCache.contains(key) || g.TeamCache.contains(AnsiLower(key))) return failed();
-            g.TeamCache.put(key, ReadClubOfFile(text, key));
+            // Held as a save's load would hold it (fresh players): a
+            // career plays on the same after a save and a load.
+            Ttym club = ReadClubOfFile(text, key);
+            ResetTeamSeasonFields(club);
+            g.TeamCache.put(key, std::move(club));
         }
     }
     for (int s = 1; s <= g.CurrentLeague.TeamCount; ++s)
@@ -194,6 +198,13 @@ void ResetTeamSeasonFields(Ttym& t) {
     t.Exchanges.fill(TExchangeNegotiation{});
     for (int s = 1; s <= kSquadSlots; ++s) {
         Thrac& p = t.Players[s];
+        // An empty slot stays the blank player, as a save reads it back: a
+        // fresh condition there would be a value no load can give.
+        if (p.empty()) continue;
+        // The season's planned skill changes: the next club that fields him
+        // plans his own, and a save keeps none for a cached club.
+        p.SkillGains.fill(TSkillChange{});
+        p.SkillLosses.fill(TSkillChange{});
         p.LevelShiftCount = 0;
         p.LevelShiftStep = 0;
         p.ContractYears = 0;
@@ -227,6 +238,7 @@ void ResetTeamSeasonFields(Ttym& t) {
         p.PlayedInMatch = 0;
         p.BookedInMatch = 0;
         p.SentOffInMatch = 0;
+        p.MinutesText.clear();  // the last match's minutes, never saved
         p.CleanSheets = 0;
         p.LoanFromLeague = 0;
         p.LoanMatchesLeft = 0;

@@ -9,6 +9,7 @@
 #include "dayengine/loans.h"
 #include "league_fixture.h"
 #include "match/engine/matchview.h"
+#include "world/friendlyoffer.h"
 
 using namespace tlv;
 using tlv::testing::Lines;
@@ -563,4 +564,63 @@ TEST(Season, SameSeedSameTable) {
         if (run == 0) first = table;
         else EXPECT_EQ(first, table);
     }
+}
+
+// A season's days give no empty squad slot a condition: an empty slot stays
+// the blank player that a save reads back, so a career plays on the same
+// after a save and a load.
+TEST(DayStep, EmptySlotsStayBlankThroughTheSeason) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    g.SimulationMode = true;
+    PlayToSeasonEnd();
+    g.SimulationMode = false;
+    for (int c = 1; c <= 4; ++c)
+        for (int j = 23; j <= kSquadSlots; ++j) EXPECT_EQ(g.LeagueTeams[c].Players[j], Thrac{}) << c << " " << j;
+    EXPECT_EQ(g.LeagueTeams[1].Players[3].Condition, 100.0);
+}
+
+// After a day's matches nobody is still booked or sent off "in the match": a
+// sending-off lives on in the bans only, as after a save and a load.
+TEST(DayStep, TheDaysMatchesLeaveNoMatchFlags) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    int flagged = 0;
+    for (int day = 0; day < 40 && g.TomorrowCode != "k"; ++day) {
+        AdvanceDay();
+        for (int c = 1; c <= 4; ++c)
+            for (int j = 1; j <= kSquadSlots; ++j) {
+                const Thrac& p = g.LeagueTeams[c].Players[j];
+                if (p.BookedInMatch != 0 || p.SentOffInMatch != 0) ++flagged;
+            }
+    }
+    EXPECT_EQ(flagged, 0);
+    // The bookings did happen: the league counts them.
+    int yellows = 0;
+    for (int c = 1; c <= 4; ++c)
+        for (int j = 1; j <= kSquadSlots; ++j) yellows += g.LeagueTeams[c].Players[j].SeasonYellowCards;
+    EXPECT_GT(yellows, 0);
+}
+
+// The computer clubs' friendlies of a national coach's league: his slot holds
+// no club and keeps no friendly marks (a save leaves that slot out), and a
+// played friendly keeps its two sides only, not the engine's scratch side.
+TEST(FriendlyDay, KeepsOnlyWhatASaveCarries) {
+    MakeLeague(4, 2);
+    auto& g = Game();
+    g.UserTeamSlot = 25;
+    g.LeagueTeams[25].Key = "TST";
+    const Ttym coach = g.LeagueTeams[25];
+    ArrangeComputerFriendlies();
+    EXPECT_EQ(g.LeagueTeams[25], coach);
+    tlv::testing::SetTemplate(Lines("pl"));
+    AdvanceDay();
+    int played = 0;
+    for (int c = 1; c <= 4; ++c) {
+        const TFriendlyMatch& f = g.LeagueTeams[c].Friendlies[1];
+        if (f.OpponentKey.empty() || f.Teams.get()[1].TeamName.empty()) continue;
+        ++played;
+        EXPECT_EQ(f.Sides.get()[0], TMatchSide{}) << c;
+    }
+    EXPECT_GT(played, 0);
 }

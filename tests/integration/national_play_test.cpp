@@ -441,14 +441,10 @@ TEST(NationalTournament, FriendliesAreNotCalledQualifiers) {
 }
 
 // The save's round trip after each season changes nothing of the career: a
-// club's and a national coach's seasons print the same lines without it.
-// (The national coach's third season still drifts: a save keeps less of the
-// cached clubs than the running game holds, their players' condition and,
-// for clubs that just left the league, their history and planned skill
-// gains.)
+// club's and a national coach's three seasons print the same lines without it.
 TEST(NationalTournament, TheSeasonRoundTripChangesNoCareer) {
-    for (const auto& [national, seasons] : {std::pair{false, "3"}, std::pair{true, "2"}}) {
-        QStringList args{"simulate", "--league", "cze1", "--seed", "3", "--seasons", seasons};
+    for (const bool national : {false, true}) {
+        QStringList args{"simulate", "--league", "cze1", "--seed", "3", "--seasons", "3"};
         if (national) args << "--national";
         const std::string with = RunDev(args);
         const std::string without = RunDev(args + QStringList{"--no-round-trip"});

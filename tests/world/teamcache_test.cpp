@@ -42,6 +42,17 @@ TEST(TeamCache, BuildHoldsEveryOtherClub) {
     EXPECT_EQ(t.Players[2].Position.str(), "O");
     EXPECT_EQ(t.Players[11].Position.str(), "U");
     EXPECT_EQ(t.Players[12].Position.str(), "B");
+    // It holds what a save gives back: its short form read into the cache
+    // (players fresh, not of no condition).
+    EXPECT_EQ(t.Players[4].Condition, 100.0);
+    {
+        ScrambledWriter w;
+        WriteTeam(w, t, false);
+        ScrambledReader r(w.bytes());
+        Ttym back = ReadTeam(r, false);
+        ResetTeamSeasonFields(back);
+        EXPECT_EQ(back, t);
+    }
     // A second build reads nothing and succeeds.
     EXPECT_TRUE(BuildTeamCache());
     EXPECT_EQ(g.TeamCache.size(), expected);
@@ -236,4 +247,48 @@ TEST(TeamCache, DamagedFieldsNameTheFile) {
     club.WriteByte(1);
     club.WriteByte(-5);
     expectRefused(TeamFileText(club.bytes(), name), [](TeamFileText& t) { t.ReadTeamRecord(); }, "negative count");
+}
+
+// A club stored in the cache is what a save gives back: the short form read
+// into the cache again. Its empty slots stay blank players and its players'
+// planned skill changes go (the next club that fields them plans its own),
+// in both store modes.
+TEST(TeamCache, CachedClubIsWhatTheSaveGivesBack) {
+    for (const bool national : {false, true}) {
+        ResetGame();
+        Ttym t;
+        t.Key = national ? "CZE" : "abc";
+        t.Name = "FC Abc";
+        t.CountryCode = "CZE";
+        for (int s = 1; s <= 3; ++s) {
+            Thrac& p = t.Players[s];
+            p.Name = "Hrac ,Cislo" + std::to_string(s);
+            p.Position = "O";
+            p.Nationality = "CZE";
+            p.Age = 24;
+            p.FS = 30;
+            p.TS = 28;
+            p.Condition = 55.0;
+            p.SkillGains[1] = TSkillChange{SByte(7), FixedText<3>("fs")};
+            p.SkillLosses[2] = TSkillChange{SByte(12), FixedText<3>("ts")};
+            p.MinutesText = "63";  // the last match's minutes
+        }
+        Game().TeamStoreMode = national ? "repr" : "";
+        UpdateCachedTeam(t);
+        const std::string key = TeamCacheKey(t);
+        const Ttym cached = GetTeam(key);
+        EXPECT_EQ(cached.Players[4], Thrac{}) << national;
+        EXPECT_EQ(cached.Players[2].SkillGains, TSkillChanges{}) << national;
+        EXPECT_EQ(cached.Players[2].SkillLosses, TSkillChanges{}) << national;
+        EXPECT_EQ(cached.Players[2].Condition, 100.0) << national;
+        EXPECT_TRUE(cached.Players[2].MinutesText.empty()) << national;
+
+        ScrambledWriter w;
+        WriteTeam(w, cached, national);
+        Game().TeamCache.remove(key);
+        ScrambledReader r(w.bytes());
+        AddTeamToCache(ReadTeam(r, national));
+        Game().TeamStoreMode = "";
+        EXPECT_EQ(GetTeam(key), cached) << national;
+    }
 }

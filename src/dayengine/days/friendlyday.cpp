@@ -70,6 +70,9 @@ void PlayFriendlyOf(int c, int n, bool& bufferUsed) {
 
     TFriendlyMatch& F = g.LeagueTeams[c].Friendlies[n];
     F.Sides = rec.Sides;
+    // The result is the two sides; the engine's scratch side 0 is none of it
+    // (a save keeps sides 1 and 2 only).
+    if (!(F.Sides.get()[0] == TMatchSide{})) F.Sides[0] = TMatchSide{};
     F.Attendance = rec.Attendance;
     F.Capacity = rec.Capacity;
     F.StadiumName = rec.StadiumName.str();

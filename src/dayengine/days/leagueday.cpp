@@ -527,6 +527,8 @@ void LeagueTrainingInjuries() {
         for (int c = 1; c <= T; ++c)
             for (int j = 1; j <= 30; ++j) {
                 Thrac& p = g.LeagueTeams[c].Players[j];
+                // An empty slot stays the blank player a save reads back.
+                if (p.empty()) continue;
                 if (p.Value > 49) p.Injury = 0;
                 p.Condition = 100.0;
             }

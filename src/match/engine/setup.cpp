@@ -279,6 +279,9 @@ void InitMatch() {
         for (int i = 1; i <= 30; ++i) {
             Team(s).Players[i].BookedInMatch = 0;
             Team(s).Players[i].SentOffInMatch = 0;
+            // Minutes of this match only: an earlier match's substitution
+            // must not shorten a player's game or his mark.
+            if (!Team(s).Players[i].MinutesText.empty()) Team(s).Players[i].MinutesText.clear();
         }
 
     BuildFormationGrid();
