@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,8 +79,16 @@ void WriteFileDurably(const std::string& realPath, std::string_view bytes) {
     // exclusively; a name left by an earlier run is passed over.
     static std::atomic<unsigned> writes{0};
     // What killed writers left beside their files goes first, so that the
-    // folder does not fill up with half-written copies over the runs.
-    RemoveStaleTemporaryFiles(FolderOf(realPath));
+    // folder does not fill up with half-written copies over the runs. Only
+    // an ended process leaves such a file, so each folder is looked through
+    // once a run, not at every write (a package extraction writes hundreds).
+    {
+        static std::mutex guard;
+        static std::unordered_set<std::string> cleared;
+        std::string folder = FolderOf(realPath);
+        const std::lock_guard<std::mutex> lock(guard);
+        if (cleared.insert(folder).second) RemoveStaleTemporaryFiles(folder);
+    }
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
