@@ -16,11 +16,8 @@ std::string Price(int value, int fs, int ts, int level) {
     return FormatThousands(std::to_string(amount)) + "€";
 }
 
-// The stored first name already ends in the blank before the comma.
-std::string ShownName(const std::string& stored) { return PlayerFullName(stored); }
-
 void Common(std::array<std::string, 14>& row, const Thrac& p) {
-    row[0] = ShownName(p.Name.str());
+    row[0] = PlayerFullName(p.Name.str());
     row[1] = PositionLetter(p.Position.str());
     row[4] = Price(p.Value, p.FS, p.TS, p.PriceLevel);
     row[5] = std::to_string(int(p.FS));
@@ -78,7 +75,7 @@ NominationView BuildNominationView(const std::string& mode, const std::string& c
             const int slot = n.SquadSlot;
             if (slot < 1 || slot > 25) continue;
             auto& row = v.rows[std::size_t(slot)];
-            row = {ShownName(n.Name.str()), PositionLetter(n.Position.str()), country, std::to_string(int(n.Age)),
+            row = {PlayerFullName(n.Name.str()), PositionLetter(n.Position.str()), country, std::to_string(int(n.Age)),
                    Price(0, n.FS, n.TS, n.Level), std::to_string(int(n.FS)), std::to_string(int(n.TS)), "?", "?", "?", "?", "?",
                    std::to_string(NationalGoals(n.Name.str())), n.ClubName.str()};
         }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <string>
+#include <unordered_set>
 
 #include "platform/core/durablefile.h"
 #include "platform/core/errors.h"
@@ -114,7 +116,10 @@ void ExtractPackage(const std::string& package, const std::string& destination) 
     const QDir dest(QString::fromStdString(ResolvePath(destination)));
     // The destination and every folder below it that a record goes into must
     // be real folders: a link there would carry the files somewhere else.
+    // Each folder is looked at once, however many records go into it.
+    std::unordered_set<std::string> checked;
     auto refuseLink = [&](const QString& folder) {
+        if (!checked.insert(folder.toStdString()).second) return;
         if (QFileInfo(folder).isSymLink()) throw IoError("Folder \"" + folder.toStdString() + "\" is a link; nothing is written through it");
     };
     refuseLink(dest.absolutePath());

@@ -1,6 +1,5 @@
 #include "world/leaguefiles.h"
 
-#include <filesystem>
 
 #include "platform/core/errors.h"
 #include "platform/core/paths.h"
@@ -95,8 +94,7 @@ void LoadBaseLeagues() {
         // A key of the list without its information file: the list is what
         // is wrong (or the file is missing), and the error says both.
         const std::string info = "update\\ligy\\" + l.Key.str() + "info.tlv";
-        std::error_code ec;
-        if (!std::filesystem::exists(ResolvePath(info), ec))
+        if (!GameFileExists(info))
             throw IoError("League \"" + l.Key.str() + "\" of update\\data\\ligy.tlv has no file " + info);
         ReadLeagueInfo(l);
         l.Teams.setLength(std::max(0, int(l.TeamCount)) + 1);

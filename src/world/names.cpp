@@ -58,10 +58,10 @@ TJmena::TJmena(const std::string& path) {
     // A list is whole only with both its "end" lines and a name in each: a cut
     // or emptied file is refused here, naming it, rather than when a name is
     // first drawn (in the middle of a season transition).
-    const bool firstEnded = ReadNames(in, FirstNames);
+    const std::string cut = "Name list \"" + path + "\" ends before its \"end\" line";
+    if (!ReadNames(in, FirstNames)) throw GameError(cut);
     in.ReadLine();
-    const bool surnamesEnded = firstEnded && ReadNames(in, Surnames);
-    if (!surnamesEnded) throw GameError("Name list \"" + path + "\" ends before its \"end\" line");
+    if (!ReadNames(in, Surnames)) throw GameError(cut);
     if (FirstNames.empty()) throw GameError("Name list \"" + path + "\" has no first names");
     if (Surnames.empty()) throw GameError("Name list \"" + path + "\" has no surnames");
 }

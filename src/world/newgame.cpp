@@ -167,6 +167,37 @@ void ShuffleLeagueClubs(int league, const Ttym& scratch) {
     }
 }
 
+namespace {
+// v < t1: l0; t1..t2-1: l1; t2..t3-1: l2; t3..50: l3; 51 and more: unchanged.
+int Step(int v, int t1, int t2, int t3, int l0, int l1, int l2, int l3, int old) {
+    if (v < t1) return l0;
+    if (v < t2) return l1;
+    if (v < t3) return l2;
+    if (v <= 50) return l3;
+    return old;
+}
+}  // namespace
+
+int StartingPitchLevel(int economyLevel, int meanFs, int old) {
+    switch (economyLevel) {
+    // <43 7, 43..46 8, 47..50 9.
+    case 1: return meanFs < 43 ? 7 : meanFs <= 46 ? 8 : meanFs <= 50 ? 9 : old;
+    case 2: return Step(meanFs, 34, 36, 39, 4, 5, 6, 7, old);
+    case 3: return Step(meanFs, 26, 30, 33, 1, 2, 3, 4, old);
+    default: return old;
+    }
+}
+
+int StartingEquipmentLevel(int economyLevel, int meanTs, int old) {
+    switch (economyLevel) {
+    // <43 7, 43..45 8, 46..50 9.
+    case 1: return meanTs < 43 ? 7 : meanTs <= 45 ? 8 : meanTs <= 50 ? 9 : old;
+    case 2: return Step(meanTs, 34, 36, 39, 4, 5, 6, 7, old);
+    case 3: return Step(meanTs, 26, 30, 33, 1, 2, 3, 4, old);
+    default: return old;
+    }
+}
+
 void SetStadiumLevels() {
     auto& S = Game();
     const int n = S.CurrentLeague.TeamCount;
@@ -179,32 +210,8 @@ void SetStadiumLevels() {
             fs += t.Players[j].FS;
             ts += t.Players[j].TS;
         }
-        const int f = fs / 11, a = ts / 11;
-        auto pick = [](int v, int t1, int t2, int t3, int l0, int l1, int l2, int l3, int old) {
-            // v < t1: l0; t1..t2-1: l1; t2..t3-1: l2; t3..50: l3; 51 and more: unchanged
-            if (v < t1) return l0;
-            if (v < t2) return l1;
-            if (v < t3) return l2;
-            if (v <= 50) return l3;
-            return old;
-        };
-        switch (level) {
-        case 1:
-            // Pitch: <43 7, 43..46 8, 47..50 9. Equipment: <43 7, 43..45 8, 46..50 9.
-            t.PitchLevel = f < 43 ? 7 : f <= 46 ? 8 : f <= 50 ? 9 : int(t.PitchLevel);
-            t.EquipmentLevel = a < 43 ? 7 : a <= 45 ? 8 : a <= 50 ? 9 : int(t.EquipmentLevel);
-            break;
-        case 2:
-            t.PitchLevel = pick(f, 34, 36, 39, 4, 5, 6, 7, t.PitchLevel);
-            t.EquipmentLevel = pick(a, 34, 36, 39, 4, 5, 6, 7, t.EquipmentLevel);
-            break;
-        case 3:
-            t.PitchLevel = pick(f, 26, 30, 33, 1, 2, 3, 4, t.PitchLevel);
-            t.EquipmentLevel = pick(a, 26, 30, 33, 1, 2, 3, 4, t.EquipmentLevel);
-            break;
-        default:
-            break;
-        }
+        t.PitchLevel = StartingPitchLevel(level, fs / 11, int(t.PitchLevel));
+        t.EquipmentLevel = StartingEquipmentLevel(level, ts / 11, int(t.EquipmentLevel));
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {

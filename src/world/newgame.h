@@ -47,6 +47,11 @@ void SetUpLeagueClubs();             // play style, attacking, economy
 // of slots, the league's team list alike; UserTeamSlot follows the user's
 // club and slot 0 ends as a copy of `scratch`.
 void ShuffleLeagueClubs(int league, const Ttym& scratch);
+// The pitch and equipment levels a new game gives a club of a league of
+// that economy level from its eleven's mean FS (pitch) and mean TS
+// (equipment); `old` where the tables give none.
+int StartingPitchLevel(int economyLevel, int meanFs, int old);
+int StartingEquipmentLevel(int economyLevel, int meanTs, int old);
 void SetStadiumLevels();
 void RankExpectedPositions();
 void SetDefaultOptions();

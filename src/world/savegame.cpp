@@ -22,6 +22,7 @@
 #include "platform/core/crash.h"
 #include "platform/core/folders.h"
 #include "world/busy.h"
+#include "world/lookup.h"
 #include "world/datafile.h"
 #include "world/fingerprint.h"
 #include "world/names_format.h"
@@ -490,8 +491,8 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     SaveReader r(bytes);
     try {
         StoredGame(r, *loaded, x);
-    } catch (const LocatedSaveError& e) {
-        throw SaveFileError(e.what());
+    } catch (const LocatedSaveError&) {
+        throw;
     } catch (const std::exception& e) {
         // A refusal of the stored forms (a count, a key, a value its field
         // cannot take): the place the reader reached says where.
@@ -507,7 +508,7 @@ void ReadSaveImage(const std::string& bytes, bool checkUpdate) {
     TakeLoadedTables(g, *loaded);
     // The file keeps the league's slots 1..24; the national coach's slot 25
     // holds only the key of the team he manages, his league's country.
-    if (g.UserTeamSlot == 25) g.LeagueTeams[25].Key = g.CurrentLeague.CountryCode.str();
+    if (IsNationalTeamSelected()) g.LeagueTeams[25].Key = g.CurrentLeague.CountryCode.str();
     x.matches.Commit();
     RebuildTeamNameMaps(g);
     AddLoadedTeams(g, x);

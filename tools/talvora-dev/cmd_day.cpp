@@ -14,6 +14,7 @@
 #include "competitions/tables.h"
 #include "headless.h"
 #include "dayengine/daystep.h"
+#include "dayengine/tournament.h"
 #include "platform/core/asker.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -81,10 +82,7 @@ void PrintClubMoney() {
 
 // The national team's matches of the "r" days: qualifiers, or friendlies in
 // a season that ends with a World Cup or European Championship.
-std::string NationalMatchLabel() {
-    const std::string code = Game().TournamentCode.str();
-    return code == "ms" || code == "me" ? "national friendly" : "qualifier";
-}
+std::string NationalMatchLabel() { return RunningTournament() ? "national friendly" : "qualifier"; }
 
 // What a day played: the competition and its stage, from the counters the
 // day found.

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <optional>
 
 #include "competitions/tables.h"
 #include "platform/core/asker.h"
@@ -315,21 +316,13 @@ void Tvyhlf::runSearch() {
     // The European list is read first: a missing file ends the search with
     // its error and the rows shown stay. The busy screen then covers the
     // gathering over every club and closes however it ends.
-    bool busy = false;
-    std::vector<SearchRow> found;
-    try {
-        found = SearchPlayers(SearchDialog(), [&busy] {
-            ShowBusyScreen();
-            RepaintBusyScreen();
-            busy = true;
-        });
-    } catch (...) {
-        if (busy) CloseBusyScreen();
-        throw;
-    }
-    rows_ = std::move(found);
+    std::optional<BusyScope> busy;
+    rows_ = SearchPlayers(SearchDialog(), [&busy] {
+        busy.emplace();
+        RepaintBusyScreen();
+    });
     showRows();
-    CloseBusyScreen();
+    busy.reset();
     ShowGameMessage("Hledat hráče", SearchResultMessage(int(rows_.size())), {"OK"});
 }
 

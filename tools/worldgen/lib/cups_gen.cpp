@@ -62,7 +62,7 @@ Rule pots("cups: European pot bounds", [](CheckContext& ctx) {
 Rule listNames("cups: names of the evropa and rtymy clubs", [](CheckContext& ctx) {
     std::map<std::string, std::string> seen;  // name -> list
     std::set<std::string> codes;
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (const auto& [code, name] : w.nations) codes.insert(code);
     std::set<std::string> clubs;
     for (const auto& l : w.leagues)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/text.h"
+#include "world/newgame.h"
 #include "worldgen/lib/common.h"
 #include "worldgen/lib/world_checked.h"
 #include "worldgen/lib/world_leagues.h"
@@ -27,7 +28,7 @@ int DivisionOf(const std::string& key) { return key.size() == 4 && key[3] >= '1'
 // lets the lower division play at home by it; the season change writes the
 // division into every club it moves.
 Rule levels("clubs: a league club's level is its division", [](CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (const auto& l : w.leagues) {
         if (l.listKey == "jine") continue;
         const int division = DivisionOf(l.listKey);
@@ -44,7 +45,7 @@ Rule levels("clubs: a league club's level is its division", [](CheckContext& ctx
 // A source of a national cup's list names a league and how many of its team
 // list enter; each league stands in one block, so its count must be all of it.
 Rule cupEntrants("national cups: every club of the divisions enters", [](CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<std::string, std::map<std::string, int>> divisions;  // country list prefix -> league -> clubs
     for (const auto& l : w.leagues)
         if (l.listKey != "jine") divisions[tlv::AnsiLower(l.league.CountryCode.str())][l.listKey] = l.league.TeamCount;
@@ -64,7 +65,7 @@ Rule cupEntrants("national cups: every club of the divisions enters", [](CheckCo
 // The clubs of a country with a league come from its final table, which
 // changes every season; the small countries' clubs are the same few.
 Rule firstRound("european cups: the first qualifying rounds hold clubs of countries with a league", [](CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<std::string, bool> leagueCountry;
     for (const auto& l : w.leagues)
         if (l.listKey != "jine") leagueCountry[l.league.CountryCode.str()] = true;
@@ -105,7 +106,7 @@ Rule firstRound("european cups: the first qualifying rounds hold clubs of countr
 // The season change takes up to three points a season off a skill and no
 // floor stops it: a player must start high enough to keep both at 1 or more.
 Rule skills("players: skills that a career's losses keep at 1 or more", [](CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (const auto& l : w.leagues) {
         int low = 0;
         std::string example;
@@ -123,20 +124,20 @@ Rule skills("players: skills that a career's losses keep at 1 or more", [](Check
 });
 
 // A new game sets a club's pitch from its eleven's mean FS. The second step
-// of the level-1 table (43) lies above the strongest elevens of today's
-// skill levels, so only the poorer leagues' tables are asked for a spread.
+// of the level-1 table lies above the strongest elevens of today's skill
+// levels, so only the poorer leagues' tables are asked for a spread.
 Rule pitches("stadium levels: the poorer top divisions reach above the bottom pitch step", [](CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<int, int> clubs, above;  // economy level -> top-division clubs, of them above the bottom step
-    const std::map<int, int> secondStep = {{2, 34}, {3, 26}};
     for (const auto& l : w.leagues) {
         const int economy = l.league.EconomyLevel;
-        if (l.listKey == "jine" || DivisionOf(l.listKey) != 1 || !secondStep.count(economy)) continue;
+        if (l.listKey == "jine" || DivisionOf(l.listKey) != 1 || (economy != 2 && economy != 3)) continue;
+        const int bottom = tlv::StartingPitchLevel(economy, 0, 0);
         for (const auto& c : l.clubs) {
             int fs = 0;
             for (int s = 1; s <= 11 && s <= c.playerCount(); ++s) fs += c.Players[s].FS;
             ++clubs[economy];
-            if (fs / 11 >= secondStep.at(economy)) ++above[economy];
+            if (tlv::StartingPitchLevel(economy, fs / 11, 0) > bottom) ++above[economy];
         }
     }
     for (const auto& [economy, n] : clubs)

@@ -51,7 +51,7 @@ constexpr double kWorldNamesakesPerThousand = 2.0;
 constexpr double kFullNamesPerPlayer = 150.0;
 
 void CheckNamesakes(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::vector<const tlv::Ttym*> clubs;
     for (const auto& l : w.leagues)
         for (const auto& c : l.clubs) clubs.push_back(&c);
@@ -65,7 +65,7 @@ void CheckNamesakes(CheckContext& ctx) {
 }
 
 void CheckListRoom(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<std::string, int> players;  // lower-case club country -> players
     for (const auto& l : w.leagues)
         for (const auto& c : l.clubs) players[tlv::AnsiLower(c.CountryCode.str())] += c.playerCount();

@@ -29,7 +29,7 @@ const tlv::Tliga* FindLeague(const CheckedWorld& w, const std::string& key) {
 }
 
 void CheckPromotionPlaces(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) {
         const tlv::Tliga& lower = w.leagues[i].league;
         const std::string key = lower.Key.str();
@@ -62,7 +62,7 @@ bool CountsFor(const tlv::Tliga& l, int cls) {
 }
 
 void CheckLeagueClasses(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) {
         const tlv::Tliga& l = w.leagues[i].league;
         const int cls = ClassOf(l);
@@ -74,7 +74,7 @@ void CheckLeagueClasses(CheckContext& ctx) {
 }
 
 void CheckNamesApart(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<std::string, std::string> shortNames;  // lower-case short name -> club key
     for (const auto& cl : w.leagues)
         for (const auto& c : cl.clubs)

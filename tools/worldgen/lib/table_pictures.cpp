@@ -306,7 +306,7 @@ const Rule checkTablePictures("table screen pictures", [](CheckContext& ctx) {
     for (const char* z : {"promotion.png", "relegation.png", "champions_league.png", "europa_league.png"})
         wants.push_back({"stream\\icons", z, 15, 15});
     for (const char* l : {"i_strelci.png", "i_brankari.png", "i_znamky.png"}) wants.push_back({"update\\znaky\\logos", l, 64, 64});
-    const CheckedWorld world = ReadCheckedWorld(ctx);
+    const CheckedWorld& world = ReadCheckedWorld(ctx);
     for (const auto& l : world.leagues) {
         if (l.league.Key == "jine") continue;  // the other teams are never a league being played
         wants.push_back({"update\\znaky\\logos", "i_" + l.league.Key.str() + ".png", 64, 64});

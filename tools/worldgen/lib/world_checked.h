@@ -31,8 +31,9 @@ struct ElevenLevel {
 };
 ElevenLevel LevelOfEleven(const tlv::Ttym& club);
 
-// Reads the leagues, their files and the nations of a generated tree; the
-// file layer's errors fail the rule that asked.
-CheckedWorld ReadCheckedWorld(const CheckContext& ctx);
+// Reads the leagues, their files and the nations of a generated tree, once
+// per check (the context keeps them); the file layer's errors fail the rule
+// that asked.
+const CheckedWorld& ReadCheckedWorld(const CheckContext& ctx);
 
 }  // namespace worldgen

@@ -464,7 +464,6 @@ private:
         const int counts[4] = {3, 8, 8, 5};
         const char* positions[4] = {"B", "O", "Z", "U"};
         int extra = ctx_.between(0, 4);
-        std::set<std::string> taken;
         for (int p = 0; p < 4; ++p) {
             int k = counts[p] + (extra > p ? 1 : 0);
             for (int i = 0; i < k; ++i) {
@@ -479,10 +478,8 @@ private:
                 pl.fs = Clamp(a - lean + ctx_.between(-3, 3), fsFloor, 50);
                 pl.ts = Clamp(2 * a - pl.fs + ctx_.between(-1, 1), CareerSkillFloor(pl.position, false), 50);
                 if (division == 1 && pl.fs + pl.ts < 2 * floor) pl.ts = 2 * floor - pl.fs;
-                for (int t = 0; t < 100; ++t) {
-                    pl.name = RandomPlayerName(ctx_, pl.nationality);
-                    if (taken.insert(pl.name).second) break;
-                }
+                // Unique in the whole world already, so within the club too.
+                pl.name = RandomPlayerName(ctx_, pl.nationality);
                 club.players.push_back(pl);
             }
         }

@@ -20,8 +20,10 @@
 
 namespace worldgen {
 
-CheckedWorld ReadCheckedWorld(const CheckContext& ctx) {
-    CheckedWorld w;
+const CheckedWorld& ReadCheckedWorld(const CheckContext& ctx) {
+    if (ctx.checkedWorld) return *ctx.checkedWorld;
+    auto read = std::make_shared<CheckedWorld>();
+    CheckedWorld& w = *read;
     for (const auto& e : tlv::ReadLeagueListFile(ctx.path("update\\data\\ligy.tlv"))) {
         CheckedLeague l;
         l.league.Name = e.Name;
@@ -34,7 +36,8 @@ CheckedWorld ReadCheckedWorld(const CheckContext& ctx) {
     }
     tlv::DataFile nations = ReadDataFile(ctx, "update\\data\\narodni.tlv");
     for (std::size_t i = 0; i + 5 < nations.Lines.size(); i += 6) w.nations[nations.Lines[i]] = nations.Lines[i + 1];
-    return w;
+    ctx.checkedWorld = std::move(read);
+    return *ctx.checkedWorld;
 }
 
 namespace {
@@ -45,7 +48,7 @@ bool IsLowerKey(const std::string& k) {
 }
 
 void CheckLeagues(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     if (w.leagues.empty()) return ctx.fail("the league list is empty");
     if (w.leagues.size() > 127) ctx.fail(std::to_string(w.leagues.size()) + " leagues, more than 127");
     if (w.leagues.back().listKey != "jine") ctx.fail("the last league is \"" + w.leagues.back().listKey + "\", not \"jine\"");
@@ -87,7 +90,7 @@ void CheckLeagues(CheckContext& ctx) {
 }
 
 void CheckLeagueSizes(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) {
         const tlv::Tliga& l = w.leagues[i].league;
         const int n = l.TeamCount, m = l.Meetings;
@@ -101,7 +104,7 @@ void CheckLeagueSizes(CheckContext& ctx) {
 }
 
 void CheckClubs(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::set<std::string> keys, names, shortNames;
     std::set<std::string> codes, nationNames;
     for (const auto& [code, name] : w.nations) {
@@ -130,7 +133,7 @@ void CheckClubs(CheckContext& ctx) {
 }
 
 void CheckPlayers(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     auto byteOk = [](int v) {
         const int stored = v + tlv::scrambled::ByteOffset;
         return stored != 10 && stored != 13 && stored != 26;
@@ -185,7 +188,7 @@ std::string OneDecimal(double v) {
 constexpr int kMinLeagueSpread = 10;     // strongest minus weakest eleven
 constexpr double kMinKeeperGap = 3.0;    // outfield mean minus goalkeepers' mean
 void CheckLeagueShape(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     for (const auto& cl : w.leagues) {
         if (cl.listKey == "jine" || cl.clubs.size() < 4) continue;
         int lo = 1000, hi = -1000;
@@ -209,7 +212,7 @@ void CheckLeagueShape(CheckContext& ctx) {
 }
 
 void CheckNationalSquads(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     // Players of a country's nationality by position, over every club of the world.
     std::map<std::string, std::map<std::string, int>> pool;
     for (const auto& cl : w.leagues)
@@ -226,7 +229,7 @@ void CheckNationalSquads(CheckContext& ctx) {
 }
 
 void CheckWorkingFiles(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::set<std::string> leagueCountries, leagueKeys;
     for (std::size_t i = 0; i + 1 < w.leagues.size(); ++i) {
         leagueCountries.insert(w.leagues[i].league.CountryCode.str());
@@ -298,7 +301,7 @@ void CheckWorkingFiles(CheckContext& ctx) {
 }
 
 void CheckNationalStadiums(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     tlv::DataFile f = ReadDataFile(ctx, "update\\data\\narstad.tlv");
     if (f.Lines.size() % 3 != 0) ctx.fail("narstad: not records of 3 lines");
     for (std::size_t r = 0; r + 2 < f.Lines.size(); r += 3) {
@@ -344,7 +347,7 @@ void CheckPictureEntries(CheckContext& ctx, const std::string& archive, const st
 }
 
 void CheckPictures(CheckContext& ctx) {
-    const CheckedWorld w = ReadCheckedWorld(ctx);
+    const CheckedWorld& w = ReadCheckedWorld(ctx);
     std::map<std::string, std::set<std::string>> byPrefix;
     for (const auto& cl : w.leagues) {
         const std::string prefix = cl.listKey == "jine" ? "jine" : tlv::AnsiLower(cl.league.CountryCode.str());

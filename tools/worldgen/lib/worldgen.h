@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <typeindex>
@@ -68,6 +69,8 @@ struct Step {
 // Writes the world; raises tlv::GameError when a value cannot be stored.
 void Generate(const Options& options);
 
+struct CheckedWorld;
+
 class CheckContext {
 public:
     explicit CheckContext(std::string root) : root_(std::move(root)) {}
@@ -77,6 +80,9 @@ public:
     void fail(const std::string& message);
     const std::vector<std::string>& failures() const { return failures_; }
     std::string currentRule;
+    // The leagues, clubs and nations as ReadCheckedWorld read them, kept for
+    // the other rules of the same check.
+    mutable std::shared_ptr<const CheckedWorld> checkedWorld;
 
 private:
     std::string root_;

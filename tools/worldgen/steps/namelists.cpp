@@ -4,6 +4,7 @@
 // share a family still differ.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/core/text.h"
@@ -45,8 +46,15 @@ void GenerateNameLists(Context& ctx) {
     // The first nation of a family in the table is its home, where most of
     // its players play: it keeps the whole pool, its neighbours a share.
     std::set<std::string> homes;
+    // Many nations share a family: each family's pool is grown once.
+    std::map<std::string, NameList> pools;
+    auto poolOf = [&pools](const std::string& family) -> const NameList& {
+        auto it = pools.find(family);
+        if (it == pools.end()) it = pools.emplace(family, FamilyPool(family)).first;
+        return it->second;
+    };
     for (const NationInfo& n : w.nations) {
-        const NameList pool = FamilyPool(n.family);
+        const NameList& pool = poolOf(n.family);
         NameList l = pool;
         if (!homes.insert(n.family).second) l = NameList{Share(ctx, pool.firstNames), Share(ctx, pool.surnames)};
         const std::string key = tlv::AnsiLower(n.code);
@@ -55,7 +63,7 @@ void GenerateNameLists(Context& ctx) {
     }
     NameList jine;
     for (const std::string& family : FallbackFamilies()) {
-        NameList pool = FamilyPool(family);
+        const NameList& pool = poolOf(family);
         for (int i = 0; i < 5; ++i) {
             jine.firstNames.push_back(pool.firstNames[std::size_t(i)]);
             jine.surnames.push_back(pool.surnames[std::size_t(i)]);
